@@ -1,0 +1,34 @@
+// Shift-JIS (CP932) text inside the program, UTF-8 only at the edges.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Five box-drawing characters of mixed light and heavy lines that Shift-JIS
+// lacks. They live in the user-defined area (0xF040 on); the source writes them
+// as the private-use code points that CP932 maps to that area, so the literal
+// conversion at compile time turns them into the right two bytes.
+#define BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "\uE000"       // U+2532
+#define BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "\uE001"    // U+2545
+#define BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "\uE002"         // U+253A
+#define BOX_UP_LIGHT_LEFT_DOWN_HEAVY "\uE003"          // U+252A
+#define BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "\uE004"       // U+2531
+
+// First byte of a double-byte character (0x80-0x9F or 0xE0-0xFF).
+inline bool isLeadByte(uint8_t b) { return (b >= 0x80 && b <= 0x9F) || b >= 0xE0; }
+
+// Byte length of the character starting at text[i] (1 or 2; 1 at the end).
+int charLength(std::string_view text, size_t i);
+
+// CP932 -> UTF-8. The five user-defined box characters become their real
+// box-drawing code points; bytes that do not convert become U+FFFD.
+std::string sjisToUtf8(std::string_view sjis);
+
+// UTF-8 -> CP932. The real code points of the five box characters map to
+// their user-defined codes; a character without a Shift-JIS form becomes '?'.
+std::string utf8ToSjis(std::string_view utf8);
+
+// Upper-cases single-byte a-z only; second bytes of double-byte characters
+// (many fall in a-z) are never touched.
+std::string upperCaseAscii(std::string_view sjis);

@@ -1,0 +1,35 @@
+// The backend: a window (SDL2) or headless. Everything else sees only the
+// screen model, the keyboard routines and these calls.
+#pragma once
+
+#include <string>
+
+#include "ui/options.h"
+
+// How the program ends: thrown by endProgram, caught in main, which writes
+// the dumps and exits with the status.
+struct ProgramEnd {
+    int status;
+};
+
+// Opens the window and audio, or prepares headless mode. Returns an error
+// message (UTF-8) or the empty text.
+std::string startPlatform(const Options& options);
+void stopPlatform();
+bool platformHeadless();
+
+// Takes waiting window events (keys, close, resize) and presents a frame
+// when the screen changed, at most 60 a second.
+void pumpEvents();
+// Waits up to ms milliseconds for input (headless: advances the virtual clock).
+void waitForInput(int ms);
+// Pauses for ms milliseconds while the window stays alive (headless: the
+// virtual clock advances without waiting).
+void pauseMs(int ms);
+// Milliseconds since start: real time in a window, virtual time headless.
+long long platformMillis();
+
+[[noreturn]] void endProgram(int status);
+// Reports an error that ends the program: on the screen and on stderr; in a
+// window it stays up until a key is pressed or a few seconds pass; status 1.
+[[noreturn]] void fatalError(const std::string& sjisMessage);

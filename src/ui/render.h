@@ -1,0 +1,21 @@
+// Composes the shown page and the text layer into true-colour pixels, the
+// same picture for the window and for the PNG dump.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Loads the Shinonome 16-dot fonts; on failure returns a message that names
+// the file and the package to install, else the empty text.
+std::string loadFonts();
+
+// 640 x 400 pixels 0xRRGGBB. blinkOn: whether blinking text is shown in
+// this frame. showCursor: draw the text cursor.
+void composeFrame(std::vector<uint32_t>& rgb, bool blinkOn, bool showCursor);
+
+// Writes a 640 x 400 PNG of the composed screen; false on failure.
+bool writeScreenPng(const std::string& utf8Path, bool blinkOn = true);
+
+// Writes the 25 text rows as UTF-8, trailing blanks trimmed; false on failure.
+bool writeScreenText(const std::string& utf8Path);
