@@ -1,0 +1,69 @@
+#include "core/calendar.h"
+
+#include "core/game_state.h"
+
+namespace {
+
+// Floor division for the negative years that the month shift can produce.
+int32_t floorDiv(int32_t a, int32_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+}  // namespace
+
+int32_t serialDay(int year, int month, int day) {
+    int32_t y = year, m = month;
+    if (m < 3) {
+        y -= 1;
+        m += 13;
+    } else {
+        m += 1;
+    }
+    return 365 * y + floorDiv(y, 4) + (306 * m) / 10 + day - floorDiv(y, 100) + floorDiv(y, 400) - 428;
+}
+
+bool isNationalHoliday(int month, int day) {
+    switch (month) {
+    case 1: return day == 1 || day == 15;
+    case 2: return day == 11;
+    case 3: return day == 21;
+    case 4: return day == 29;
+    case 5: return day >= 3 && day <= 5;
+    case 9: return day == 15 || day == 23;
+    case 10: return day == 10;
+    case 11: return day == 3 || day == 23;
+    case 12: return day == 23;
+    default: return false;
+    }
+}
+
+void advanceDate() {
+    const int32_t t = serialDay(game.year, game.month, game.day) + 1;
+    game.month = 1;
+    game.day = 0;
+    game.weekday = static_cast<int16_t>((t - 1) % 7);
+    while (t > serialDay(game.year + 1, 1, 0)) game.year++;
+    while (t > serialDay(game.year, game.month + 1, 0)) game.month++;
+    game.day = static_cast<int16_t>(t - serialDay(game.year, game.month, 0));
+
+    if (game.newOpeningCounter < 3) {
+        // New-opening days are business days whatever the weekday.
+        game.dayType = game.newOpeningCounter;
+        game.newOpeningCounter++;
+        return;
+    }
+    if (isNationalHoliday(game.month, game.day)) game.holidayFlag = -1;
+    if (game.weekday == game.regularHoliday) {
+        if (game.holidayFlag == -1) {
+            game.holidayFlag = 0;
+            game.dayType = 4;  // opens on its closing day because of the holiday
+        } else {
+            game.dayType = 5;
+        }
+    } else if (game.weekday == 6) {
+        game.dayType = 4;  // a Sunday holiday is passed on to the next day
+    } else if (game.holidayFlag == -1) {
+        game.holidayFlag = 0;
+        game.dayType = 4;
+    } else {
+        game.dayType = 3;
+    }
+}
