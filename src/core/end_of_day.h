@@ -1,0 +1,4 @@
+// End of a business day: accounts, automatic report, day result.
+#pragma once
+
+void runEndOfDay();
