@@ -1,0 +1,5 @@
+// New-machine replacement: browse the models and equip the cursor's island.
+#pragma once
+
+// browseIndex: the 1-based model shown first; holds the model last shown.
+void replaceMachines(int& browseIndex);
