@@ -1,6 +1,6 @@
 // A DOS-like view of the file system. Game paths are Shift-JIS and may use
-// "\" or "/"; each path component matches without regard to case (an exact
-// match first); names on disk are UTF-8.
+// "\" or "/"; a leading drive "X:" is dropped; each path component matches
+// without regard to case (an exact match first); names on disk are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -8,34 +8,64 @@
 #include <string>
 #include <string_view>
 
+// Size of the caller-owned search buffer and its fields.
+constexpr int searchBufferSize = 44;
+constexpr int searchAttributeOffset = 21;
+constexpr int searchTimeOffset = 22;
+constexpr int searchDateOffset = 24;
+constexpr int searchSizeOffset = 26;
+constexpr int searchNameOffset = 30;
+constexpr int searchNameBytes = 13;  // name, point, extension and the zero
+
+// Attribute bits of a found entry.
+constexpr int attributeReadOnly = 0x01;
+constexpr int attributeHidden = 0x02;
+constexpr int attributeFolder = 0x10;
+constexpr int attributeArchive = 0x20;
+
 // One step of a directory search. pattern: a path whose last part may hold
 // "*" and "?", read only when counter is 0. searchBuffer: at least 44 bytes
 // owned by the caller and kept between steps (attribute at offset 21, size
 // at 26, the name at 30). Returns the bare upper-case name found, or the
 // empty text when there is none or no more (counter back to 0, attribute 0).
+//
+// Every kind of entry matches, folders included, never "." or "..". Entries
+// come sorted by name. Only names that lead back to the same entry are
+// listed: a name that has no Shift-JIS form, or holds a "\", is left out.
+// Names longer than 12 bytes are left out of wildcard searches; a search for
+// the exact name still finds one and returns it whole (the buffer then holds
+// as many whole characters as fit).
 std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter);
 
 // The host path (UTF-8) of a game path: components resolved case-insensitively
 // against what exists; components that do not exist are kept as given.
+// A relative game path stays relative to the current folder.
 std::string hostPath(const std::string& gamePath);
 
+// Read: existing file from the start. Write: created or truncated.
+// Append: created when missing, positioned at its end, every write appends.
+// Update: existing file read and written in place, nothing truncated.
 enum class FileMode { Read, Write, Append, Update };
 
 // A text file of the game, opened, used and closed within one operation.
 struct GameFile {
     std::FILE* handle = nullptr;
     std::string name;  // the game path, for messages
+    bool writing = false;  // the last transfer was a write
 };
 
+// Every failing call sets lastFileError.
 bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode);
-void closeGameFile(GameFile& file);
+// False when buffered output could not be written.
+bool closeGameFile(GameFile& file);
 // Reads one line without its line end (CR LF, LF or CR); false at end of file.
 bool readLine(GameFile& file, std::string& line);
 bool writeBytes(GameFile& file, std::string_view bytes);
+// True when no byte is left to read.
 bool atEndOfFile(GameFile& file);
 long filePosition(GameFile& file);        // 0-based byte position
 bool seekFile(GameFile& file, long position);
-long fileLength(GameFile& file);
+long fileLength(GameFile& file);          // -1 on failure
 
 // Writes a whole file so that a failure or crash never loses the old one:
 // a new file beside it, flushed to disk, then renamed over it.
@@ -43,5 +73,5 @@ bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
 // Creates a folder (and missing parents); false on failure.
 bool makeFolder(const std::string& gamePath);
 
-// The reason of the last failed file operation, Shift-JIS text.
+// The reason of the last failed file operation, Shift-JIS text naming the file.
 std::string lastFileError();

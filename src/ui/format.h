@@ -1,15 +1,33 @@
 // Number and column formatting of texts (Shift-JIS).
 #pragma once
 
+#include <type_traits>
+#include <utility>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 
-using FormatValue = std::variant<double, std::string>;
+// One value for formatUsing: a number of any arithmetic type, or a text.
+struct FormatValue {
+    template <typename Number>
+        requires std::is_arithmetic_v<Number>
+    FormatValue(Number value) : number(static_cast<double>(value)) {}
+    FormatValue(std::string value) : isText(true), text(std::move(value)) {}
+    FormatValue(std::string_view value) : isText(true), text(value) {}
+    FormatValue(const char* value) : isText(true), text(value) {}
 
-// Renders values through a template: "#" fields with at most one ".",
-// "&  &" string fields; everything else is copied.
+    bool isText = false;
+    double number = 0;
+    std::string text;
+};
+
+// Renders values through a template: "#" fields with at most one "." (the
+// value rounded to the places after the point, halfway values away from
+// zero, right-aligned; "%" and the whole number when it does not fit),
+// "&", n blanks, "&" string fields of n + 2 columns; everything else,
+// double-byte characters whole, is copied. Values are taken in order; more
+// values than fields start the template over, fewer end the text before the
+// first field without one.
 std::string formatUsing(std::string_view templateText, std::initializer_list<FormatValue> values);
 // Rounds to decimals places in single precision and writes the number form
 // (leading blank or "-"), with ".0" appended to whole values when decimals > 0.

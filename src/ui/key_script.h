@@ -14,6 +14,7 @@ struct KeyScriptError {
 };
 
 // Parses a script into keys; false with the error's place on a bad script.
+// Lines and columns count from 1; columns count characters, not bytes.
 bool parseKeyScript(const std::string& utf8Text, std::vector<KeyCode>& keys, KeyScriptError& error);
 
 // Installs the keys as the program's input: keys are typed one at a time as
@@ -21,3 +22,10 @@ bool parseKeyScript(const std::string& utf8Text, std::vector<KeyCode>& keys, Key
 // for a key, the program ends with status 3.
 void useKeyScript(const std::vector<KeyCode>& keys);
 bool keyScriptActive();
+
+// The keyboard's side of the script.
+bool keyScriptHasNext();
+const KeyCode& peekScriptKey();  // only when keyScriptHasNext()
+KeyCode takeScriptKey();         // empty when used up
+// Removes the script (program start state).
+void clearKeyScript();

@@ -28,20 +28,27 @@ extern const KeyCode kKeyTab;       // 9
 // waiting the backend may wait a few milliseconds for input first, so that a
 // screen polling for a key costs next to no CPU.
 KeyCode readKey();
-// Repeats readKey until a key comes.
+// Repeats readKey until a key comes. When no key can come any more (the key
+// script is used up, or a headless run has no script) the program ends with
+// status 3; readKey does the same after many empty reads in a row.
 KeyCode waitKey();
 // Drops every key waiting in the buffer (scripted keys are not dropped).
 void flushKeyboard();
 
 // The business day's five key events: the four cursor keys and Help. While
-// on, those keys go to the event queue; while off, event keys are dropped
-// from it. The day polls them between simulation steps.
+// on, those keys go to the event queue and other keys to the buffer; while
+// off, event keys are ordinary keys of the buffer (menus read them), and
+// switching off drops the events still queued. The day polls them between
+// simulation steps; from a key script a poll takes the next scripted key only
+// when it is one of the five.
 void setDayKeyEvents(bool on);
 bool dayKeyEventsOn();
 KeyCode pollDayKey();  // next event key, or empty
+bool isDayEventKey(const KeyCode& key);
 
 // Text input (the input method) is switched on only while a field is edited.
 void setTextInput(bool on);
+bool textInputOn();
 
 // Backends hand every key they receive to this routine.
 void pushKey(const KeyCode& key);

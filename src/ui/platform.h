@@ -13,9 +13,12 @@ struct ProgramEnd {
 };
 
 // Opens the window and audio, or prepares headless mode. Returns an error
-// message (UTF-8) or the empty text.
+// message (UTF-8) or the empty text. Resets the screen and the keyboard.
 std::string startPlatform(const Options& options);
-void stopPlatform();
+// Closes the window and audio; headless with an audio file, writes the WAV
+// (false when it could not be written, with a message on stderr).
+bool stopPlatform();
+// True headless, and before startPlatform (tests run on the headless model).
 bool platformHeadless();
 
 // Takes waiting window events (keys, close, resize) and presents a frame
@@ -28,6 +31,15 @@ void waitForInput(int ms);
 void pauseMs(int ms);
 // Milliseconds since start: real time in a window, virtual time headless.
 long long platformMillis();
+
+// Switches the window's text input (the input method) on or off; called by
+// setTextInput.
+void platformTextInput(bool on);
+// Composes and presents the whole frame now, whatever changed (window only).
+void presentFrameNow();
+// Whether blinking text is shown at this moment (about 1.5 Hz, on three
+// quarters of the time).
+bool blinkPhaseOn();
 
 [[noreturn]] void endProgram(int status);
 // Reports an error that ends the program: on the screen and on stderr; in a

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
-// Loads the Shinonome 16-dot fonts; on failure returns a message that names
-// the file and the package to install, else the empty text.
+// Loads the Shinonome 16-dot fonts; on failure returns a message (UTF-8) that
+// names the file and the package to install, else the empty text. Without
+// the fonts every character shows as a hollow replacement box.
 std::string loadFonts();
 
 // 640 x 400 pixels 0xRRGGBB. blinkOn: whether blinking text is shown in
-// this frame. showCursor: draw the text cursor.
+// this frame. showCursor: draw the text cursor (white scan lines).
+// Text: only the glyph pixels are drawn, in the text colour; everything else
+// shows the graphics beneath. Reversed text fills its cells with the colour
+// and lets the graphics show through the glyph pixels.
 void composeFrame(std::vector<uint32_t>& rgb, bool blinkOn, bool showCursor);
 
 // Writes a 640 x 400 PNG of the composed screen; false on failure.

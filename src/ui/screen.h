@@ -30,8 +30,9 @@ struct ScreenModel {
     bool cursorVisible = false;
     int cursorRow = 1, cursorColumn = 1;  // where the cursor is shown
     int cursorFirstLine = 0, cursorLastLine = 15;
-    uint8_t pages[2][kScreenHeight][kScreenWidth];  // 4-bit palette indices
-    uint16_t palette[16];                           // 12-bit codes 0xRGB
+    uint8_t pages[2][kScreenHeight][kScreenWidth] = {};  // 4-bit palette indices
+    uint16_t palette[16] = {0x97A, 0x610, 0xF0F, 0x18E, 0x231, 0xA9F, 0x02E, 0xF40,
+                            0x000, 0xFED, 0x7BC, 0xFF0, 0xFA5, 0xB00, 0x777, 0xF00};  // 0xRGB
     int drawPage = 0;
     int shownPage = 0;
     // Bumped on every change that can alter the picture, so that a backend
@@ -41,14 +42,20 @@ struct ScreenModel {
 
 extern ScreenModel screen;
 
-// Program-start state: blank text, whole-screen window, black pages, the
-// default palette, page 0 drawn and shown.
+// Program-start state: blank text, whole-screen window, pages cleared to
+// colour 0, the default palette, page 0 drawn and shown.
 void resetScreen();
 
 // --- text ---
+// The print position may stand on column 81 after the last column was
+// filled: the next character then goes to the start of the next row.
 void locate(int row, int column);
+// Prints at the print position in the current colour. A double-byte
+// character that would start on column 80 goes to the next row; a line end
+// on the text window's bottom row scrolls the window's rows only. Printing
+// half over a double-byte character blanks its other half.
 void printText(std::string_view text, bool newline = false);
-void setTextColour(int colour);
+void setTextColour(int colour);  // 0-31
 void setTextWindow(int top, int bottom);
 void setTextWindow();  // whole screen
 void clearTextWindow();
@@ -59,6 +66,10 @@ std::string readRow(int row);                    // the 80 bytes of a row
 void showCursor(int firstLine, int lastLine);    // at the print position
 void hideCursor();
 
+// What each cell of a row holds, found by reading the row from column 1.
+enum CellKind : uint8_t { cellSingle, cellLead, cellTrail };
+void rowCellKinds(int row, CellKind kinds[kTextColumns]);
+
 // --- graphics (drawing page) ---
 uint32_t paletteRgb(int entry);  // 0xRRGGBB, each 4-bit component c as c * 17
 void setPalette(int entry, int code);
@@ -67,15 +78,32 @@ void setShownPage(int page);
 void clearPage(int page);
 void copyPage(int from, int to);
 void drawPoint(int x, int y, int colour);
-int readPoint(int page, int x, int y);
+int readPoint(int page, int x, int y);  // -1 outside the page
+// Inclusive of both ends, clipped to the page; a line with a coordinate
+// outside the 16-bit range is not drawn.
 void drawLine(int x0, int y0, int x1, int y1, int colour);
 void drawBox(int x0, int y0, int x1, int y1, int colour);   // outline
 void fillBox(int x0, int y0, int x1, int y1, int colour);   // filled
 // Fills the 4-connected region around (x, y) up to pixels of the border
-// colour; the fill colour itself also stops it, so it always ends.
+// colour; pixels already in the fill colour count as filled and stop it too,
+// so it always ends. Nothing happens when (x, y) is outside the page or
+// holds the border or the fill colour.
 void floodFill(int x, int y, int fillColour, int borderColour);
-// Puts an image block (word 0 width, word 1 height, then the bit planes)
-// with its top-left corner at (x, y), replacing the pixels under it.
-void putImage(int x, int y, const int16_t* block);
+
+// Image blocks. A block is a sequence of 16-bit words: word 0 the width in
+// pixels, word 1 the height, then the pixel data as a stream of bytes, two
+// to a word, high byte first. The stream holds the rows from top to bottom;
+// each row holds plane 0, 1, 2, 3 in turn, each (width + 7) / 8 bytes; plane
+// k carries bit k of the palette index; the most significant bit of a byte
+// is the leftmost pixel. A block thus has 2 + ceil(height * 4 * bytes / 2)
+// words (2 + width * height / 4 when the width is a multiple of 8).
+int imageBlockWords(int width, int height);
+// Puts an image block with its top-left corner at (x, y), replacing the
+// pixels under it and clipped to the page. A block of a size outside the
+// page (or not positive) is refused: false, nothing drawn.
+bool putImage(int x, int y, const int16_t* block);
+// The same for a block of known length: also refused when the words do not
+// hold the width x height it claims.
+bool putImage(int x, int y, const int16_t* block, size_t words);
 // The block of a width x height image given as palette indices, row-major.
 std::vector<int16_t> makeImageBlock(int width, int height, const std::vector<uint8_t>& pixels);

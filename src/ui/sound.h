@@ -9,14 +9,34 @@
 constexpr int kSampleRate = 44100;
 constexpr double kTickSeconds = 1.0 / 18.2;
 
+// A short square beep of about 2 kHz and 0.1 s; a new beep restarts it.
 void beep();
-// Queues a tone after any tones still sounding; returns at once.
+// Queues a tone after any tones still sounding; returns at once. A square
+// wave of frequencyHz for ticks clock ticks (ticks * 44100 / 18.2 samples,
+// rounded). A frequency below 20 Hz or above 20000 Hz is a rest of that
+// length.
 void playTone(int frequencyHz, int ticks);
+bool tonesSounding();  // tones still queued or sounding
 
 // Music channel: queues one music-macro-language string in background mode.
+// The music player renders each string into samples and hands them to the
+// mixer with queueMusicSamples (ui/mml_player.h).
 void queueMusic(const std::string& mml);
 void stopMusicPlayback();
+// Appends a block of rendered music (mono, -1..1, 44100 Hz) after the blocks
+// still queued; they sound one after another.
+void queueMusicSamples(std::vector<float> samples);
+// Samples of music still to sound: the player tops the queue up from this.
+long long musicSamplesQueued();
 
 // Mixes the next count samples (mono, -1..1) of everything that sounds.
+// Thread-safe: the audio device's callback calls it.
 void mixAudio(float* out, int count);
+// True when nothing sounds or waits to sound.
+bool soundIdle();
+// --mute: mixAudio gives silence (sounds still run their course).
+void setSoundMuted(bool muted);
 void resetSound();
+
+// Writes 16-bit mono 44100 Hz samples as a WAV file; false on failure.
+bool writeWav(const std::string& utf8Path, const std::vector<int16_t>& samples);

@@ -1,0 +1,235 @@
+// The business day: arrival ranges and step limits at the day start, then
+// the 10-minute steps with arrivals, play, display and leaving.
+#include "core/business_day.h"
+
+#include <cmath>
+
+#include "core/daily_accounts.h"
+#include "core/game_state.h"
+#include "core/machine_play.h"
+#include "ui/clock.h"
+#include "ui/hall_display.h"
+#include "ui/keyboard.h"
+#include "ui/options.h"
+#include "ui/platform.h"
+
+namespace {
+
+constexpr int kStepMinutes = 10;
+constexpr int kStepSeconds = 600;
+constexpr int kMaxArrivals = 15;
+
+// Day-local values: the time after which nobody arrives, and per island the
+// stay factor of the current step.
+int arrivalCutoff = 0;
+int stayFactor[kIslandCount];
+
+int clampIndex(int value, int high) { return value < 0 ? 0 : value > high ? high : value; }
+
+// INT(x) into a 16-bit field; values beyond its range (a satisfaction that
+// grew huge) saturate.
+int16_t floorTo16(float x) {
+    if (!(x == x)) return 0;
+    const float f = std::floor(x);
+    if (f >= 32767.0f) return 32767;
+    if (f <= -32768.0f) return -32768;
+    return static_cast<int16_t>(f);
+}
+
+int16_t saturate16(int value) { return static_cast<int16_t>(value > 32767 ? 32767 : value < -32768 ? -32768 : value); }
+
+void computeArrivalRanges() {
+    const float r = reputationAverage();
+    const float location = static_cast<float>(15 - 2 * game.locationType);
+    const int type = clampIndex(game.dayType, 4);
+    for (int i = 0; i < kIslandCount; ++i) {
+        float sum = 0;
+        for (float measure : game.islandDailyMeasure[i]) sum += measure;
+        const float s = sum / 7.0f;
+        game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
+        if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] <= 2) {
+            // A model installed less than three days ago draws by itself.
+            const int16_t v = floorTo16(location * game.dayTypeCustomerFactor[type] * 2.0f * r + s);
+            game.islandArrivalMax[i][0] = game.islandArrivalMax[i][1] = v;
+        } else {
+            const float p = game.islandPopularity[i][0];
+            // The weekday decides: a holiday on a weekday keeps the weekday factors.
+            const bool weekend = game.weekday >= 5;
+            const float early = game.dayTypeCustomerFactor[weekend ? 4 : 3];
+            const float late = game.dayTypeCustomerFactor[weekend ? 3 : 4];
+            game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
+            game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
+        }
+        for (int period = 0; period < 2; ++period) {
+            const int v = game.islandArrivalMax[i][period];
+            game.islandStayFactor[i][period] = floorTo16(static_cast<float>(v) / 5.0f + 1.0f);
+            if (v < 1) {
+                game.islandArrivalMin[i][period] = static_cast<int16_t>(v);
+                game.islandArrivalMax[i][period] = 1;
+                game.islandStayFactor[i][period] = 1;
+            } else if (v > 30) {
+                game.islandArrivalMax[i][period] = 30;
+                game.islandStayFactor[i][period] = 7;
+            }
+        }
+    }
+}
+
+// Seconds one step of spins takes in mode m for the slot's balls per step.
+int16_t stepSeconds(int s, int m) {
+    const int perSpin = game.slotBallsPerSpin[s][m];
+    const float spins = perSpin != 0 ? static_cast<float>(game.slotBallsPerStep[s]) / static_cast<float>(perSpin) + 0.9f
+                                     : 32767.0f;  // a spin that uses no balls
+    const int seconds = game.islandSpinSeconds[game.slotIsland[s]][m] * floorTo16(spins) - 1;
+    return saturate16(seconds);
+}
+
+void prepareSlot(int s) {
+    for (int j = kHistoryDays - 1; j >= 1; --j) {
+        game.slotDailyBallsOut[s][j] = game.slotDailyBallsOut[s][j - 1];
+        game.slotDailyBallsIn[s][j] = game.slotDailyBallsIn[s][j - 1];
+    }
+    game.slotDailyBallsOut[s][0] = 0;
+    game.slotDailyBallsIn[s][0] = 0;
+    for (int m = 0; m < 3; ++m) {
+        const int spins = game.slotSpinsPer1000[s][m];
+        if (spins <= 0) continue;  // keeps the values it had
+        game.slotBallsPerStep[s] = 125;
+        game.slotBallsPerSpin[s][m] = static_cast<int16_t>(250 / spins);
+        game.slotStepSeconds[s][m] = stepSeconds(s, m);
+        while (game.slotStepSeconds[s][m] > kStepSeconds && game.slotBallsPerStep[s] > 25) {
+            game.slotBallsPerStep[s] -= 25;
+            game.slotStepSeconds[s][m] = stepSeconds(s, m);
+        }
+    }
+}
+
+int16_t drawCustomerKind() {
+    if (game.dayType <= 2) return static_cast<int16_t>(std::floor(dayRnd() * 4.0f + 1.0f));
+    const int r = static_cast<int>(std::floor(dayRnd() * 10.0f));
+    if (game.weekday <= 4) return r == 0 ? 1 : r <= 2 ? 2 : r <= 5 ? 3 : 4;
+    return r == 0 ? 1 : r <= 3 ? 2 : r <= 6 ? 3 : 4;
+}
+
+void arrivals(int i) {
+    const int t = game.clockMinutes;
+    int a = 0;
+    int period = -1;
+    if (t > arrivalCutoff) {
+        stayFactor[i] = 1;
+    } else if (t >= 0 && t <= 1070) {
+        period = 0;
+    } else if (t >= 1080 && t <= 1440) {
+        period = 1;
+    } else {
+        stayFactor[i] = 1;  // between the periods or outside the day: nobody comes
+    }
+    if (period >= 0) {
+        const int low = game.islandArrivalMin[i][period];
+        const int range = game.islandArrivalMax[i][period] - low + 1;
+        a = floorTo16(dayRnd() * static_cast<float>(range) + static_cast<float>(low));
+        stayFactor[i] = game.islandStayFactor[i][period];
+    }
+    if (a > kMaxArrivals) a = kMaxArrivals;
+    const int first = i * kSlotsPerIsland;
+    for (int s = first; s < first + kSlotsPerIsland; ++s) {
+        if (game.slotOccupant[s] > 0) {
+            --a;
+            ++game.islandCustomerSteps[i];
+        }
+    }
+    while (a > 0) {
+        // i * 15 + INT(RND * 15): the same seat as INT(RND * 15 + i * 15),
+        // without the single-precision sum rounding up onto the next island.
+        const int s = first + clampIndex(static_cast<int>(std::floor(dayRnd() * 15.0f)), 14);
+        if (game.slotOccupant[s] != 0) continue;
+        --a;
+        ++game.islandCustomerSteps[i];
+        game.slotOccupant[s] = drawCustomerKind();
+    }
+}
+
+void drawProcessOrder() {
+    if (game.showMachineStates != 1) {
+        for (int k = 0; k < kSlotCount; ++k) game.processOrder[k] = static_cast<int16_t>(k);
+        return;
+    }
+    game.slotPicked.fill(0);
+    for (int k = 0; k < kSlotCount; ++k) {
+        int s;
+        do s = clampIndex(static_cast<int>(std::floor(dayRnd() * 180.0f)), kSlotCount - 1);
+        while (game.slotPicked[s] != 0);
+        game.processOrder[k] = static_cast<int16_t>(s);
+        game.slotPicked[s] = -1;
+    }
+}
+
+// Events between two slots. The cursor keys and the Help key (the hall
+// cursor and the play settings) and the music timer are taken here; their
+// handlers come with the hall cursor and the background music, and until
+// then the events are taken and dropped.
+void takeDayEvents() {
+    if (dayKeyEventsOn()) {
+        for (KeyCode key = pollDayKey(); !key.empty(); key = pollDayKey()) {
+            // Hall cursor and Help key handlers go here.
+        }
+    }
+    if (secondTimerRunning()) {
+        while (pollSecondTimer()) {
+            // The music timer's handler goes here.
+        }
+    }
+}
+
+void processSlot(int s) {
+    bool leaves = false;
+    if (game.slotOccupant[s] > 0) {
+        game.slotTimeCredit[s] = static_cast<int16_t>(game.slotTimeCredit[s] + kStepSeconds);
+        const int credit = game.slotTimeCredit[s];
+        if (credit > 0) {
+            const int m = clampIndex(game.slotKakuhenCount[s], 2);
+            const int factor = stayFactor[game.slotIsland[s]];
+            if (game.slotBoxBalls[s] == 0 && credit <= game.slotStepSeconds[s][m] &&
+                std::floor(dayRnd() * static_cast<float>(factor)) == 0.0f)
+                leaves = true;
+            else
+                playSlot(s);
+        }
+    }
+    updateSlot(s);
+    if (leaves) {
+        game.slotTimeCredit[s] = 0;
+        game.slotOccupant[s] = 0;
+    }
+}
+
+}  // namespace
+
+void runDayStart() {
+    computeArrivalRanges();
+    const int type = clampIndex(game.dayType, 4);
+    const int closing = game.closingMinutes[type];
+    arrivalCutoff = game.dayType <= 1 ? closing - 10 : closing - 60;
+    for (int i = 0; i < kIslandCount; ++i) stayFactor[i] = 1;
+    for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
+    game.clockMinutes = game.openingMinutes[type];
+    showStatus(0, 2, 0, 0);
+    setDayKeyEvents(true);
+    // The background music starts here (startMusic) once the music player exists.
+}
+
+void runBusinessDay() {
+    const int type = clampIndex(game.dayType, 4);
+    const int stepMs = effectiveStepMs(options);
+    while (game.clockMinutes < game.closingMinutes[type]) {
+        for (int i = 0; i < kIslandCount; ++i) arrivals(i);
+        drawProcessOrder();
+        for (int k = 0; k < kSlotCount; ++k) {
+            processSlot(game.processOrder[k]);
+            takeDayEvents();
+        }
+        game.clockMinutes = static_cast<int16_t>(game.clockMinutes + kStepMinutes);
+        showStatus(0, 1, 0, 0);
+        if (stepMs > 0) pauseMs(stepMs);
+    }
+}

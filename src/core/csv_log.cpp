@@ -1,0 +1,42 @@
+// The day-by-day figures of --csv=FILE, for balancing and spreadsheets.
+#include "core/csv_log.h"
+
+#include <cstdio>
+
+#include "core/daily_accounts.h"
+#include "core/game_state.h"
+#include "ui/charset.h"
+#include "ui/files.h"
+#include "ui/options.h"
+#include "ui/platform.h"
+
+std::string csvHeaderLine() {
+    return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance\n";
+}
+
+std::string csvDayLine() {
+    float attendance = 0;
+    for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
+    attendance /= static_cast<float>(kIslandCount);
+    const long long profit = static_cast<long long>(game.dailySales[0]) - game.dailyExpenses[0];
+    char line[256];
+    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f\n", game.year,
+                  game.month, game.day, game.dayType, game.funds, static_cast<long>(game.dailySales[0]),
+                  static_cast<long>(game.dailyExpenses[0]), profit, static_cast<long>(game.dayBallsPaidOut),
+                  static_cast<long>(game.dayBallsLent), static_cast<double>(reputationAverage()),
+                  static_cast<double>(attendance));
+    return line;
+}
+
+void appendCsvLine() {
+    if (options.csvFile.empty()) return;
+    GameFile file;
+    const std::string path = utf8ToSjis(options.csvFile);
+    bool ok = openGameFile(file, path, FileMode::Append);
+    if (ok) {
+        const long length = fileLength(file);
+        ok = length >= 0 && (length > 0 || writeBytes(file, csvHeaderLine())) && writeBytes(file, csvDayLine());
+        ok = closeGameFile(file) && ok;
+    }
+    if (!ok) fatalError(lastFileError());
+}

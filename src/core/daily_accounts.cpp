@@ -1,0 +1,150 @@
+// The daily accounts of a business day.
+#include "core/daily_accounts.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "core/game_state.h"
+
+namespace {
+
+constexpr int kLendingPrice = 4;       // yen per lent ball
+constexpr float kExchangeMargin = 1.028f;  // 2.8 yen per 100 yen exchanged
+constexpr float kPopularityLow = 0.01f;
+constexpr float kPopularityHigh = 1.2f;
+
+// 32-bit sums wrap as the machine's registers would, without undefined
+// behaviour in the (never expected) case of an overflow.
+int32_t add32(int32_t a, int64_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) + b); }
+
+int32_t saturate32(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// Nearest integer, halves to even.
+int32_t roundToInt32(double value) { return saturate32(std::nearbyint(value)); }
+
+float limitPopularity(float value) {
+    if (!(value >= kPopularityLow)) return kPopularityLow;  // also NaN
+    if (value > kPopularityHigh) return kPopularityHigh;
+    return value;
+}
+
+// Satisfaction of one slot: 3 ^ (customers' net win in yen / divisor).
+float slotSatisfaction(int s) {
+    const int64_t product = static_cast<int64_t>(game.exchangeRate) * game.slotDailyBallsOut[s][0];
+    const double exchanged = static_cast<double>(saturate32(static_cast<double>(product)));
+    const double net = exchanged / 10.0 - static_cast<double>(kLendingPrice) * game.slotDailyBallsIn[s][0];
+    double exponent;
+    if (game.popularityDivisor != 0)
+        exponent = net / game.popularityDivisor;
+    else
+        exponent = net > 0 ? INFINITY : net < 0 ? -INFINITY : 0.0;
+    return saturateSingle(std::pow(3.0, exponent));
+}
+
+template <typename T>
+void shiftHistory(std::array<T, kHistoryDays>& history) {
+    for (int j = kHistoryDays - 1; j >= 1; --j) history[j] = history[j - 1];
+}
+
+void closeIsland(int i, float dayMinutes) {
+    shiftHistory(game.islandDayLabel[i]);
+    shiftHistory(game.islandDailyBallsOut[i]);
+    shiftHistory(game.islandDailyBallsIn[i]);
+    shiftHistory(game.islandDailyMeasure[i]);
+    shiftHistory(game.islandExpenses[i]);
+    shiftHistory(game.islandSales[i]);
+    shiftHistory(game.islandPopularity[i]);
+    shiftHistory(game.islandAttendance[i]);
+
+    char label[8];
+    std::snprintf(label, sizeof label, "%02d/%02d", game.month % 100, game.day % 100);
+    game.islandDayLabel[i][0] = label;
+    game.islandDailyBallsOut[i][0] = 0;
+    game.islandDailyBallsIn[i][0] = 0;
+    game.islandDailyMeasure[i][0] = 0;
+
+    // Share of the seat-steps that were occupied (10-minute steps).
+    const float seatMinutes = dayMinutes * 15.0f;
+    game.islandAttendance[i][0] =
+        seatMinutes > 0 ? static_cast<float>(game.islandCustomerSteps[i]) / seatMinutes * 10.0f : 0.0f;
+
+    for (int s = i * kSlotsPerIsland; s < (i + 1) * kSlotsPerIsland; ++s) {
+        // Balls left in the boxes at closing count as paid out.
+        game.slotDailyBallsOut[s][0] = add32(game.slotDailyBallsOut[s][0], game.slotBoxBalls[s]);
+        game.slotBoxBalls[s] = 0;
+        game.islandDailyBallsOut[i][0] = add32(game.islandDailyBallsOut[i][0], game.slotDailyBallsOut[s][0]);
+        game.islandDailyBallsIn[i][0] = add32(game.islandDailyBallsIn[i][0], game.slotDailyBallsIn[s][0]);
+        game.islandJackpotsTotal[i] = static_cast<int16_t>(game.islandJackpotsTotal[i] + game.slotJackpotsToday[s]);
+        game.islandDailyMeasure[i][0] = saturateSingle(game.islandDailyMeasure[i][0] + slotSatisfaction(s));
+    }
+
+    game.islandSales[i][0] = saturate32(static_cast<double>(kLendingPrice) * game.islandDailyBallsIn[i][0]);
+    game.islandExpenses[i][0] = roundToInt32(static_cast<double>(game.islandDailyBallsOut[i][0]) *
+                                             game.exchangeRate * static_cast<double>(kExchangeMargin) / 10.0);
+
+    float& popularity = game.islandPopularity[i][0];
+    if (game.islandModelAge[i] < 3) {
+        // A new model draws customers whatever they won.
+        ++game.islandModelAge[i];
+        popularity = popularity + game.islandDailyMeasure[i][0] / 120.0f + std::pow(2.0f, dayMinutes / 1800.0f);
+    } else {
+        // An established model only loses popularity, on days below its base.
+        float d = (game.islandDailyMeasure[i][0] - game.islandPopularityBase[i]) / 280.0f;
+        if (d > 0) d = 0;
+        popularity += d;
+    }
+    popularity = limitPopularity(popularity);
+
+    game.dailyExpenses[0] = add32(game.dailyExpenses[0], game.islandExpenses[i][0]);
+    game.dailySales[0] = add32(game.dailySales[0], game.islandSales[i][0]);
+    game.dayBallsPaidOut = add32(game.dayBallsPaidOut, game.islandDailyBallsOut[i][0]);
+    game.dayBallsLent = add32(game.dayBallsLent, game.islandDailyBallsIn[i][0]);
+}
+
+}  // namespace
+
+float saturateSingle(double value) {
+    if (!(value == value)) return 0.0f;
+    if (value > FLT_MAX) return FLT_MAX;
+    if (value < -FLT_MAX) return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
+float reputationAverage() {
+    float sum = 0;
+    for (float sample : game.reputationSamples) sum += sample;
+    float average = sum / static_cast<float>(kReputationSampleCount);
+    if (!(average >= 0.01f)) return 0.01f;  // also NaN
+    if (average > 1.2f) return 1.2f;
+    return average;
+}
+
+void closeDailyAccounts() {
+    for (int k = kReputationSampleCount - 1; k >= 1; --k) game.reputationSamples[k] = game.reputationSamples[k - 1];
+    shiftHistory(game.reputationLevel);
+    shiftHistory(game.dailyExpenses);
+    shiftHistory(game.dailySales);
+    game.dailySales[0] = 0;
+    game.dailyExpenses[0] = game.dailyFixedCost;
+
+    const int type = game.dayType < 0 ? 0 : game.dayType > 4 ? 4 : game.dayType;
+    const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
+    for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
+
+    // The share of the customers' money paid back, weighed by the location.
+    const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
+    if (game.dayBallsLent > 0) {
+        const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
+                                (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
+        game.reputationSamples[0] = saturateSingle(std::pow(3.0, paidBack));
+    }
+    game.reputationLevel[0] = reputationAverage();
+
+    game.funds += static_cast<double>(static_cast<int64_t>(game.dailySales[0]) - game.dailyExpenses[0]);
+}

@@ -1,0 +1,217 @@
+// Machine play: the ball budget of a step, the spins and the jackpot
+// outcomes of the eight machine types.
+#include "core/machine_play.h"
+
+#include <cmath>
+
+#include "core/game_state.h"
+
+const float* forcedDrawNext = nullptr;
+int forcedDrawsLeft = 0;
+uint64_t drawCount = 0;
+
+namespace {
+
+std::vector<float> forcedDraws;
+
+enum Symbols { lucky, exchange, plain };
+
+constexpr int kMaxSpinsPerStep = 32767;
+
+// The actions of one outcome cell. n is the budget at the jackpot, p the
+// payout of the island's model.
+struct Jackpot {
+    int s;
+    int n;
+    int p;
+};
+
+void keep(const Jackpot& j) { game.slotBoxBalls[j.s] += j.n + j.p; }
+
+void exchangeBalls(const Jackpot& j) {
+    game.slotDailyBallsOut[j.s][0] += j.n + game.slotBoxBalls[j.s] + j.p;
+}
+
+void boxOn(const Jackpot& j) {
+    if (game.slotOccupant[j.s] < 5) game.slotOccupant[j.s] += 4;
+}
+
+void boxOff(const Jackpot& j) {
+    if (game.slotOccupant[j.s] > 4) {
+        game.slotBoxBalls[j.s] = 0;
+        game.slotOccupant[j.s] -= 4;
+    }
+}
+
+// The mode given when 確変 starts; the per-mode tables hold three entries,
+// so a model value outside 0..2 is brought into that range.
+void start(const Jackpot& j) {
+    int count = game.islandKakuhenCount[game.slotIsland[j.s]];
+    game.slotKakuhenCount[j.s] = static_cast<int16_t>(count < 0 ? 0 : count > 2 ? 2 : count);
+}
+
+void down(const Jackpot& j) { --game.slotKakuhenCount[j.s]; }
+
+void lamp(const Jackpot& j, int value) { game.slotLamp[j.s] = static_cast<int16_t>(value); }
+
+void boxTest(const Jackpot& j) {
+    if (game.slotOccupant[j.s] < 5)
+        exchangeBalls(j);
+    else
+        keep(j);
+}
+
+// Type 2, and the exchange and plain rows of types 3 to 5.
+void typeTwo(const Jackpot& j, Symbols symbols, int m) {
+    switch (symbols) {
+    case lucky:
+        if (m == 0) {
+            keep(j); lamp(j, 4); start(j); boxOn(j);
+        } else if (m == 1) {
+            keep(j); lamp(j, 2); down(j);
+        } else {
+            keep(j); lamp(j, 4); down(j);
+        }
+        break;
+    case exchange:
+        if (m == 0) {
+            lamp(j, 2); exchangeBalls(j); boxOff(j);
+        } else if (m == 1) {
+            lamp(j, 2); down(j); exchangeBalls(j); boxOff(j);
+        } else {
+            lamp(j, 4); down(j); keep(j);
+        }
+        break;
+    case plain:
+        if (m == 0) {
+            lamp(j, 2); boxTest(j);
+        } else if (m == 1) {
+            lamp(j, 2); down(j); keep(j);
+        } else {
+            lamp(j, 4); down(j); keep(j);
+        }
+        break;
+    }
+}
+
+void typeOne(const Jackpot& j, Symbols symbols) {
+    switch (symbols) {
+    case lucky: lamp(j, 2); keep(j); boxOn(j); break;
+    case exchange: lamp(j, 2); exchangeBalls(j); boxOff(j); break;
+    case plain: lamp(j, 2); boxTest(j); break;
+    }
+}
+
+void typeThree(const Jackpot& j, Symbols symbols, int m) {
+    if (symbols != lucky) return typeTwo(j, symbols, m);
+    lamp(j, 4); keep(j); start(j);
+    if (m == 0) boxOn(j);
+}
+
+void typeSeven(const Jackpot& j, Symbols symbols, int m) {
+    if (symbols == lucky || m > 1) return typeTwo(j, symbols, m);
+    if (symbols == exchange) {
+        if (m == 0) {
+            lamp(j, 4); start(j); keep(j);
+            if (game.slotOccupant[j.s] > 4) game.slotOccupant[j.s] -= 4;
+        } else {
+            lamp(j, 2); down(j); exchangeBalls(j); boxOff(j);
+        }
+        return;
+    }
+    if (m == 0) {
+        lamp(j, 4); start(j); keep(j);
+    } else {
+        lamp(j, 2); down(j);
+        if (game.slotOccupant[j.s] < 5) {
+            exchangeBalls(j);
+            game.slotBoxBalls[j.s] = 0;
+        } else {
+            keep(j);
+        }
+    }
+}
+
+// Mode index for the per-mode tables: the mode only leaves 0..2 through a
+// damaged model value, which start() already keeps in range.
+int modeIndex(int s) {
+    int m = game.slotKakuhenCount[s];
+    return m < 0 ? 0 : m > 2 ? 2 : m;
+}
+
+// One jackpot: counts it, draws the symbols and applies the type's outcome.
+// Returns the budget for the spins played on after it.
+int jackpot(int s, int i, int n) {
+    ++game.slotJackpotsToday[s];
+    game.slotTimeCredit[s] = static_cast<int16_t>(game.slotTimeCredit[s] - game.islandJackpotSeconds[i]);
+    const int type = game.islandMachineType[i];
+    if (type >= 1 && type <= 8) {
+        const int r = static_cast<int>(std::floor(dayRnd() * 100.0f));
+        const Symbols symbols = r < game.islandLuckyPercent[i]         ? lucky
+                                : r < game.islandLuckyExchangeLimit[i] ? exchange
+                                                                       : plain;
+        const int m = game.slotKakuhenCount[s];
+        const Jackpot j{s, n, game.islandJackpotPayout[i]};
+        switch (type) {
+        case 1:
+        case 6: typeOne(j, symbols); break;
+        case 2: typeTwo(j, symbols, m); break;
+        case 3:
+        case 4:
+        case 5: typeThree(j, symbols, m); break;
+        default: typeSeven(j, symbols, m); break;
+        }
+    }
+    return static_cast<int16_t>(game.slotBallsPerSpin[s][modeIndex(s)] * game.islandSpinsAfterJackpot[i]);
+}
+
+}  // namespace
+
+void forceDraws(const std::vector<float>& values) {
+    forcedDraws = values;
+    forcedDrawNext = forcedDraws.data();
+    forcedDrawsLeft = static_cast<int>(forcedDraws.size());
+}
+
+int forcedDrawsRemaining() { return forcedDrawsLeft; }
+
+void playSlot(int s) {
+    const int i = game.slotIsland[s];
+    int n;  // the ball budget of the step (16-bit)
+    int32_t& box = game.slotBoxBalls[s];
+    if (box == 0) {
+        n = game.slotBallsPerStep[s];
+        game.slotDailyBallsIn[s][0] += n;
+    } else if (box < 125) {
+        n = box;
+        box = 0;
+    } else {
+        n = 125;
+        box -= 125;
+    }
+    const int setting = game.slotOddsSetting[s] < 0 ? 0 : game.slotOddsSetting[s] > 2 ? 2 : game.slotOddsSetting[s];
+    // The mode changes only at a jackpot: its figures are read once per run
+    // of spins, and the time credit is kept at hand in between.
+    int m = modeIndex(s);
+    int spinSeconds = game.islandSpinSeconds[i][m];
+    int ballsPerSpin = game.slotBallsPerSpin[s][m];
+    float odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
+    int16_t credit = game.slotTimeCredit[s];
+    // A model whose every spin wins and plays on would never end its step.
+    for (int spins = 0; n > 0 && spins < kMaxSpinsPerStep; ++spins) {
+        credit = static_cast<int16_t>(credit - spinSeconds);
+        n = static_cast<int16_t>(n - ballsPerSpin);
+        // INT(RND * odds + 1) = 1
+        const float x = dayRnd() * odds + 1.0f;
+        if (x >= 1.0f && x < 2.0f) [[unlikely]] {
+            game.slotTimeCredit[s] = credit;
+            n = jackpot(s, i, n);
+            credit = game.slotTimeCredit[s];
+            m = modeIndex(s);
+            spinSeconds = game.islandSpinSeconds[i][m];
+            ballsPerSpin = game.slotBallsPerSpin[s][m];
+            odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
+        }
+    }
+    game.slotTimeCredit[s] = credit;
+}

@@ -1,0 +1,32 @@
+// One customer's play at one slot in one 10-minute step: balls lent or taken
+// from the box, spins, jackpot draws, payouts and the 確変 mode.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/random.h"
+
+// The draws of the business day and of machine play. Normally rnd(); a test
+// can queue values that are handed out first (forceDraws). drawCount counts
+// every draw, so that a benchmark knows how many a day needs.
+extern const float* forcedDrawNext;
+extern int forcedDrawsLeft;
+extern uint64_t drawCount;
+
+inline float dayRnd() {
+    ++drawCount;
+    if (forcedDrawsLeft > 0) [[unlikely]] {
+        --forcedDrawsLeft;
+        return *forcedDrawNext++;
+    }
+    return rnd();
+}
+
+// The next draws come from values, in order (copied); then rnd() again.
+void forceDraws(const std::vector<float>& values);
+// Forced draws not yet used.
+int forcedDrawsRemaining();
+
+// Plays slot s for one step (the caller has decided that its customer plays).
+void playSlot(int s);

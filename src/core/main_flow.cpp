@@ -1,0 +1,86 @@
+#include "core/main_flow.h"
+
+#include "core/business_day.h"
+#include "core/calendar.h"
+#include "core/end_of_day.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "machines/model_file.h"
+#include "setup/title_menu.h"
+#include "storage/store_file.h"
+#include "ui/hall_display.h"
+#include "ui/run_limits.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int kClosedDay = 5;
+
+void morningReset() {
+    game.slotKakuhenCount.fill(0);
+    game.slotOccupant.fill(0);
+    game.slotLamp.fill(0);
+}
+
+void showHallWithCursor() {
+    redrawHall();
+    const int slot = game.currentSlot;
+    putImage(game.slotX[slot], game.slotY[slot] - 6, game.cursorImage.data(), kCursorImageWords);
+}
+
+void clearHallText() {
+    setTextWindow(5, 25);
+    clearTextWindow();
+    setTextWindow();
+}
+
+void prepareBusinessDay() {
+    reseedRandom();
+    game.romOffer = static_cast<int16_t>(static_cast<int>(rnd() * 2 + 1));
+    game.crBoughtFlag = 0;
+    game.dayBallsPaidOut = 0;
+    game.dayBallsLent = 0;
+    game.slotBoxBalls.fill(0);
+    game.slotJackpotsToday.fill(0);
+    game.islandJackpotsTotal.fill(0);
+    game.slotLamp.fill(0);
+    game.slotShownOccupant.fill(0);
+    game.islandCustomerSteps.fill(0);
+}
+
+}  // namespace
+
+void prepareStore() {
+    buildModelIndex();
+    buildStoreFileNames();  // pads storeName to 24 bytes first
+    clearTextScreen();
+    setPalette(0, game.backgroundColour);
+}
+
+void runDayCycle() {
+    morningReset();
+    // The management menu comes here (skipped in the automatic play modes
+    // while funds are positive).
+    showHallWithCursor();
+    clearHallText();
+    countDateAdvance();  // with --days=N the run ends here, before advance N + 1
+    advanceDate();
+    if (game.dayType == kClosedDay) {
+        // The next menu offers a machine replacement instead of a ROM.
+        game.romOffer = 0;
+        // In half-automatic play the music stops here, to start again from
+        // its first line on the next business day.
+        return;
+    }
+    prepareBusinessDay();
+    runDayStart();
+    runBusinessDay();
+    runEndOfDay();
+}
+
+void runGame() {
+    // The screen model has no function-key guide line: all 25 rows are text.
+    runOpening();
+    prepareStore();
+    for (;;) runDayCycle();
+}

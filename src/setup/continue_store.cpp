@@ -1,0 +1,88 @@
+#include "setup/continue_store.h"
+
+#include "core/game_state.h"
+#include "setup/loading_window.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
+#include "ui/files.h"
+#include "ui/keyboard.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace {
+
+std::string dropLeadingBlanks(const std::string& text) {
+    const size_t start = text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : text.substr(start);
+}
+
+// A text item of a line: a comma ends it, blanks around it are dropped.
+// Neither byte occurs inside a double-byte character.
+std::string lineItem(const std::string& line) {
+    std::string item = dropLeadingBlanks(line.substr(0, line.find(',')));
+    const size_t end = item.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : item.substr(0, end + 1);
+}
+
+void showSaveWindow(const std::string& storeName) {
+    setTextColour(0);
+    printFrame({"┌─────────────────┐"}, 11, 22);
+    locate(12, 22);
+    printText("│");
+    setTextColour(4);
+    printText("経営の続きをする店を選択して下さい");
+    setTextColour(0);
+    printText("│");
+    printFrame(
+        {
+            "│                                  │",
+            "│   ┏━━━━━━━━━━━━┓   │",
+            "│   ┃                        ┃   │",
+            "│   ┗━━━━━━━━━━━━┛   │",
+            "│                                  │",
+            "└─────────────────┘",
+        },
+        13, 22);
+    locate(15, 29);
+    printText(storeName);
+}
+
+}  // namespace
+
+bool readSaveFileName(const std::string& fileName, std::string& storeName) {
+    GameFile file;
+    if (!openGameFile(file, fileName, FileMode::Read)) return false;
+    std::string line;
+    bool valid = readLine(file, line) && dropLeadingBlanks(line) == kGuardLine;
+    if (valid) storeName = readLine(file, line) ? lineItem(line) : std::string();
+    closeGameFile(file);
+    return valid;
+}
+
+bool continueSavedStore() {
+    int counter = 0;
+    int attribute = 0;
+    bool foundAny = false;
+    for (;;) {
+        const std::string name = findFile(game.storeDataPath + "*.DAT", attribute, game.searchBuffer.data(), counter);
+        std::string storeName;
+        if (!name.empty() && readSaveFileName(game.storeDataPath + name, storeName)) {
+            foundAny = true;
+            showSaveWindow(storeName);
+            for (;;) {
+                const KeyCode key = waitKey();
+                if (key == kKeyReturn) {
+                    showLoadingWindow();
+                    loadStore(game.storeDataPath + name);
+                    return true;
+                }
+                if (key == kKeyEsc) return false;
+                if (key == kKeyTab) break;
+            }
+        }
+        if (counter == 0 && !foundAny) {
+            beep();
+            return false;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+#include "setup/title_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/random.h"
+#include "setup/continue_store.h"
+#include "setup/new_store_dialogs.h"
+#include "setup/path_settings.h"
+#include "storage/data_file.h"
+#include "ui/keyboard.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr int kMenuEntries = 6;
+constexpr int kMenuTopRow = 12;
+constexpr int kMenuColumn = 30;
+constexpr int kQuitEntry = 5;
+
+const char* const kMenuEntry[kMenuEntries] = {
+    "新規開店物語", "パチンコ店再建物語", "ＣＲ機導入物語", "経営の続きをする", "パス／ファイル名の設定", "やめる",
+};
+
+struct ScenarioStart {
+    double funds;
+    int backgroundColour;  // 12-bit palette code 0xRGB
+};
+
+const ScenarioStart kScenarioStart[3] = {
+    {50000000.0, 0x254},
+    {1000000.0, 0x783},
+    {5000000.0, 0x864},
+};
+
+void showMenuEntry(int entry, int colour) {
+    locate(kMenuTopRow + entry, kMenuColumn);
+    setTextColour(colour);
+    printText(kMenuEntry[entry]);
+}
+
+// The title menu's key loop; entry is where the highlight stands, kept
+// between visits. Returns the chosen entry.
+int runTitleMenu(int& entry) {
+    showMenuEntry(entry, 4);
+    flushKeyboard();
+    for (;;) {
+        KeyCode key = waitKey();
+        if (key == kKeyReturn) return entry;
+        int step = key == kKeyDown ? 1 : key == kKeyUp ? kMenuEntries - 1 : 0;
+        if (step == 0) continue;
+        showMenuEntry(entry, 0);
+        entry = (entry + step) % kMenuEntries;
+        showMenuEntry(entry, 4);
+        flushKeyboard();
+    }
+}
+
+}  // namespace
+
+void drawTitlePanel() {
+    openWindow(9, 6, 18, 20, 63);
+    setTextColour(0);
+    printFrame(
+        {
+            "┌─────────────────────┐",
+            "│             NEBO Version 3.1             │",
+            "│                                          │",
+            "│                                          │",
+            "│                                          │",
+            "│ 　　　 ┌───────────┐     　 │",
+            "│      　│新規開店物語          │      　│",
+            "│      　│パチンコ店再建物語    │      　│",
+            "│      　│ＣＲ機導入物語        │      　│",
+            "│      　│経営の続きをする      │      　│",
+            "│      　│パス／ファイル名の設定│      　│",
+            "│      　│やめる                │      　│",
+            "│      　└───────────┘      　│",
+            "│                                          │",
+            "└─────────────────────┘",
+        },
+        6, 18);
+}
+
+void startNewStore() {
+    game.year = 1995;
+    game.month = 4;
+    game.day = static_cast<int16_t>(10 + game.regularHoliday);  // Monday 10 April 1995 + the weekday
+    game.weekday = game.regularHoliday;
+    game.dayType = 5;
+    game.newOpeningCounter = 3;
+
+    reseedRandom();
+    const int location = game.locationType;
+    for (int i = 0; i < kReputationSampleCount; ++i) {
+        const float r = rnd();
+        game.reputationSamples[i] = static_cast<float>(static_cast<int>((location + 6) * r + 5 - location)) / 10.0f;
+    }
+
+    loadStartingStore(game.scenario);
+    game.funds = kScenarioStart[game.scenario].funds;
+    game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);
+}
+
+void runOpening() {
+    // Reads the data file behind the loading window, with the title palette
+    // set, and leaves the text screen clear.
+    loadDataFile();
+
+    int entry = 0;
+    for (;;) {
+        drawTitlePanel();
+        const int choice = runTitleMenu(entry);
+        if (choice <= 2) {
+            game.scenario = static_cast<int16_t>(choice);
+            if (runStoreSetup()) {
+                startNewStore();
+                return;
+            }
+        } else if (choice == 3) {
+            if (continueSavedStore()) return;
+        } else if (choice == 4) {
+            editPathSettings();
+        } else if (choice == kQuitEntry) {
+            clearTextScreen();
+            endProgram(0);
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// The program data file NEBO31.INT: guard line, path settings, business
+// parameters, graphics blocks, slot labels and the starting store.
+#pragma once
+
+#include <string>
+
+constexpr int kPathSettingBytes = 25;
+constexpr long kDataFileHeaderBytes = 160;  // guard line and four path settings
+
+// The text without its leading half-width and full-width blanks.
+std::string stripLeadingBlanks(const std::string& text);
+// A path setting as stored in the file: cut to 25 bytes of whole characters
+// and padded with blanks.
+std::string pathSettingField(const std::string& value);
+
+// Forms dataFileName from the command line's folder, fills the weekday names
+// and the hall geometry, and reads the data file up to the slot labels. A
+// missing or changed file ends the program with its message.
+void loadDataFile();
+// Reads the starting store's business settings and, for scenarios 1 and 2,
+// its hall.
+void loadStartingStore(int scenario);
+// Rewrites the guard line and the four path settings in place; the rest of
+// the file keeps its place.
+void writePathSettings();

@@ -1,0 +1,202 @@
+#include "storage/item_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "ui/platform.h"
+
+bool openItemReader(ItemReader& reader, const std::string& gamePath) {
+    bool quotes = reader.quotes;
+    reader = ItemReader{};
+    reader.quotes = quotes;
+    return openGameFile(reader.file, gamePath, FileMode::Read);
+}
+
+void closeItemReader(ItemReader& reader) {
+    if (reader.file.handle) closeGameFile(reader.file);
+    reader.haveLine = false;
+}
+
+void itemError(ItemReader& reader, const std::string& problem) {
+    std::string name = reader.file.name;
+    closeItemReader(reader);
+    fatalError(name + " の " + std::to_string(reader.lineNumber) + " 行目: " + problem);
+}
+
+// Makes the next line current; false at the end of the file.
+static bool nextLine(ItemReader& reader) {
+    reader.lineStart = reader.nextLineStart;
+    if (!readLine(reader.file, reader.line)) return false;
+    reader.nextLineStart = filePosition(reader.file);
+    ++reader.lineNumber;
+    reader.column = 0;
+    reader.haveLine = true;
+    return true;
+}
+
+// The raw text of the next item, blanks around it dropped.
+static std::string nextItem(ItemReader& reader, const std::string& what) {
+    if (!reader.haveLine && !nextLine(reader)) {
+        ++reader.lineNumber;  // the line that should have held the item
+        itemError(reader, "ファイルが終わっていて " + what + " がありません");
+    }
+    const std::string& line = reader.line;
+    size_t start = reader.column;
+    while (start < line.size() && line[start] == ' ') ++start;
+    std::string item;
+    size_t end;
+    if (reader.quotes && start < line.size() && line[start] == '"') {
+        size_t close = line.find('"', start + 1);
+        if (close == std::string::npos) close = line.size();
+        item = line.substr(start + 1, close - start - 1);
+        end = line.find(',', close);
+    } else {
+        end = line.find(',', start);
+        item = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+    }
+    if (end == std::string::npos) {
+        reader.haveLine = false;
+        reader.column = line.size();
+    } else {
+        reader.column = end + 1;
+    }
+    return item;
+}
+
+std::string readTextItem(ItemReader& reader, const std::string& what) { return nextItem(reader, what); }
+
+static int64_t readWhole(ItemReader& reader, const std::string& what, int64_t low, int64_t high) {
+    std::string item = nextItem(reader, what);
+    int64_t value = 0;
+    if (!parseIntegerText(item, low, high, value)) {
+        double ignored;
+        itemError(reader, what +
+                              (parseDoubleText(item, ignored) ? " の数値が範囲外です" : " の数値が読めません") +
+                              "（" + item + "）");
+    }
+    return value;
+}
+
+int16_t readIntegerItem(ItemReader& reader, const std::string& what) {
+    return static_cast<int16_t>(readWhole(reader, what, std::numeric_limits<int16_t>::min(),
+                                          std::numeric_limits<int16_t>::max()));
+}
+
+int32_t readLongItem(ItemReader& reader, const std::string& what) {
+    return static_cast<int32_t>(readWhole(reader, what, std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max()));
+}
+
+float readSingleItem(ItemReader& reader, const std::string& what) {
+    std::string item = nextItem(reader, what);
+    float value = 0;
+    if (!parseSingleText(item, value))
+        itemError(reader, what + " の数値が読めません（" + item + "）");
+    return value;
+}
+
+double readDoubleItem(ItemReader& reader, const std::string& what) {
+    std::string item = nextItem(reader, what);
+    double value = 0;
+    if (!parseDoubleText(item, value))
+        itemError(reader, what + " の数値が読めません（" + item + "）");
+    return value;
+}
+
+bool itemsAtEnd(ItemReader& reader) {
+    return !reader.haveLine && reader.nextLineStart >= fileLength(reader.file);
+}
+
+long itemPosition(const ItemReader& reader) {
+    return (reader.haveLine ? reader.lineStart + static_cast<long>(reader.column) : reader.nextLineStart) + 1;
+}
+
+bool seekItems(ItemReader& reader, long position) {
+    // Walks the lines from the start, so that messages keep the real line numbers.
+    long target = position - 1;
+    if (target < 0 || !seekFile(reader.file, 0)) return false;
+    reader.haveLine = false;
+    reader.nextLineStart = 0;
+    reader.lineNumber = 0;
+    while (reader.nextLineStart < target) {
+        if (!nextLine(reader)) return false;
+        long column = target - reader.lineStart;
+        if (target < reader.nextLineStart) {
+            if (column > static_cast<long>(reader.line.size())) {
+                reader.haveLine = false;  // inside the line end: the next line is next
+                return seekFile(reader.file, reader.nextLineStart);
+            }
+            reader.column = static_cast<size_t>(column);
+            return true;
+        }
+        reader.haveLine = false;
+    }
+    return reader.nextLineStart == target;
+}
+
+void skipLineBytes(ItemReader& reader, int count) {
+    if (!reader.haveLine && !nextLine(reader)) return;
+    reader.column = std::min(reader.line.size(), reader.column + static_cast<size_t>(count));
+}
+
+void skipRestOfLine(ItemReader& reader) { reader.haveLine = false; }
+
+// Checks the number syntax and gives the text in the form from_chars takes:
+// no leading "+", exponent letter E.
+static bool numberSyntax(const std::string& text, std::string& plain) {
+    size_t i = 0;
+    plain.clear();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
+        ++i;
+    }
+    int digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++digits;
+    if (i < text.size() && text[i] == '.') {
+        plain += text[i++];
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        plain += 'E';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+        int exponentDigits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+template <typename T>
+static bool parseFloat(const std::string& text, T& value) {
+    std::string plain;
+    if (!numberSyntax(text, plain)) return false;
+    const char* first = plain.data();
+    const char* last = first + plain.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for the type reads as zero; too large is unreadable.
+        long double wide = std::strtold(plain.c_str(), nullptr);
+        if (std::fabs(wide) >= 1) return false;
+        value = plain[0] == '-' ? -T(0) : T(0);
+        return true;
+    }
+    return error == std::errc() && end == last;
+}
+
+bool parseDoubleText(const std::string& text, double& value) { return parseFloat(text, value); }
+bool parseSingleText(const std::string& text, float& value) { return parseFloat(text, value); }
+
+bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+    double number = 0;
+    if (!parseDoubleText(text, number)) return false;
+    number = std::nearbyint(number);  // halves to even
+    if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high))) return false;
+    value = static_cast<int64_t>(number);
+    return true;
+}

@@ -1,0 +1,58 @@
+// The free-form item reader of the data and save files. Items run across
+// lines: leading and trailing blanks are dropped and a comma ends an item,
+// the rest of the line being the next item; an item that is not a comma-ended
+// one ends with its line. A file that ends early or holds an unreadable item
+// ends the program with a message naming the file, the line and the item.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/files.h"
+
+struct ItemReader {
+    GameFile file;
+    bool quotes = false;     // a leading double quote keeps commas inside a text
+    std::string line;        // the line being read
+    size_t column = 0;       // next byte of line
+    bool haveLine = false;   // line still holds an item (possibly empty)
+    long lineStart = 0;      // 0-based file position of line
+    long nextLineStart = 0;  // 0-based file position after line and its end
+    int lineNumber = 0;      // 1-based number of line
+};
+
+// Opens a file for reading items; false when it cannot be opened.
+bool openItemReader(ItemReader& reader, const std::string& gamePath);
+void closeItemReader(ItemReader& reader);
+
+// The item readers. what names the item in the message of a damaged file.
+std::string readTextItem(ItemReader& reader, const std::string& what);
+int16_t readIntegerItem(ItemReader& reader, const std::string& what);
+int32_t readLongItem(ItemReader& reader, const std::string& what);
+float readSingleItem(ItemReader& reader, const std::string& what);
+double readDoubleItem(ItemReader& reader, const std::string& what);
+
+// Whether no item is left: the current line is used up and the file is at
+// its end.
+bool itemsAtEnd(ItemReader& reader);
+// The 1-based file position of the next byte to be read.
+long itemPosition(const ItemReader& reader);
+// Moves to a 1-based position got from itemPosition; false on failure.
+bool seekItems(ItemReader& reader, long position);
+// Skips up to count bytes of the current line (or of the next line when the
+// current one is used up), as a label before a value.
+void skipLineBytes(ItemReader& reader, int count);
+// Drops the rest of the current line, so that the next item starts on the
+// next line.
+void skipRestOfLine(ItemReader& reader);
+
+// Ends the program with a message naming the reader's file, its line and
+// what is wrong; the file is closed first.
+[[noreturn]] void itemError(ItemReader& reader, const std::string& problem);
+
+// Number parsing of an item's text: decimal with an optional sign, fraction
+// and exponent (E or D). False when the text is not such a number or out of
+// the type's range.
+bool parseDoubleText(const std::string& text, double& value);
+bool parseSingleText(const std::string& text, float& value);
+bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value);

@@ -1,0 +1,85 @@
+#include "storage/item_writer.h"
+
+#include "core/game_state.h"
+#include "ui/charset.h"
+#include "ui/number_text.h"
+
+std::string padToBytes(std::string_view text, int width) {
+    std::string result;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t length = static_cast<size_t>(charLength(text, i));
+        if (result.size() + length > static_cast<size_t>(width)) break;
+        result.append(text.substr(i, length));
+        i += length;
+    }
+    result.append(static_cast<size_t>(width) - result.size(), ' ');
+    return result;
+}
+
+static void endItem(std::string& out) { out += "\r\n"; }
+
+void writeTextItem(std::string& out, std::string_view text) {
+    out += text;
+    endItem(out);
+}
+
+void writeIntegerItem(std::string& out, int16_t value) {
+    out += integerText(value);
+    out += ' ';
+    endItem(out);
+}
+
+void writeLongItem(std::string& out, int32_t value) {
+    out += integerText(value);
+    out += ' ';
+    endItem(out);
+}
+
+void writeSingleItem(std::string& out, float value) {
+    out += singleText(value);
+    out += ' ';
+    endItem(out);
+}
+
+void writeDoubleItem(std::string& out, double value) {
+    out += doubleText(value);
+    out += ' ';
+    endItem(out);
+}
+
+void writeStoreSettings(std::string& out) {
+    writeIntegerItem(out, game.nailLevel);
+    writeIntegerItem(out, game.exchangeRate);
+    writeIntegerItem(out, game.showMachineStates);
+    writeIntegerItem(out, game.autoReportMode);
+    writeIntegerItem(out, game.playMode);
+    for (int16_t minutes : game.openingMinutes) writeIntegerItem(out, minutes);
+    for (int16_t minutes : game.closingMinutes) writeIntegerItem(out, minutes);
+}
+
+void writeHall(std::string& out) {
+    for (int i = 0; i < kIslandCount; ++i) {
+        writeTextItem(out, padToBytes(game.islandModelName[i], kModelNameBytes));
+        writeTextItem(out, padToBytes(game.islandModelFeature[i], kModelFeatureBytes));
+        writeIntegerItem(out, game.islandMachineType[i]);
+        writeIntegerItem(out, game.islandModelAge[i]);
+        writeSingleItem(out, game.islandPopularityBase[i]);
+        writeIntegerItem(out, game.islandJackpotPayout[i]);
+        writeIntegerItem(out, game.islandKakuhenCount[i]);
+        for (float popularity : game.islandPopularity[i]) writeSingleItem(out, popularity);
+        for (int16_t seconds : game.islandSpinSeconds[i]) writeIntegerItem(out, seconds);
+        writeIntegerItem(out, game.islandJackpotSeconds[i]);
+        writeIntegerItem(out, game.islandLuckyPercent[i]);
+        writeIntegerItem(out, game.islandLuckyExchangeLimit[i]);
+    }
+    for (int n = 0; n < kSlotCount; ++n) {
+        for (int16_t spins : game.slotSpinsPer1000[n]) writeIntegerItem(out, spins);
+        for (int16_t spins : game.slotSpinsTarget[n]) writeIntegerItem(out, spins);
+        // Setting by setting, the kakuhen count running fastest.
+        for (int setting = 0; setting < 3; ++setting)
+            for (int count = 0; count < 3; ++count)
+                writeIntegerItem(out, game.slotJackpotOdds[n][count][setting]);
+    }
+    writeTextItem(out, game.bgmFileName);
+}

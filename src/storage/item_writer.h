@@ -1,0 +1,28 @@
+// Writers of the text items of the data and save files: one item per line,
+// each line ended by CR LF, Shift-JIS text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr char kGuardLine[] = "---  NEVER CHANGE THE DATA WITHOUT CONSULTING  ---";
+constexpr int kModelNameBytes = 30;
+constexpr int kModelFeatureBytes = 42;
+constexpr int kStoreNameBytes = 24;
+
+// The text cut to at most width bytes without splitting a double-byte
+// character, then padded with blanks to exactly width bytes.
+std::string padToBytes(std::string_view text, int width);
+
+void writeTextItem(std::string& out, std::string_view text);
+// Numbers: a blank or "-", the digits, a blank.
+void writeIntegerItem(std::string& out, int16_t value);
+void writeLongItem(std::string& out, int32_t value);
+void writeSingleItem(std::string& out, float value);
+void writeDoubleItem(std::string& out, double value);
+
+// The business settings of the game state (15 integers).
+void writeStoreSettings(std::string& out);
+// The islands' models, the slots' machine settings and the music file name.
+void writeHall(std::string& out);

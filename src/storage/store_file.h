@@ -1,0 +1,32 @@
+// Store save files: the store's status, business settings and hall, one item
+// per line, readers and writers holding each other exactly.
+#pragma once
+
+#include <string>
+
+#include "storage/item_reader.h"
+
+// The file base of a store name: its half-width form cut to 8 bytes of whole
+// characters, blanks at the end removed.
+std::string storeFileBase(const std::string& storeName);
+// Pads storeName to 24 bytes and builds storeFileName (storeDataPath + base
+// + ".DAT") and reportFileName (reportPath + base + ".KLT").
+void buildStoreFileNames();
+
+// The store's status block: guard line, identity, calendar and histories.
+void writeStoreStatus(std::string& out);
+// The whole save file of the store in the game state.
+std::string storeFileText();
+
+// Writes the save file storeFileName. The new file is written beside the old
+// one and renamed over it, so a failed save never loses the previous one; a
+// failure ends the program with a message naming the file and the reason.
+void saveStore();
+// Reads a whole save file into the game state.
+void loadStore(const std::string& fileName);
+
+void readStoreSettings(ItemReader& reader);
+// The islands and slots, then, unless the file ends there, the music file
+// name: a name that the folder bgmPath does not hold exactly is dropped,
+// otherwise its lines are loaded.
+void readHall(ItemReader& reader);

@@ -1,0 +1,509 @@
+#include "ui/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "ui/charset.h"
+
+namespace {
+
+std::string fileErrorText;
+
+void setFileError(const char* what, const std::string& name, int error) {
+    fileErrorText = std::string(what) + ": " + name + ": " + utf8ToSjis(std::strerror(error));
+}
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Byte length of the Shift-JIS character at text[i], without relying on the
+// text being well formed.
+size_t unitLength(std::string_view text, size_t i) {
+    return isLeadByte(static_cast<uint8_t>(text[i])) && i + 1 < text.size() ? 2 : 1;
+}
+
+// Drops a leading drive "X:".
+std::string_view withoutDrive(std::string_view path) {
+    if (path.size() >= 2 && path[1] == ':' &&
+        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
+        path.remove_prefix(2);
+    return path;
+}
+
+// Byte offset just past the last real separator (0 when there is none); a
+// 0x5C that is the second byte of a double-byte character is no separator.
+size_t lastComponentStart(std::string_view path) {
+    size_t start = 0;
+    for (size_t i = 0; i < path.size(); i += unitLength(path, i))
+        if (isSeparator(path[i])) start = i + 1;
+    return start;
+}
+
+bool holdsSeparator(std::string_view sjis) { return lastComponentStart(sjis) != 0; }
+
+std::string upperAsciiUtf8(std::string_view utf8) {
+    std::string out(utf8);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string joinHost(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// The names in a folder, sorted bytewise, without "." and "..".
+bool listFolder(const std::string& folder, std::vector<std::string>& names) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return false;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+// The name on disk that a component (UTF-8) stands for: the exact name when
+// it exists, else the first name equal to it with a-z taken as A-Z; empty
+// when there is none.
+std::string resolveComponent(const std::string& folder, const std::string& component) {
+    struct stat st;
+    if (lstat(joinHost(folder, component).c_str(), &st) == 0) return component;
+    std::vector<std::string> names;
+    if (!listFolder(folder, names)) return {};
+    std::string key = upperAsciiUtf8(component);
+    for (const std::string& name : names)
+        if (upperAsciiUtf8(name) == key) return name;
+    return {};
+}
+
+// DOS-style match of a name against a pattern, both upper case Shift-JIS:
+// "*" takes any run of whole characters, "?" exactly one character; a
+// pattern ending in ".*" also takes a name without a point.
+bool wildcardMatch(std::string_view pattern, std::string_view name) {
+    size_t p = 0, n = 0;
+    size_t starPattern = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starPattern = ++p;
+            starName = n;
+            continue;
+        }
+        if (p < pattern.size()) {
+            size_t pl = unitLength(pattern, p), nl = unitLength(name, n);
+            if (pattern[p] == '?' || pattern.substr(p, pl) == name.substr(n, nl)) {
+                p += pl;
+                n += nl;
+                continue;
+            }
+        }
+        if (starPattern == std::string_view::npos) return false;
+        starName += unitLength(name, starName);
+        n = starName;
+        p = starPattern;
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool patternMatches(std::string_view pattern, std::string_view name) {
+    if (wildcardMatch(pattern, name)) return true;
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
+        name.find('.') == std::string_view::npos)
+        return wildcardMatch(pattern.substr(0, pattern.size() - 2), name);
+    return false;
+}
+
+struct FoundEntry {
+    std::string name;  // upper case Shift-JIS
+    uint8_t attribute = 0;
+    uint16_t time = 0, date = 0;
+    uint32_t size = 0;
+};
+
+FoundEntry describeEntry(const std::string& upperName, const std::string& hostName, const struct stat& st) {
+    FoundEntry entry;
+    entry.name = upperName;
+    bool folder = S_ISDIR(st.st_mode);
+    entry.attribute = folder ? attributeFolder : attributeArchive;
+    if (!(st.st_mode & S_IWUSR)) entry.attribute |= attributeReadOnly;
+    if (hostName[0] == '.') entry.attribute |= attributeHidden;
+    if (!folder) entry.size = static_cast<uint32_t>(std::min<long long>(st.st_size, 0xFFFFFFFFLL));
+    std::tm local{};
+    time_t stamp = st.st_mtime;
+    if (localtime_r(&stamp, &local) && local.tm_year >= 80) {
+        entry.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+        entry.date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    }
+    return entry;
+}
+
+// Every entry that a pattern names, sorted by its upper case name. Names
+// that differ only in case give one entry: the one the name resolves to.
+std::vector<FoundEntry> collectMatches(const std::string& pattern) {
+    std::vector<FoundEntry> found;
+    std::string path(withoutDrive(pattern));
+    size_t start = lastComponentStart(path);
+    std::string last = upperCaseAscii(std::string_view(path).substr(start));
+    if (last.empty()) return found;
+    std::string folder = hostPath(path.substr(0, start));
+    std::vector<std::string> names;
+    if (!listFolder(folder, names)) return found;
+    bool wildcard = last.find_first_of("*?") != std::string::npos;
+
+    struct Candidate {
+        std::string upper, host;
+    };
+    std::vector<Candidate> candidates;
+    for (const std::string& host : names) {
+        std::string sjis = utf8ToSjis(host);
+        if (sjisToUtf8(sjis) != host || holdsSeparator(sjis)) continue;  // could not be named back
+        std::string upper = upperCaseAscii(sjis);
+        if (wildcard && upper.size() > searchNameBytes - 1) continue;
+        if (patternMatches(last, upper)) candidates.push_back({std::move(upper), host});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.upper < b.upper; });
+    // Of names that differ only in case, the first in order is the one the
+    // upper-case name resolves to: the upper-case name itself sorts first.
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0 && candidates[i].upper == candidates[i - 1].upper) continue;
+        struct stat st;
+        if (stat(joinHost(folder, candidates[i].host).c_str(), &st) == 0)
+            found.push_back(describeEntry(candidates[i].upper, candidates[i].host, st));
+    }
+    return found;
+}
+
+// The searches in progress. A buffer names its search by a slot and the
+// generation the slot had when the search started, so a buffer whose search
+// was abandoned or pushed out never continues another one. When every slot
+// is taken, a new search pushes out the one used longest ago.
+struct LiveSearch {
+    uint64_t generation = 0;  // 0: free
+    uint64_t lastUse = 0;
+    std::vector<FoundEntry> entries;
+    size_t next = 0;
+};
+constexpr int liveSearchCount = 16;
+LiveSearch liveSearches[liveSearchCount];
+uint64_t searchGenerations = 0;
+uint64_t searchUses = 0;
+constexpr uint8_t searchMagic[2] = {'N', 'F'};
+
+LiveSearch* searchOfBuffer(const uint8_t* buffer) {
+    if (buffer[0] != searchMagic[0] || buffer[1] != searchMagic[1] || buffer[2] >= liveSearchCount) return nullptr;
+    uint64_t generation = 0;
+    for (int i = 0; i < 8; ++i) generation |= static_cast<uint64_t>(buffer[4 + i]) << (8 * i);
+    LiveSearch& search = liveSearches[buffer[2]];
+    return search.generation != 0 && search.generation == generation ? &search : nullptr;
+}
+
+void bindBuffer(uint8_t* buffer, int slot, uint64_t generation) {
+    std::memset(buffer, 0, searchAttributeOffset);
+    buffer[0] = searchMagic[0];
+    buffer[1] = searchMagic[1];
+    buffer[2] = static_cast<uint8_t>(slot);
+    for (int i = 0; i < 8; ++i) buffer[4 + i] = static_cast<uint8_t>(generation >> (8 * i));
+}
+
+LiveSearch& freeSlot(uint8_t* buffer, int& slot) {
+    if (LiveSearch* own = searchOfBuffer(buffer)) {
+        slot = static_cast<int>(own - liveSearches);
+        return *own;
+    }
+    slot = 0;
+    for (int i = 0; i < liveSearchCount; ++i) {
+        if (liveSearches[i].generation == 0) {
+            slot = i;
+            break;
+        }
+        if (liveSearches[i].lastUse < liveSearches[slot].lastUse) slot = i;
+    }
+    return liveSearches[slot];
+}
+
+void putLE(uint8_t* at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void fillBuffer(uint8_t* buffer, const FoundEntry& entry) {
+    buffer[searchAttributeOffset] = entry.attribute;
+    putLE(buffer + searchTimeOffset, entry.time, 2);
+    putLE(buffer + searchDateOffset, entry.date, 2);
+    putLE(buffer + searchSizeOffset, entry.size, 4);
+    size_t length = 0;
+    while (length < entry.name.size()) {
+        size_t unit = unitLength(entry.name, length);
+        if (length + unit > searchNameBytes - 1) break;
+        length += unit;
+    }
+    std::memset(buffer + searchNameOffset, 0, searchNameBytes);
+    std::memcpy(buffer + searchNameOffset, entry.name.data(), length);
+}
+
+}  // namespace
+
+std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter) {
+    LiveSearch* search = nullptr;
+    if (counter <= 0) {
+        int slot = 0;
+        LiveSearch& fresh = freeSlot(searchBuffer, slot);
+        fresh.generation = ++searchGenerations;
+        fresh.entries = collectMatches(pattern);
+        fresh.next = 0;
+        bindBuffer(searchBuffer, slot, fresh.generation);
+        counter = 0;
+        search = &fresh;
+    } else {
+        search = searchOfBuffer(searchBuffer);
+    }
+    if (!search || search->next >= search->entries.size()) {
+        if (search) {
+            search->generation = 0;
+            search->entries.clear();
+        }
+        std::memset(searchBuffer, 0, searchAttributeOffset);
+        attribute = 0;
+        counter = 0;
+        return {};
+    }
+    search->lastUse = ++searchUses;
+    const FoundEntry& entry = search->entries[search->next++];
+    fillBuffer(searchBuffer, entry);
+    attribute = searchBuffer[searchAttributeOffset];
+    ++counter;
+    return entry.name;
+}
+
+std::string hostPath(const std::string& gamePath) {
+    std::string_view path = withoutDrive(gamePath);
+    std::string result;
+    if (!path.empty() && isSeparator(path[0])) result = "/";
+    bool onDisk = true;  // the folder built so far exists
+    std::string part;
+    auto takePart = [&] {
+        if (part.empty()) return;
+        std::string component = sjisToUtf8(part);
+        std::string name = component;
+        if (onDisk && component != "." && component != "..") {
+            name = resolveComponent(result, component);
+            if (name.empty()) {
+                onDisk = false;
+                name = component;
+            }
+        }
+        result = joinHost(result, name);
+        part.clear();
+    };
+    for (size_t i = 0; i < path.size();) {
+        size_t unit = unitLength(path, i);
+        if (unit == 1 && isSeparator(path[i])) takePart();
+        else part.append(path.substr(i, unit));
+        i += unit;
+    }
+    takePart();
+    if (!path.empty() && isSeparator(path.back()) && !result.empty() && result.back() != '/') result += '/';
+    return result;
+}
+
+bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
+    if (file.handle) closeGameFile(file);
+    file.name = gamePath;
+    file.writing = false;
+    std::string host = hostPath(gamePath);
+    static const char* const modes[] = {"rb", "wb", "ab", "r+b"};
+    std::FILE* handle = std::fopen(host.c_str(), modes[static_cast<int>(mode)]);
+    if (!handle) {
+        setFileError("ファイルを開けません", gamePath, errno);
+        return false;
+    }
+    struct stat st;
+    if (fstat(fileno(handle), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(handle);
+        setFileError("ファイルを開けません", gamePath, EISDIR);
+        return false;
+    }
+    if (mode == FileMode::Append && std::fseek(handle, 0, SEEK_END) != 0) {
+        setFileError("ファイルを開けません", gamePath, errno);
+        std::fclose(handle);
+        return false;
+    }
+    file.handle = handle;
+    return true;
+}
+
+bool closeGameFile(GameFile& file) {
+    if (!file.handle) return true;
+    bool ok = std::fclose(file.handle) == 0;
+    if (!ok) setFileError("ファイルに書き込めません", file.name, errno);
+    file.handle = nullptr;
+    file.writing = false;
+    return ok;
+}
+
+namespace {
+
+// A stream that switches between reading and writing needs a positioning
+// call in between.
+void switchDirection(GameFile& file, bool writing) {
+    if (file.writing != writing) {
+        std::fseek(file.handle, 0, SEEK_CUR);
+        file.writing = writing;
+    }
+}
+
+}  // namespace
+
+bool readLine(GameFile& file, std::string& line) {
+    line.clear();
+    if (!file.handle) return false;
+    switchDirection(file, false);
+    int c = std::getc(file.handle);
+    if (c == EOF) {
+        if (std::ferror(file.handle)) setFileError("ファイルを読めません", file.name, errno);
+        return false;
+    }
+    while (c != EOF && c != '\n' && c != '\r') {
+        line.push_back(static_cast<char>(c));
+        c = std::getc(file.handle);
+    }
+    if (c == '\r') {
+        int next = std::getc(file.handle);
+        if (next != '\n' && next != EOF) std::ungetc(next, file.handle);
+    }
+    if (std::ferror(file.handle)) {
+        setFileError("ファイルを読めません", file.name, errno);
+        return false;
+    }
+    return true;
+}
+
+bool writeBytes(GameFile& file, std::string_view bytes) {
+    if (!file.handle) {
+        setFileError("ファイルに書き込めません", file.name, EBADF);
+        return false;
+    }
+    switchDirection(file, true);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) {
+        setFileError("ファイルに書き込めません", file.name, errno);
+        return false;
+    }
+    return true;
+}
+
+bool atEndOfFile(GameFile& file) {
+    if (!file.handle) return true;
+    switchDirection(file, false);
+    int c = std::getc(file.handle);
+    if (c == EOF) return true;
+    std::ungetc(c, file.handle);
+    return false;
+}
+
+long filePosition(GameFile& file) { return file.handle ? std::ftell(file.handle) : -1; }
+
+bool seekFile(GameFile& file, long position) {
+    if (!file.handle || std::fseek(file.handle, position, SEEK_SET) != 0) {
+        setFileError("ファイルの位置を移せません", file.name, file.handle ? errno : EBADF);
+        return false;
+    }
+    file.writing = false;
+    return true;
+}
+
+long fileLength(GameFile& file) {
+    struct stat st;
+    if (!file.handle || std::fflush(file.handle) != 0 || fstat(fileno(file.handle), &st) != 0) {
+        setFileError("ファイルの長さがわかりません", file.name, file.handle ? errno : EBADF);
+        return -1;
+    }
+    return static_cast<long>(st.st_size);
+}
+
+bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
+    std::string host = hostPath(gamePath);
+    size_t slash = host.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : host.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
+    if (base.empty()) {
+        setFileError("ファイルに書き込めません", gamePath, EISDIR);
+        return false;
+    }
+    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        setFileError("ファイルに書き込めません", gamePath, errno);
+        return false;
+    }
+    auto fail = [&](int error) {
+        if (fd >= 0) close(fd);
+        unlink(temp.c_str());
+        setFileError("ファイルに書き込めません", gamePath, error);
+        return false;
+    };
+    // The new file gets the old one's permissions, or the usual ones.
+    struct stat old;
+    mode_t permissions;
+    if (stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        permissions = old.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    if (fchmod(fd, permissions) != 0) return fail(errno);
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        done += static_cast<size_t>(written);
+    }
+    if (fsync(fd) != 0) return fail(errno);
+    int closing = close(fd);
+    fd = -1;
+    if (closing != 0) return fail(errno);
+    if (rename(temp.c_str(), host.c_str()) != 0) return fail(errno);
+    // The rename itself reaches the disk with the folder.
+    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        fsync(folderFd);
+        close(folderFd);
+    }
+    return true;
+}
+
+bool makeFolder(const std::string& gamePath) {
+    std::string host = hostPath(gamePath);
+    if (host.empty()) {
+        setFileError("フォルダを作れません", gamePath, ENOENT);
+        return false;
+    }
+    for (size_t end = 1; end <= host.size(); ++end) {
+        if (end < host.size() && host[end] != '/') continue;
+        std::string prefix = host.substr(0, end);
+        if (prefix.empty() || prefix.back() == '/') continue;
+        if (mkdir(prefix.c_str(), 0777) == 0) continue;
+        int error = errno;
+        struct stat st;
+        if (error == EEXIST && stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        setFileError("フォルダを作れません", gamePath, error == EEXIST ? ENOTDIR : error);
+        return false;
+    }
+    return true;
+}
+
+std::string lastFileError() { return fileErrorText; }

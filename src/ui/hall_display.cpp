@@ -1,0 +1,190 @@
+// The hall picture on the graphics pages and the two status rows.
+#include "ui/hall_display.h"
+
+#include <string>
+
+#include "core/game_state.h"
+#include "ui/format.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int kSlotsPerPage = 60;
+constexpr int kLampOffColour = 9;
+constexpr int kLampFlashColour = 15;
+constexpr int kLampLitColour = 7;
+constexpr int kLampBorderColour = 8;
+constexpr int kStatusColour = 0;
+
+void putMachine(int n, int value) {
+    if (value < 0 || value > 8) return;  // no picture for a damaged value
+    const int kind = value > 4 ? value - 4 : value;
+    putImage(game.slotX[n], game.slotY[n], game.machineImage[kind].data(), kMachineImageWords);
+    if (value > 4) putImage(game.slotX[n] + 32, game.slotY[n] + 66, game.stateMarkImage.data(), kStateMarkImageWords);
+}
+
+void paintLamp(int n, int colour) { floodFill(game.slotX[n] + 13, game.slotY[n] + 14, colour, kLampBorderColour); }
+
+int otherPage(int page) { return page == 0 ? 1 : 0; }
+
+// Whether the row already shows text from column on, in the current colour.
+bool rowShows(int row, int column, const std::string& text) {
+    if (column - 1 + text.size() >= static_cast<size_t>(kTextColumns)) return false;
+    const TextCell* cell = &screen.cells[row - 1][column - 1];
+    for (size_t k = 0; k < text.size(); ++k)
+        if (cell[k].byte != static_cast<uint8_t>(text[k]) || cell[k].colour != screen.textColour) return false;
+    return true;
+}
+
+// Prints at row and column. The status rows are printed every step of the
+// day and mostly hold the same text: what the row already shows is not
+// printed again, only the print position moves past it.
+void printAt(int row, int column, const std::string& text, bool newline = false) {
+    if (!newline && rowShows(row, column, text)) {
+        locate(row, column + static_cast<int>(text.size()));
+        return;
+    }
+    locate(row, column);
+    printText(text, newline);
+}
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string clockText() {
+    return formatUsing("##:#0", {static_cast<double>(game.clockMinutes / 60), (game.clockMinutes % 60) / 10.0});
+}
+
+std::string dateLine() {
+    const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
+    std::string text = std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
+                       game.weekdayName[w] + ") ";
+    return text + (game.dayType == 5 ? std::string("定休日") : clockText());
+}
+
+void printCursorLine(int islandMode) {
+    const int island = game.currentSlot / kSlotsPerIsland;
+    std::string text;
+    if (islandMode == 1) {
+        text = game.slotLabel[island * kSlotsPerIsland] + "～" + game.slotLabel[island * kSlotsPerIsland + 14] +
+               "番台  " + game.islandModelName[island];
+    } else {
+        text = game.slotLabel[game.currentSlot] + "番台  " +
+               formatUsing("&                            &", {game.islandModelName[island]}) + "     ";
+    }
+    printAt(2, 31, text);
+}
+
+void printFigures(int islandMode, int fundsMode) {
+    const int slot = game.currentSlot;
+    const int island = slot / kSlotsPerIsland;
+    std::string text;
+    if (fundsMode != 0)
+        text = formatUsing("資金 [##########]", {game.funds});
+    else
+        text = formatUsing("大当り回数 [###]",
+                           {static_cast<double>(islandMode == 1 ? game.islandJackpotsTotal[island]
+                                                                : game.slotJackpotsToday[slot])});
+    double paidOut, lent;
+    if (islandMode == 1) {
+        paidOut = game.islandDailyBallsOut[island][0];
+        lent = game.islandDailyBallsIn[island][0];
+    } else {
+        paidOut = static_cast<double>(game.slotDailyBallsOut[slot][0]) + game.slotBoxBalls[slot];
+        lent = game.slotDailyBallsIn[slot][0];
+    }
+    if (fundsMode != 0 && lent != 0) {
+        float ratio = static_cast<float>(paidOut / lent * 100.0);
+        if (ratio > 999.9f) ratio = 999.9f;
+        text += formatUsing("  出玉／貸玉 [###.#%]         ", {static_cast<double>(ratio)});
+    } else {
+        text += formatUsing("  貸玉 [######]", {lent}) + formatUsing("  出玉 [######] ", {paidOut});
+    }
+    printAt(3, 31, text);
+}
+
+}  // namespace
+
+void redrawHall() {
+    const int page = otherPage(game.displayPage);
+    game.displayPage = static_cast<int16_t>(page);
+    setDrawPage(page);
+    clearPage(page);
+    for (int row = 0; row < 4; ++row) {
+        int first = game.hallPage * kSlotsPerPage + row * kSlotsPerIsland;
+        for (int n = first; n < first + kSlotsPerIsland; ++n) {
+            const int v = game.slotOccupant[n] * game.showMachineStates;
+            putMachine(n, v);
+            const int lamp = game.slotLamp[n] * game.showMachineStates;
+            if (lamp == 2 || lamp == 4) {
+                paintLamp(n, kLampFlashColour);
+                --game.slotLamp[n];
+            } else if (lamp == 3) {
+                paintLamp(n, kLampLitColour);
+            }
+            game.slotShownOccupant[n] = static_cast<int16_t>(v);
+        }
+        putImage(16, game.slotY[first], game.islandImage.data(), kIslandImageWords);
+    }
+    setShownPage(page);
+}
+
+void updateSlot(int n) {
+    int16_t& lamp = game.slotLamp[n];
+    if (n / kSlotsPerPage != game.hallPage || game.showMachineStates != 1) {
+        if (lamp == 1 || lamp == 2 || lamp == 4) --lamp;
+        return;
+    }
+    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
+        game.slotShownOccupant[n] = game.slotOccupant[n];
+        putMachine(n, game.slotOccupant[n]);
+    }
+    switch (lamp) {
+    case 1:
+        lamp = 0;
+        paintLamp(n, kLampOffColour);
+        break;
+    case 2:
+    case 4:
+        --lamp;
+        paintLamp(n, kLampFlashColour);
+        break;
+    case 3: paintLamp(n, kLampLitColour); break;
+    default: break;
+    }
+}
+
+void highlightIslandRow(int on) {
+    const int page = otherPage(game.displayPage);
+    game.displayPage = static_cast<int16_t>(page);
+    setDrawPage(page);
+    const int16_t* bar = on == 1 ? game.cursorImage.data() : game.cursorOffImage.data();
+    for (int j = 0; j < kSlotsPerIsland; ++j) putImage(j * 40 + 32, game.cursorRow * 80 + 64, bar, kCursorImageWords);
+    setShownPage(page);
+}
+
+void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {
+    game.currentSlot = static_cast<int16_t>(game.cursorRow * 15 + game.hallPage * kSlotsPerPage + game.cursorColumn);
+    if (cursorMode == 1) {
+        if (islandMode == 0) {
+            putImage(game.slotX[game.currentSlot], game.slotY[game.currentSlot] - 6, game.cursorImage.data(),
+                     kCursorImageWords);
+        } else if (islandMode == 1) {
+            copyPage(game.displayPage, otherPage(game.displayPage));
+            highlightIslandRow(1);
+        }
+    }
+    const int colour = screen.textColour;
+    setTextColour(kStatusColour);
+    if (clockMode == 1) {
+        printAt(3, 22, clockText());
+    } else if (clockMode == 2) {
+        printAt(2, 3, game.storeName, true);
+        printAt(3, 3, dateLine());
+    }
+    printCursorLine(islandMode);
+    printFigures(islandMode, fundsMode);
+    setTextColour(colour);
+}

@@ -1,0 +1,133 @@
+#include "ui/keyboard.h"
+
+#include <deque>
+
+#include "ui/key_script.h"
+#include "ui/platform.h"
+
+const KeyCode kKeyUp = std::string("\0\x48", 2);
+const KeyCode kKeyDown = std::string("\0\x50", 2);
+const KeyCode kKeyLeft = std::string("\0\x4B", 2);
+const KeyCode kKeyRight = std::string("\0\x4D", 2);
+const KeyCode kKeyPageUp = std::string("\0\x49", 2);
+const KeyCode kKeyPageDown = std::string("\0\x51", 2);
+const KeyCode kKeyHome = std::string("\0\x47", 2);
+const KeyCode kKeyEnd = std::string("\0\x4F", 2);
+const KeyCode kKeyInsert = std::string("\0\x52", 2);
+const KeyCode kKeyDelete = std::string("\0\x53", 2);
+const KeyCode kKeyHelp = std::string("\0\x3B", 2);
+const KeyCode kKeyReturn = "\r";
+const KeyCode kKeyEsc = "\x1B";
+const KeyCode kKeyBackspace = "\b";
+const KeyCode kKeyTab = "\t";
+
+namespace {
+
+// How long readKey may wait for input when nothing is waiting: short enough
+// that a key shows within one frame, long enough that polling costs no CPU.
+constexpr int kIdleWaitMs = 8;
+// waitKey sleeps longer between reads: input wakes it at once anyway.
+constexpr int kKeyWaitMs = 100;
+// Empty reads in a row after which a run that can get no more input (script
+// used up, or headless without a script) counts as waiting for a key.
+constexpr int kEmptyReadLimit = 200;
+
+std::deque<KeyCode> keyBuffer;
+std::deque<KeyCode> dayEvents;
+bool dayEventsOn = false;
+bool textInput = false;
+int emptyReads = 0;
+
+// True when no key can ever come: everything typed is taken and the only
+// source left is a used-up script, or a headless run without a script.
+bool inputExhausted() {
+    if (!keyBuffer.empty()) return false;
+    if (keyScriptActive()) return !keyScriptHasNext();
+    return platformHeadless();
+}
+
+KeyCode takeBuffered() {
+    if (keyBuffer.empty()) return {};
+    KeyCode key = keyBuffer.front();
+    keyBuffer.pop_front();
+    return key;
+}
+
+}  // namespace
+
+bool isDayEventKey(const KeyCode& key) {
+    return key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight || key == kKeyHelp;
+}
+
+KeyCode readKey() {
+    pumpEvents();
+    KeyCode key = takeBuffered();
+    if (key.empty()) key = takeScriptKey();
+    if (key.empty() && !inputExhausted()) {
+        waitForInput(kIdleWaitMs);
+        key = takeBuffered();
+    }
+    if (!key.empty()) {
+        emptyReads = 0;
+        return key;
+    }
+    if (inputExhausted() && ++emptyReads > kEmptyReadLimit) endProgram(3);
+    return key;
+}
+
+KeyCode waitKey() {
+    for (;;) {
+        KeyCode key = readKey();
+        if (!key.empty()) return key;
+        if (inputExhausted()) endProgram(3);
+        waitForInput(kKeyWaitMs);
+    }
+}
+
+void flushKeyboard() {
+    pumpEvents();
+    keyBuffer.clear();
+}
+
+void setDayKeyEvents(bool on) {
+    dayEventsOn = on;
+    if (!on) dayEvents.clear();
+}
+
+bool dayKeyEventsOn() { return dayEventsOn; }
+
+KeyCode pollDayKey() {
+    if (!dayEventsOn) return {};
+    pumpEvents();
+    if (!dayEvents.empty()) {
+        KeyCode key = dayEvents.front();
+        dayEvents.pop_front();
+        return key;
+    }
+    if (keyScriptHasNext() && isDayEventKey(peekScriptKey())) return takeScriptKey();
+    return {};
+}
+
+void setTextInput(bool on) {
+    if (textInput == on) return;
+    textInput = on;
+    platformTextInput(on);
+}
+
+bool textInputOn() { return textInput; }
+
+void pushKey(const KeyCode& key) {
+    if (key.empty()) return;
+    if (dayEventsOn && isDayEventKey(key))
+        dayEvents.push_back(key);
+    else
+        keyBuffer.push_back(key);
+}
+
+void resetKeyboard() {
+    keyBuffer.clear();
+    dayEvents.clear();
+    dayEventsOn = false;
+    emptyReads = 0;
+    if (textInput) setTextInput(false);
+}

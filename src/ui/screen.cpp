@@ -1,0 +1,394 @@
+// The screen model: text grid with its print position and window, and the
+// drawing primitives of the two graphics pages.
+#include "ui/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/charset.h"
+
+ScreenModel screen;
+
+namespace {
+
+const TextCell kBlankCell{' ', 7};
+constexpr int kCoordinateMin = -32768, kCoordinateMax = 32767;
+
+void changed() { ++screen.changeCount; }
+
+int clampInt(int v, int low, int high) { return std::min(std::max(v, low), high); }
+
+TextCell& cellAt(int row, int column) { return screen.cells[row - 1][column - 1]; }
+
+void blankRow(int row) {
+    for (int c = 1; c <= kTextColumns; ++c) cellAt(row, c) = kBlankCell;
+}
+
+// Moves to the start of the next row; on the window's bottom row the
+// window's rows move up by one instead.
+void lineEnd() {
+    screen.printColumn = 1;
+    if (screen.printRow == screen.windowBottom) {
+        for (int r = screen.windowTop; r < screen.windowBottom; ++r)
+            for (int c = 1; c <= kTextColumns; ++c) cellAt(r, c) = cellAt(r + 1, c);
+        blankRow(screen.windowBottom);
+    } else if (screen.printRow < kTextRows) {
+        ++screen.printRow;
+    }
+}
+
+// Before cells [column, column + width) are overwritten: a double-byte
+// character sticking out of that range on either side loses its other half.
+void breakDoubleBytes(int row, int column, int width) {
+    CellKind kinds[kTextColumns];
+    rowCellKinds(row, kinds);
+    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
+    int last = column + width - 1;
+    if (kinds[last - 1] == cellLead && last < kTextColumns) cellAt(row, last + 1) = kBlankCell;
+}
+
+void putCell(int row, int column, uint8_t byte) {
+    TextCell& cell = cellAt(row, column);
+    cell.byte = byte;
+    cell.colour = static_cast<uint8_t>(screen.textColour);
+}
+
+uint8_t* drawPixels() { return &screen.pages[screen.drawPage][0][0]; }
+
+bool inside(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+
+void plot(int x, int y, uint8_t colour) {
+    if (inside(x, y)) screen.pages[screen.drawPage][y][x] = colour;
+}
+
+// Byte k of an image block's pixel stream (words high byte first).
+uint8_t blockByte(const int16_t* data, size_t k) {
+    uint16_t word = static_cast<uint16_t>(data[k / 2]);
+    return static_cast<uint8_t>((k % 2 == 0) ? word >> 8 : word & 0xFF);
+}
+
+bool blockSizeFits(int width, int height) {
+    return width > 0 && height > 0 && width <= kScreenWidth && height <= kScreenHeight;
+}
+
+void drawBlock(int x, int y, int width, int height, const int16_t* data) {
+    const size_t planeBytes = static_cast<size_t>(width + 7) / 8;
+    for (int row = 0; row < height; ++row) {
+        int py = y + row;
+        if (py < 0 || py >= kScreenHeight) continue;
+        const size_t rowStart = static_cast<size_t>(row) * 4 * planeBytes;
+        for (int col = 0; col < width; ++col) {
+            int px = x + col;
+            if (px < 0 || px >= kScreenWidth) continue;
+            const size_t byteInPlane = static_cast<size_t>(col) / 8;
+            const int bit = 7 - col % 8;
+            uint8_t colour = 0;
+            for (int plane = 0; plane < 4; ++plane) {
+                uint8_t b = blockByte(data, rowStart + plane * planeBytes + byteInPlane);
+                colour |= static_cast<uint8_t>(((b >> bit) & 1) << plane);
+            }
+            screen.pages[screen.drawPage][py][px] = colour;
+        }
+    }
+    changed();
+}
+
+}  // namespace
+
+void resetScreen() {
+    static const ScreenModel initial{};
+    for (int r = 1; r <= kTextRows; ++r) blankRow(r);
+    screen.printRow = 1;
+    screen.printColumn = 1;
+    screen.textColour = initial.textColour;
+    screen.windowTop = 1;
+    screen.windowBottom = kTextRows;
+    screen.cursorVisible = false;
+    screen.cursorRow = 1;
+    screen.cursorColumn = 1;
+    screen.cursorFirstLine = 0;
+    screen.cursorLastLine = 15;
+    clearPage(0);
+    clearPage(1);
+    std::copy_n(initial.palette, 16, screen.palette);
+    screen.drawPage = 0;
+    screen.shownPage = 0;
+    changed();
+}
+
+// --- text ---
+
+void rowCellKinds(int row, CellKind kinds[kTextColumns]) {
+    const TextCell* cells = screen.cells[clampInt(row, 1, kTextRows) - 1];
+    int c = 0;
+    while (c < kTextColumns) {
+        if (c + 1 < kTextColumns && isLeadByte(cells[c].byte)) {
+            kinds[c] = cellLead;
+            kinds[c + 1] = cellTrail;
+            c += 2;
+        } else {
+            kinds[c] = cellSingle;
+            ++c;
+        }
+    }
+}
+
+void locate(int row, int column) {
+    screen.printRow = clampInt(row, 1, kTextRows);
+    screen.printColumn = clampInt(column, 1, kTextColumns);
+}
+
+void printText(std::string_view text, bool newline) {
+    size_t i = 0;
+    while (i < text.size()) {
+        int length = charLength(text, i);
+        uint8_t lead = static_cast<uint8_t>(text[i]);
+        // A lead byte cut off at the end of the text would pair with
+        // whatever stands in the next cell: print it as a blank.
+        if (length == 1 && isLeadByte(lead)) lead = ' ';
+        if (screen.printColumn + length - 1 > kTextColumns) lineEnd();
+        breakDoubleBytes(screen.printRow, screen.printColumn, length);
+        putCell(screen.printRow, screen.printColumn, lead);
+        if (length == 2) putCell(screen.printRow, screen.printColumn + 1, static_cast<uint8_t>(text[i + 1]));
+        screen.printColumn += length;
+        i += length;
+    }
+    if (newline) lineEnd();
+    changed();
+}
+
+void setTextColour(int colour) {
+    screen.textColour = colour & 31;
+}
+
+void setTextWindow(int top, int bottom) {
+    top = clampInt(top, 1, kTextRows);
+    bottom = clampInt(bottom, 1, kTextRows);
+    if (top > bottom) std::swap(top, bottom);
+    screen.windowTop = top;
+    screen.windowBottom = bottom;
+}
+
+void setTextWindow() { setTextWindow(1, kTextRows); }
+
+void clearTextWindow() {
+    for (int r = screen.windowTop; r <= screen.windowBottom; ++r) blankRow(r);
+    screen.printRow = screen.windowTop;
+    screen.printColumn = 1;
+    changed();
+}
+
+void clearTextScreen() {
+    for (int r = 1; r <= kTextRows; ++r) blankRow(r);
+    screen.printRow = 1;
+    screen.printColumn = 1;
+    changed();
+}
+
+void printFrame(const std::vector<std::string>& lines, int topRow, int leftColumn) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        locate(topRow + static_cast<int>(i), leftColumn);
+        printText(lines[i]);
+    }
+}
+
+uint8_t readCell(int row, int column) {
+    if (row < 1 || row > kTextRows || column < 1 || column > kTextColumns) return ' ';
+    return cellAt(row, column).byte;
+}
+
+std::string readRow(int row) {
+    std::string text(kTextColumns, ' ');
+    if (row < 1 || row > kTextRows) return text;
+    for (int c = 0; c < kTextColumns; ++c) text[c] = static_cast<char>(screen.cells[row - 1][c].byte);
+    return text;
+}
+
+void showCursor(int firstLine, int lastLine) {
+    screen.cursorVisible = true;
+    screen.cursorRow = screen.printRow;
+    screen.cursorColumn = std::min(screen.printColumn, kTextColumns);
+    screen.cursorFirstLine = clampInt(firstLine, 0, 15);
+    screen.cursorLastLine = clampInt(lastLine, 0, 15);
+    changed();
+}
+
+void hideCursor() {
+    screen.cursorVisible = false;
+    changed();
+}
+
+// --- graphics ---
+
+uint32_t paletteRgb(int entry) {
+    uint16_t code = screen.palette[entry & 15];
+    uint32_t r = ((code >> 8) & 15) * 17u;
+    uint32_t g = ((code >> 4) & 15) * 17u;
+    uint32_t b = (code & 15) * 17u;
+    return (r << 16) | (g << 8) | b;
+}
+
+void setPalette(int entry, int code) {
+    if (entry < 0 || entry > 15) return;
+    screen.palette[entry] = static_cast<uint16_t>(code & 0xFFF);
+    changed();
+}
+
+void setDrawPage(int page) { screen.drawPage = page & 1; }
+
+void setShownPage(int page) {
+    screen.shownPage = page & 1;
+    changed();
+}
+
+void clearPage(int page) {
+    std::fill_n(&screen.pages[page & 1][0][0], kScreenWidth * kScreenHeight, uint8_t{0});
+    changed();
+}
+
+void copyPage(int from, int to) {
+    std::copy_n(&screen.pages[from & 1][0][0], kScreenWidth * kScreenHeight, &screen.pages[to & 1][0][0]);
+    changed();
+}
+
+void drawPoint(int x, int y, int colour) {
+    plot(x, y, static_cast<uint8_t>(colour & 15));
+    changed();
+}
+
+int readPoint(int page, int x, int y) {
+    if (!inside(x, y)) return -1;
+    return screen.pages[page & 1][y][x];
+}
+
+void drawLine(int x0, int y0, int x1, int y1, int colour) {
+    const uint8_t c = static_cast<uint8_t>(colour & 15);
+    for (int v : {x0, y0, x1, y1})
+        if (v < kCoordinateMin || v > kCoordinateMax) return;
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (true) {
+        plot(x0, y0, c);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    changed();
+}
+
+void drawBox(int x0, int y0, int x1, int y1, int colour) {
+    drawLine(x0, y0, x1, y0, colour);
+    drawLine(x0, y1, x1, y1, colour);
+    drawLine(x0, y0, x0, y1, colour);
+    drawLine(x1, y0, x1, y1, colour);
+}
+
+void fillBox(int x0, int y0, int x1, int y1, int colour) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, kScreenWidth - 1);
+    y1 = std::min(y1, kScreenHeight - 1);
+    const uint8_t c = static_cast<uint8_t>(colour & 15);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) screen.pages[screen.drawPage][y][x] = c;
+    changed();
+}
+
+void floodFill(int x, int y, int fillColour, int borderColour) {
+    const uint8_t fill = static_cast<uint8_t>(fillColour & 15);
+    const uint8_t border = static_cast<uint8_t>(borderColour & 15);
+    uint8_t* pixels = drawPixels();
+    auto fillable = [&](int px, int py) {
+        uint8_t p = pixels[py * kScreenWidth + px];
+        return p != fill && p != border;
+    };
+    if (!inside(x, y) || !fillable(x, y)) return;
+
+    // Scanline fill: each popped seed grows into its whole run on the row,
+    // which is painted; the rows above and below get one seed per open run.
+    struct Seed {
+        int16_t x, y;
+    };
+    static std::vector<Seed> stack;
+    stack.clear();
+    stack.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+    while (!stack.empty()) {
+        Seed s = stack.back();
+        stack.pop_back();
+        if (!fillable(s.x, s.y)) continue;
+        int left = s.x, right = s.x;
+        while (left > 0 && fillable(left - 1, s.y)) --left;
+        while (right < kScreenWidth - 1 && fillable(right + 1, s.y)) ++right;
+        std::fill(pixels + s.y * kScreenWidth + left, pixels + s.y * kScreenWidth + right + 1, fill);
+        for (int ny : {s.y - 1, s.y + 1}) {
+            if (ny < 0 || ny >= kScreenHeight) continue;
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                if (fillable(px, ny)) {
+                    if (!inRun) stack.push_back({static_cast<int16_t>(px), static_cast<int16_t>(ny)});
+                    inRun = true;
+                } else {
+                    inRun = false;
+                }
+            }
+        }
+    }
+    changed();
+}
+
+int imageBlockWords(int width, int height) {
+    if (width <= 0 || height <= 0) return 2;
+    const long long bytes = static_cast<long long>(height) * 4 * ((width + 7) / 8);
+    return static_cast<int>(2 + (bytes + 1) / 2);
+}
+
+bool putImage(int x, int y, const int16_t* block) {
+    if (block == nullptr) return false;
+    const int width = block[0], height = block[1];
+    if (!blockSizeFits(width, height)) return false;
+    drawBlock(x, y, width, height, block + 2);
+    return true;
+}
+
+bool putImage(int x, int y, const int16_t* block, size_t words) {
+    if (block == nullptr || words < 2) return false;
+    const int width = block[0], height = block[1];
+    if (!blockSizeFits(width, height)) return false;
+    if (words < static_cast<size_t>(imageBlockWords(width, height))) return false;
+    drawBlock(x, y, width, height, block + 2);
+    return true;
+}
+
+std::vector<int16_t> makeImageBlock(int width, int height, const std::vector<uint8_t>& pixels) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    std::vector<int16_t> block(static_cast<size_t>(imageBlockWords(width, height)), 0);
+    block[0] = static_cast<int16_t>(width);
+    block[1] = static_cast<int16_t>(height);
+    const size_t planeBytes = static_cast<size_t>(width + 7) / 8;
+    for (int row = 0; row < height; ++row) {
+        for (int col = 0; col < width; ++col) {
+            const size_t index = static_cast<size_t>(row) * width + col;
+            const uint8_t colour = index < pixels.size() ? pixels[index] : 0;
+            for (int plane = 0; plane < 4; ++plane) {
+                if (((colour >> plane) & 1) == 0) continue;
+                const size_t k = static_cast<size_t>(row) * 4 * planeBytes + plane * planeBytes + col / 8;
+                const int bit = 7 - col % 8;
+                const int shift = (k % 2 == 0) ? 8 + bit : bit;
+                uint16_t& word = reinterpret_cast<uint16_t&>(block[2 + k / 2]);
+                word = static_cast<uint16_t>(word | (1u << shift));
+            }
+        }
+    }
+    return block;
+}

@@ -1,0 +1,124 @@
+#include "ui/sdl_keys.h"
+
+#include <cstring>
+
+#include "ui/charset.h"
+#include "ui/keyboard.h"
+
+namespace {
+
+// A Return this soon after the input method ended a composition is the one
+// that confirmed it, not one that ends the field.
+constexpr long long kConfirmGraceMs = 50;
+
+bool composing = false;
+long long compositionEndMs = -1000000;
+
+const KeyCode* specialKey(SDL_Keycode sym, bool numLock) {
+    switch (sym) {
+    case SDLK_UP: return &kKeyUp;
+    case SDLK_DOWN: return &kKeyDown;
+    case SDLK_LEFT: return &kKeyLeft;
+    case SDLK_RIGHT: return &kKeyRight;
+    case SDLK_PAGEUP: return &kKeyPageUp;
+    case SDLK_PAGEDOWN: return &kKeyPageDown;
+    case SDLK_HOME: return &kKeyHome;
+    case SDLK_END: return &kKeyEnd;
+    case SDLK_INSERT: return &kKeyInsert;
+    case SDLK_DELETE: return &kKeyDelete;
+    case SDLK_F1:
+    case SDLK_HELP: return &kKeyHelp;
+    case SDLK_ESCAPE: return &kKeyEsc;
+    case SDLK_TAB: return &kKeyTab;
+    case SDLK_BACKSPACE: return &kKeyBackspace;
+    default: break;
+    }
+    if (numLock) return nullptr;
+    switch (sym) {
+    case SDLK_KP_8: return &kKeyUp;
+    case SDLK_KP_2: return &kKeyDown;
+    case SDLK_KP_4: return &kKeyLeft;
+    case SDLK_KP_6: return &kKeyRight;
+    case SDLK_KP_9: return &kKeyPageUp;
+    case SDLK_KP_3: return &kKeyPageDown;
+    case SDLK_KP_7: return &kKeyHome;
+    case SDLK_KP_1: return &kKeyEnd;
+    case SDLK_KP_0: return &kKeyInsert;
+    case SDLK_KP_PERIOD: return &kKeyDelete;
+    default: return nullptr;
+    }
+}
+
+// The character of a printable key press; 0 for none. Shifted symbols follow
+// the US layout (text fields take their characters from the input method).
+char printableChar(SDL_Keycode sym, Uint16 mod) {
+    bool shift = mod & KMOD_SHIFT;
+    if (sym >= 'a' && sym <= 'z') {
+        bool upper = shift != static_cast<bool>(mod & KMOD_CAPS);
+        return static_cast<char>(upper ? sym - 'a' + 'A' : sym);
+    }
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return (mod & KMOD_NUM) ? static_cast<char>('1' + (sym - SDLK_KP_1)) : 0;
+    switch (sym) {
+    case SDLK_KP_0: return (mod & KMOD_NUM) ? '0' : 0;
+    case SDLK_KP_PERIOD: return (mod & KMOD_NUM) ? '.' : 0;
+    case SDLK_KP_DIVIDE: return '/';
+    case SDLK_KP_MULTIPLY: return '*';
+    case SDLK_KP_MINUS: return '-';
+    case SDLK_KP_PLUS: return '+';
+    default: break;
+    }
+    if (sym < 0x20 || sym > 0x7E) return 0;
+    if (!shift) return static_cast<char>(sym);
+    static const char plain[] = "`1234567890-=[]\\;',./";
+    static const char shifted[] = "~!@#$%^&*()_+{}|:\"<>?";
+    const char* at = std::strchr(plain, static_cast<char>(sym));
+    return at ? shifted[at - plain] : static_cast<char>(sym);
+}
+
+}  // namespace
+
+SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs) {
+    SDL_Keycode sym = key.sym;
+    Uint16 mod = key.mod;
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+        if (mod & KMOD_ALT) return SdlKeyAction::toggleFullscreen;
+        if (textInputOn() && (composing || nowMs - compositionEndMs < kConfirmGraceMs)) return SdlKeyAction::none;
+        pushKey(kKeyReturn);
+        return SdlKeyAction::none;
+    }
+    if (sym == SDLK_F11) return SdlKeyAction::toggleFullscreen;
+    if (sym == SDLK_F12) return SdlKeyAction::screenshot;
+    // While the input method composes, its keys are its own.
+    if (textInputOn() && composing) return SdlKeyAction::none;
+    if (const KeyCode* special = specialKey(sym, mod & KMOD_NUM)) {
+        pushKey(*special);
+        return SdlKeyAction::none;
+    }
+    if (textInputOn()) return SdlKeyAction::none;  // characters come as text
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return SdlKeyAction::none;
+    if (char c = printableChar(sym, mod)) pushKey(std::string(1, c));
+    return SdlKeyAction::none;
+}
+
+void handleSdlTextInput(const char* utf8, long long nowMs) {
+    if (composing) compositionEndMs = nowMs;
+    composing = false;
+    if (!textInputOn()) return;
+    std::string sjis = utf8ToSjis(utf8);
+    for (size_t i = 0; i < sjis.size();) {
+        size_t n = static_cast<size_t>(charLength(sjis, i));
+        if (static_cast<uint8_t>(sjis[i]) >= 0x20 && sjis[i] != 0x7F) pushKey(sjis.substr(i, n));
+        i += n;
+    }
+}
+
+void handleSdlTextEditing(const char* utf8, long long nowMs) {
+    bool now = utf8 && utf8[0] != '\0';
+    if (composing && !now) compositionEndMs = nowMs;
+    composing = now;
+}
+
+void resetSdlKeys() {
+    composing = false;
+    compositionEndMs = -1000000;
+}

@@ -1,0 +1,331 @@
+#include "ui/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+#include "ui/platform.h"
+#include "ui/render.h"
+#include "ui/screen.h"
+#include "ui/sdl_keys.h"
+#include "ui/sound.h"
+
+namespace {
+
+constexpr int kFrameMs = 16;  // at most about 60 frames a second
+
+SDL_Window* window = nullptr;
+std::vector<uint32_t> shownRgb;  // the composed frame presented last
+std::vector<uint32_t> rowBuffer;
+SDL_AudioDeviceID audioDevice = 0;
+bool aspectCorrection = false;
+std::vector<uint32_t> rgb;
+
+Uint64 startTicks = 0;
+long long lastPresentMs = -1000;
+bool presentForced = true;
+bool quitRequested = false;
+uint64_t keyPresses = 0;
+
+// What the last presented frame showed.
+uint64_t shownChangeCount = 0;
+bool shownBlink = false;
+bool shownCursor = false;
+int shownCursorRow = 0, shownCursorColumn = 0;
+
+void audioCallback(void*, Uint8* stream, int bytes) {
+    mixAudio(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+}
+
+int pictureHeight() { return aspectCorrection ? 480 : 400; }
+
+bool screenHasBlinkingText() {
+    for (const auto& row : screen.cells)
+        for (const TextCell& cell : row)
+            if ((cell.colour & 16) && cell.byte != ' ') return true;
+    return false;
+}
+
+// Whether the picture now differs from the frame presented last.
+bool frameChanged(bool blinkOn, bool blinking) {
+    return presentForced || screen.changeCount != shownChangeCount || (blinking && blinkOn != shownBlink) ||
+           screen.cursorVisible != shownCursor ||
+           (screen.cursorVisible && (screen.cursorRow != shownCursorRow || screen.cursorColumn != shownCursorColumn));
+}
+
+// The picture's place in the window: the largest whole multiple of its
+// size that fits, centred, the rest black (with --aspect the height is
+// 480 per multiple, rows spread over it).
+SDL_Rect pictureRect(int windowWidth, int windowHeight) {
+    int scale = std::max(1, std::min(windowWidth / 640, windowHeight / pictureHeight()));
+    SDL_Rect r;
+    r.w = 640 * scale;
+    r.h = pictureHeight() * scale;
+    r.x = (windowWidth - r.w) / 2;
+    r.y = (windowHeight - r.h) / 2;
+    return r;
+}
+
+// Output row oy of a picture dest.h rows high, from the 640-pixel rows of
+// the frame, each pixel repeated scale times. Where an output row straddles
+// two frame rows (the 4:3 stretch) it blends them by their share, so the
+// picture stays even without losing sharpness across.
+void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale, uint32_t* out) {
+    long long top = static_cast<long long>(oy) * 400, bottom = top + 400;  // in 1/height frame rows
+    int row = static_cast<int>(top / height);
+    long long split = static_cast<long long>(row + 1) * height;
+    const uint32_t* a = &frame[static_cast<size_t>(row) * 640];
+    if (split >= bottom || row + 1 >= 400) {
+        for (int x = 0; x < 640; ++x)
+            for (int k = 0; k < scale; ++k) *out++ = a[x];
+        return;
+    }
+    const uint32_t* b = a + 640;
+    uint32_t wa = static_cast<uint32_t>((split - top) * 256 / 400), wb = 256 - wa;
+    for (int x = 0; x < 640; ++x) {
+        uint32_t p = a[x], q = b[x];
+        uint32_t rb = (((p & 0xFF00FF) * wa + (q & 0xFF00FF) * wb) >> 8) & 0xFF00FF;
+        uint32_t g = (((p & 0x00FF00) * wa + (q & 0x00FF00) * wb) >> 8) & 0x00FF00;
+        for (int k = 0; k < scale; ++k) *out++ = rb | g;
+    }
+}
+
+void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    presentForced = true;
+}
+
+void writeScreenshot() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "nebo-%Y%m%d-%H%M%S", &local);
+    std::string name = std::string(stamp) + ".png";
+    for (int n = 2; std::filesystem::exists(name); ++n) name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+    if (writeScreenPng(name, blinkPhaseOn()))
+        std::fprintf(stderr, "nebo: screenshot %s\n", name.c_str());
+    else
+        std::fprintf(stderr, "nebo: %s: cannot write the screenshot\n", name.c_str());
+}
+
+void handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quitRequested = true;
+        break;
+    case SDL_WINDOWEVENT:
+        presentForced = true;
+        break;
+    case SDL_KEYDOWN: {
+        ++keyPresses;
+        SdlKeyAction action = handleSdlKeyDown(e.key.keysym, sdlMillis());
+        if (action == SdlKeyAction::toggleFullscreen) toggleFullscreen();
+        if (action == SdlKeyAction::screenshot) writeScreenshot();
+        break;
+    }
+    case SDL_TEXTINPUT:
+        handleSdlTextInput(e.text.text, sdlMillis());
+        break;
+    case SDL_TEXTEDITING:
+        handleSdlTextEditing(e.edit.text, sdlMillis());
+        break;
+    default:
+        break;
+    }
+}
+
+// Milliseconds until something must be presented: a changed picture waits
+// for the frame interval, blinking text for its next phase; -1: nothing.
+long long msUntilFrameDue() {
+    long long now = sdlMillis();
+    bool blinking = screenHasBlinkingText();
+    if (frameChanged(blinkPhaseOn(), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
+    if (!blinking) return -1;
+    long long phase = now % 667;
+    return (phase < 500 ? 500 : 667) - phase;
+}
+
+void presentIfDue() {
+    bool blinkOn = blinkPhaseOn();
+    if (!frameChanged(blinkOn, screenHasBlinkingText())) return;
+    if (sdlMillis() - lastPresentMs < kFrameMs) return;
+    presentSdlFrame();
+}
+
+}  // namespace
+
+long long sdlMillis() {
+    return static_cast<long long>(SDL_GetTicks64() - startTicks);
+}
+
+std::string openSdlWindow(const Options& o) {
+    startTicks = SDL_GetTicks64();
+    aspectCorrection = o.aspect;
+    quitRequested = false;
+    presentForced = true;
+    lastPresentMs = -1000;
+    // The window surface is drawn by software and sent to the display
+    // directly (shared memory on X11), without a 3D renderer in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
+
+    int scale = o.scale;
+    if (scale <= 0) {
+        SDL_Rect bounds;
+        scale = 1;
+        if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+            // Leave room for the window's title bar and frame.
+            int fit = std::min(bounds.w / 640, (bounds.h - 48) / pictureHeight());
+            scale = std::max(1, fit);
+        }
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow("NEBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * scale,
+                              pictureHeight() * scale, flags);
+    if (!window) {
+        std::string error = std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
+        SDL_Quit();
+        return error;
+    }
+    SDL_SetWindowMinimumSize(window, 640, pictureHeight());
+    if (!SDL_GetWindowSurface(window)) {
+        std::string error = std::string("cannot draw in the window: ") + SDL_GetError();
+        closeSdlWindow();
+        return error;
+    }
+    // SDL starts with text input on; the input method is wanted only in text fields.
+    SDL_StopTextInput();
+    resetSdlKeys();
+
+    if (!o.mute) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = kSampleRate;
+            want.format = AUDIO_F32SYS;
+            want.channels = 1;
+            want.samples = 1024;
+            want.callback = audioCallback;
+            SDL_AudioSpec have{};
+            audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        }
+        if (audioDevice)
+            SDL_PauseAudioDevice(audioDevice, 0);
+        else
+            std::fprintf(stderr, "nebo: no sound: %s\n", SDL_GetError());
+    }
+    presentSdlFrame();
+    return {};
+}
+
+void closeSdlWindow() {
+    if (audioDevice) SDL_CloseAudioDevice(audioDevice);
+    audioDevice = 0;
+    shownRgb.clear();
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_Quit();
+}
+
+void pumpSdl(int waitMs, bool quitEnds) {
+    SDL_Event e;
+    if (waitMs > 0) {
+        long long due = msUntilFrameDue();
+        long long wait = (due >= 0 && due < waitMs) ? due : waitMs;
+        if (wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e)) handleEvent(e);
+    }
+    while (SDL_PollEvent(&e)) handleEvent(e);
+    if (quitRequested && quitEnds) endProgram(0);
+    presentIfDue();
+}
+
+bool sdlQuitRequested() { return quitRequested; }
+
+uint64_t sdlKeyPresses() { return keyPresses; }
+
+// Frames go to the window's surface by software: only the rows that changed
+// since the frame presented last are scaled and sent to the display, so a
+// blinking word costs a strip of pixels, not a whole frame.
+void presentSdlFrame(bool whole) {
+    if (whole) presentForced = true;
+    bool blinkOn = blinkPhaseOn();
+    composeFrame(rgb, blinkOn, screen.cursorVisible);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface && rgb.size() == 640u * 400u) {
+        bool whole = presentForced || shownRgb.size() != rgb.size();
+        int first = 0, last = 399;
+        if (!whole) {
+            while (first < 400 && std::equal(&rgb[first * 640], &rgb[first * 640 + 640], &shownRgb[first * 640])) ++first;
+            while (last >= first && std::equal(&rgb[last * 640], &rgb[last * 640 + 640], &shownRgb[last * 640])) --last;
+        }
+        if (whole || first <= last) {
+            SDL_Rect dest = pictureRect(surface->w, surface->h);
+            int scale = dest.w / 640;
+            int oyFirst = whole ? 0 : first * dest.h / 400;
+            int oyLast = whole ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
+            rowBuffer.resize(static_cast<size_t>(dest.w));
+            if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+            if (whole) SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
+            bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                          surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+            int builtRow = -1;  // the output row rowBuffer holds, when it is one whole frame row
+            for (int oy = oyFirst; oy <= oyLast; ++oy) {
+                int row = oy * 400 / dest.h;
+                bool whole = (oy * 400) % dest.h <= dest.h - 400;  // lies inside one frame row
+                if (!(whole && builtRow == row)) {
+                    scaleRow(rgb, oy, dest.h, scale, rowBuffer.data());
+                    builtRow = whole ? row : -1;
+                }
+                Uint8* target = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(dest.y + oy) * surface->pitch +
+                                static_cast<size_t>(dest.x) * surface->format->BytesPerPixel;
+                if (direct)
+                    SDL_memcpy(target, rowBuffer.data(), static_cast<size_t>(dest.w) * 4);
+                else
+                    SDL_ConvertPixels(dest.w, 1, SDL_PIXELFORMAT_RGB888, rowBuffer.data(), dest.w * 4,
+                                      surface->format->format, target, surface->pitch);
+            }
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+            if (whole) {
+                SDL_UpdateWindowSurface(window);
+            } else {
+                SDL_Rect strip{dest.x, dest.y + oyFirst, dest.w, oyLast - oyFirst + 1};
+                SDL_UpdateWindowSurfaceRects(window, &strip, 1);
+            }
+            shownRgb = rgb;
+        }
+    }
+    lastPresentMs = sdlMillis();
+    presentForced = false;
+    shownChangeCount = screen.changeCount;
+    shownBlink = blinkOn;
+    shownCursor = screen.cursorVisible;
+    shownCursorRow = screen.cursorRow;
+    shownCursorColumn = screen.cursorColumn;
+}
+
+void sdlTextInput(bool on) {
+    resetSdlKeys();
+    if (!on) {
+        SDL_StopTextInput();
+        return;
+    }
+    // Put the input method's candidate window at the field.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_Rect dest = pictureRect(ww, wh);
+    const double toWindow = 1.0;
+    SDL_Rect field;
+    field.x = static_cast<int>((dest.x + (screen.printColumn - 1) * 8.0 * dest.w / 640) * toWindow);
+    field.y = static_cast<int>((dest.y + (screen.printRow - 1) * 16.0 * dest.h / 400) * toWindow);
+    field.w = static_cast<int>(8.0 * dest.w / 640 * toWindow);
+    field.h = static_cast<int>(16.0 * dest.h / 400 * toWindow);
+    SDL_SetTextInputRect(&field);
+    SDL_StartTextInput();
+}

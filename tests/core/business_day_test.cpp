@@ -1,0 +1,231 @@
+#include "core/business_day.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/game_state.h"
+#include "core/machine_play.h"
+#include "ui/hall_display.h"
+#include "ui/keyboard.h"
+#include "ui/screen.h"
+
+namespace {
+
+// Machine pictures with a lamp inside a colour-8 outline, so that painting
+// a lamp fills only the lamp.
+void setMachinePictures() {
+    std::vector<uint8_t> pixels(40 * 74, 1);
+    for (int y = 10; y <= 18; ++y)
+        for (int x = 9; x <= 17; ++x) pixels[y * 40 + x] = (y == 10 || y == 18 || x == 9 || x == 17) ? 8 : 6;
+    const std::vector<int16_t> block = makeImageBlock(40, 74, pixels);
+    for (auto& image : game.machineImage) std::copy(block.begin(), block.end(), image.begin());
+}
+
+// A small running store: type 1 machines with 25 spins per 1000 yen (10
+// balls a spin), 5 seconds a spin, on a Tuesday from 10:00 to 22:00.
+class BusinessDay : public testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        resetScreen();
+        resetKeyboard();
+        forceDraws({});
+        for (int k = 0; k < kSlotCount; ++k) {
+            game.slotIsland[k] = static_cast<int16_t>(k / 15);
+            game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
+            game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
+            game.slotSpinsPer1000[k] = {25, 25, 25};
+            for (auto& mode : game.slotJackpotOdds[k]) mode = {300, 300, 300};
+            game.slotOddsSetting[k] = 1;
+        }
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandMachineType[i] = 1;
+            game.islandJackpotPayout[i] = 2000;
+            game.islandSpinSeconds[i] = {5, 5, 5};
+            game.islandJackpotSeconds[i] = 60;
+            game.islandLuckyPercent[i] = 20;
+            game.islandLuckyExchangeLimit[i] = 70;
+            game.islandModelAge[i] = 3;
+            game.islandPopularity[i][0] = 0.8f;
+            game.islandDailyMeasure[i].fill(14.0f);
+        }
+        game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+        game.openingMinutes.fill(600);
+        game.closingMinutes.fill(1320);
+        game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};
+        game.reputationSamples.fill(0.6f);
+        game.showMachineStates = 1;
+        setMachinePictures();
+        redrawHall();
+        seedRandom(2024);
+    }
+};
+
+}  // namespace
+
+TEST_F(BusinessDay, ArrivalRanges) {
+    // S = 14, R = 0.6, L = 15: established model, weekday: INT(0.8*15*0.6*1 + 14) = 21
+    // early and INT(0.8*15*0.6*1.5 + 14) = 24 late; island 1 is new (the
+    // day type's factor, S = 2); island 2 draws nobody; island 3 more than 30.
+    game.islandModelAge[1] = 2;
+    game.islandDailyMeasure[1].fill(2.0f);
+    game.islandDailyMeasure[2].fill(-20.0f);
+    game.islandDailyMeasure[3].fill(40.0f);
+    runDayStart();
+    struct Case {
+        int island, min0, max0, stay0, min1, max1, stay1;
+    };
+    const Case cases[] = {
+        {0, 0, 21, 5, 0, 24, 5},
+        {1, 0, 20, 5, 0, 20, 5},  // INT(15 * 1.0 * 2 * 0.6 + 2)
+        {2, -13, 1, 1, -10, 1, 1},
+        {3, 0, 30, 7, 0, 30, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.island);
+        EXPECT_EQ(game.islandArrivalMin[c.island][0], c.min0);
+        EXPECT_EQ(game.islandArrivalMax[c.island][0], c.max0);
+        EXPECT_EQ(game.islandStayFactor[c.island][0], c.stay0);
+        EXPECT_EQ(game.islandArrivalMin[c.island][1], c.min1);
+        EXPECT_EQ(game.islandArrivalMax[c.island][1], c.max1);
+        EXPECT_EQ(game.islandStayFactor[c.island][1], c.stay1);
+    }
+    // Saturday swaps the two periods' factors.
+    game.weekday = 5;
+    runDayStart();
+    EXPECT_EQ(game.islandArrivalMax[0][0], 24);
+    EXPECT_EQ(game.islandArrivalMax[0][1], 21);
+    EXPECT_EQ(game.clockMinutes, 600);
+    EXPECT_TRUE(dayKeyEventsOn());
+    setDayKeyEvents(false);
+}
+
+TEST_F(BusinessDay, StepLimitsAndHistoryShift) {
+    game.slotDailyBallsOut[7] = {10, 20, 30, 40, 50, 60, 70};
+    game.slotDailyBallsIn[7] = {1, 2, 3, 4, 5, 6, 7};
+    game.islandSpinSeconds[1] = {50, 5, 5};
+    game.slotSpinsPer1000[20] = {25, 0, 125};
+    game.slotBallsPerSpin[20][1] = 9;  // a mode without spins keeps its values
+    game.slotStepSeconds[20][1] = 99;
+    runDayStart();
+    setDayKeyEvents(false);
+    EXPECT_EQ(game.slotDailyBallsOut[7], (Table<int32_t, 7>{0, 10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(game.slotDailyBallsIn[7], (Table<int32_t, 7>{0, 1, 2, 3, 4, 5, 6}));
+    // 10 balls a spin: 5 x INT(125 / 10 + 0.9) - 1 = 64 seconds.
+    EXPECT_EQ(game.slotBallsPerSpin[7][0], 10);
+    EXPECT_EQ(game.slotStepSeconds[7][0], 64);
+    EXPECT_EQ(game.slotBallsPerStep[7], 125);
+    // 50 seconds a spin: 649 > 600, so 100 balls: 50 x 10 - 1 = 499. The
+    // balls per step end as the last mode computed (mode 2: 2 balls a spin).
+    EXPECT_EQ(game.slotStepSeconds[20][0], 499);
+    EXPECT_EQ(game.slotBallsPerSpin[20][1], 9);
+    EXPECT_EQ(game.slotStepSeconds[20][1], 99);
+    EXPECT_EQ(game.slotBallsPerSpin[20][2], 2);
+    EXPECT_EQ(game.slotStepSeconds[20][2], 5 * 63 - 1);
+    EXPECT_EQ(game.slotBallsPerStep[20], 125);
+}
+
+TEST_F(BusinessDay, FullDayRunsToClosing) {
+    runDayStart();
+    runBusinessDay();
+    setDayKeyEvents(false);
+    EXPECT_EQ(game.clockMinutes, 1320);
+    EXPECT_EQ(readRow(3).substr(21, 5), "22:00");
+    int64_t lent = 0;
+    for (int s = 0; s < kSlotCount; ++s) {
+        ASSERT_GE(game.slotOccupant[s], 0);
+        ASSERT_LE(game.slotOccupant[s], 8);
+        ASSERT_GE(game.slotLamp[s], 0);
+        ASSERT_LE(game.slotLamp[s], 1);  // type 1 never lights 確変
+        ASSERT_EQ(game.slotKakuhenCount[s], 0);
+        if (game.slotOccupant[s] == 0) {
+            ASSERT_EQ(game.slotBoxBalls[s], 0);
+        }
+        ASSERT_EQ(game.slotDailyBallsIn[s][0] % 125, 0);
+        lent += game.slotDailyBallsIn[s][0];
+    }
+    EXPECT_GT(lent, 0);
+    for (int i = 0; i < kIslandCount; ++i) {
+        EXPECT_GT(game.islandCustomerSteps[i], 0);
+        EXPECT_LE(game.islandCustomerSteps[i], 72 * 15);
+    }
+    // The processing order of the last step was a permutation.
+    std::vector<int16_t> order(game.processOrder.begin(), game.processOrder.end());
+    std::sort(order.begin(), order.end());
+    for (int k = 0; k < kSlotCount; ++k) {
+        ASSERT_EQ(order[k], k);
+    }
+}
+
+TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
+    // One step on a new-opening day, whose cutoff is 10 minutes before closing.
+    game.dayType = 0;
+    game.closingMinutes.fill(610);
+    runDayStart();
+    setDayKeyEvents(false);
+    for (int i = 0; i < kIslandCount; ++i) {
+        game.islandArrivalMin[i] = {0, 0};
+        game.islandArrivalMax[i] = {0, 0};
+    }
+    game.islandArrivalMin[2] = {15, 15};
+    game.islandArrivalMax[2] = {15, 15};
+    for (int s : {30, 33, 40, 44}) game.slotOccupant[s] = 1;
+    game.showMachineStates = 0;
+    runBusinessDay();
+    for (int s = 30; s < 45; ++s) EXPECT_GT(game.slotOccupant[s], 0) << s;
+    EXPECT_EQ(game.islandCustomerSteps[2], 15);
+    EXPECT_EQ(game.islandCustomerSteps[1], 0);
+    EXPECT_EQ(std::count_if(game.slotOccupant.begin(), game.slotOccupant.end(), [](int16_t v) { return v > 0; }), 15);
+    // In index order without the machine-state display.
+    for (int k = 0; k < kSlotCount; ++k) {
+        ASSERT_EQ(game.processOrder[k], k);
+    }
+}
+
+TEST_F(BusinessDay, NobodyArrivesAfterTheCutoffAndTheIdleLeave) {
+    // A weekday's cutoff is an hour before closing.
+    game.openingMinutes.fill(1270);
+    for (int s : {0, 1, 2}) game.slotOccupant[s] = 2;
+    game.slotBoxBalls[2] = 500;  // a customer with a box stays
+    runDayStart();
+    setDayKeyEvents(false);
+    // Time credits that come within one step's spins: after the cutoff the
+    // stay factor is 1, so these customers leave at once.
+    for (int s : {0, 1}) game.slotTimeCredit[s] = -590;
+    runBusinessDay();
+    EXPECT_EQ(game.clockMinutes, 1320);
+    EXPECT_EQ(game.slotOccupant[0], 0);
+    EXPECT_EQ(game.slotOccupant[1], 0);
+    EXPECT_GT(game.slotOccupant[2], 0);
+    for (int s = 3; s < kSlotCount; ++s) {
+        ASSERT_EQ(game.slotOccupant[s], 0);
+    }
+    EXPECT_EQ(game.islandCustomerSteps[1], 0);
+}
+
+TEST_F(BusinessDay, ClosedHoursSimulateNothing) {
+    game.closingMinutes.fill(600);
+    runDayStart();
+    runBusinessDay();
+    setDayKeyEvents(false);
+    EXPECT_EQ(game.clockMinutes, 600);
+    for (int i = 0; i < kIslandCount; ++i) EXPECT_EQ(game.islandCustomerSteps[i], 0);
+}
+
+TEST_F(BusinessDay, SameSeedSameDay) {
+    auto runDay = [] {
+        seedRandom(77);
+        runDayStart();
+        runBusinessDay();
+        setDayKeyEvents(false);
+        return std::make_tuple(game.slotDailyBallsIn, game.slotDailyBallsOut, game.slotOccupant,
+                               game.islandCustomerSteps);
+    };
+    const GameState start = game;
+    const auto first = runDay();
+    game = start;
+    EXPECT_EQ(runDay(), first);
+}

@@ -1,0 +1,151 @@
+#include "core/daily_accounts.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "core/game_state.h"
+
+namespace {
+
+// A weekday of 10:00 to 22:00 at exchange rate 4 yen (40 tenths), with
+// established models and yesterday's reputation sample 0.5.
+class DailyAccounts : public testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        game.year = 1995, game.month = 4, game.day = 11;
+        game.dayType = 3;
+        game.openingMinutes[3] = 600;
+        game.closingMinutes[3] = 1320;
+        game.exchangeRate = 40;
+        game.dailyFixedCost = 300000;
+        game.popularityDivisor = 5000;
+        game.funds = 1000000;
+        game.reputationSamples.fill(0.5f);
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandModelAge[i] = 3;
+            game.islandPopularity[i][0] = 0.8f;
+            game.islandPopularityBase[i] = 10;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(DailyAccounts, DayWithNobody) {
+    game.dailySales[0] = 123;
+    game.islandDailyMeasure[2][0] = 7;
+    closeDailyAccounts();
+    EXPECT_EQ(game.dailySales[0], 0);
+    EXPECT_EQ(game.dailyExpenses[0], 300000);
+    EXPECT_EQ(game.dailySales[1], 123);
+    EXPECT_DOUBLE_EQ(game.funds, 700000);
+    EXPECT_FLOAT_EQ(game.reputationSamples[0], 0.5f);  // yesterday's repeats
+    EXPECT_FLOAT_EQ(game.reputationLevel[0], 0.5f);
+    for (int i = 0; i < kIslandCount; ++i) {
+        EXPECT_FLOAT_EQ(game.islandDailyMeasure[i][0], 15.0f);  // 15 x 3^0
+        EXPECT_EQ(game.islandDayLabel[i][0], "04/11");
+        EXPECT_EQ(game.islandAttendance[i][0], 0.0f);
+        // 15 is above the base 10: an established model does not gain.
+        EXPECT_FLOAT_EQ(game.islandPopularity[i][0], 0.8f);
+    }
+    EXPECT_FLOAT_EQ(game.islandDailyMeasure[2][1], 7.0f);
+}
+
+TEST_F(DailyAccounts, BreakEvenSlotAddsOne) {
+    // 1000 balls lent at 4 yen, 1000 exchanged at 4 yen: 3^0 on slot 0, and
+    // a slot that lost 5000 yen adds 3^-1.
+    game.slotDailyBallsIn[0][0] = 1000;
+    game.slotDailyBallsOut[0][0] = 1000;
+    game.slotDailyBallsIn[1][0] = 1250;
+    closeDailyAccounts();
+    EXPECT_FLOAT_EQ(game.islandDailyMeasure[0][0], 14.0f + 1.0f / 3.0f);
+    EXPECT_EQ(game.islandSales[0][0], 9000);
+    EXPECT_EQ(game.islandExpenses[0][0], 4112);  // 1000 x 40 x 1.028 / 10
+    EXPECT_EQ(game.dailySales[0], 9000);
+    EXPECT_EQ(game.dailyExpenses[0], 300000 + 4112);
+    EXPECT_EQ(game.dayBallsLent, 2250);
+    EXPECT_EQ(game.dayBallsPaidOut, 1000);
+    EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, 1000.0 / 2250.0)));
+    EXPECT_DOUBLE_EQ(game.funds, 1000000 + 9000 - 304112);
+}
+
+TEST_F(DailyAccounts, NewModelPopularityCappedAndEstablishedFalls) {
+    // New model with no satisfaction (no history) on a 12-hour day: + 2^0.4.
+    game.islandModelAge[0] = 0;
+    game.islandPopularity[0][0] = 0.1f;
+    game.popularityDivisor = 1;
+    game.slotDailyBallsIn[0][0] = 1000;  // 3^-4000 underflows to 0 on every slot
+    for (int s = 1; s < 15; ++s) game.slotDailyBallsIn[s][0] = 1000;
+    game.islandModelAge[1] = 2;
+    game.islandPopularity[1][0] = -5.0f;  // the new value starts from yesterday's
+    // Established model below its base loses (S - base) / 280.
+    game.islandPopularityBase[2] = 155;
+    closeDailyAccounts();
+    EXPECT_FLOAT_EQ(game.islandDailyMeasure[0][0], 0.0f);
+    EXPECT_FLOAT_EQ(game.islandPopularity[0][0], 1.2f);
+    EXPECT_FLOAT_EQ(game.islandPopularity[0][1], 0.1f);
+    EXPECT_EQ(game.islandModelAge[0], 1);
+    EXPECT_FLOAT_EQ(game.islandPopularity[1][0], 0.01f);  // -5 + 15/120 + 1.32 limited
+    EXPECT_EQ(game.islandModelAge[1], 3);
+    EXPECT_FLOAT_EQ(game.islandPopularity[2][0], 0.8f - 0.5f);
+    EXPECT_EQ(game.islandModelAge[2], 3);
+}
+
+TEST_F(DailyAccounts, BoxBallsCountAsPaidOut) {
+    game.slotBoxBalls[20] = 500;  // island 1
+    game.slotDailyBallsOut[20][0] = 100;
+    game.slotDailyBallsIn[20][0] = 250;
+    game.slotJackpotsToday[20] = 2;
+    game.slotJackpotsToday[21] = 1;
+    game.islandCustomerSteps[1] = 540;  // half the 72 x 15 seat-steps
+    closeDailyAccounts();
+    EXPECT_EQ(game.slotBoxBalls[20], 0);
+    EXPECT_EQ(game.slotDailyBallsOut[20][0], 600);
+    EXPECT_EQ(game.islandDailyBallsOut[1][0], 600);
+    EXPECT_EQ(game.islandExpenses[1][0], 2467);  // 2467.2
+    EXPECT_EQ(game.dayBallsPaidOut, 600);
+    EXPECT_EQ(game.islandJackpotsTotal[1], 3);
+    EXPECT_FLOAT_EQ(game.islandAttendance[1][0], 0.5f);
+}
+
+TEST_F(DailyAccounts, ExpensesRoundToNearest) {
+    // 1000 x 25 x 1.028 (held as a single, 1.0279999971) / 10 = 2569.99999...
+    game.exchangeRate = 25;
+    game.slotDailyBallsOut[0][0] = 1000;
+    closeDailyAccounts();
+    EXPECT_EQ(game.islandExpenses[0][0], 2570);
+}
+
+TEST_F(DailyAccounts, HugeWinSaturatesAndStaysFinite) {
+    // A win of 4 million yen with divisor 1 raises 3 to a huge power.
+    game.popularityDivisor = 1;
+    game.slotDailyBallsOut[0][0] = 1000000;
+    game.slotDailyBallsIn[0][0] = 1;
+    game.slotDailyBallsOut[1][0] = 1000000;
+    game.slotDailyBallsIn[1][0] = 1;
+    closeDailyAccounts();
+    EXPECT_EQ(game.islandDailyMeasure[0][0], FLT_MAX);
+    EXPECT_TRUE(std::isfinite(game.reputationSamples[0]));
+    EXPECT_FLOAT_EQ(game.reputationLevel[0], 1.2f);
+    EXPECT_FLOAT_EQ(game.islandPopularity[0][0], 0.8f);
+    // A divisor of 0 is read as an infinitely steep scale, not as NaN.
+    game.popularityDivisor = 0;
+    game.slotDailyBallsOut[30][0] = 10;
+    game.slotDailyBallsIn[30][0] = 10;  // break-even: 3^0
+    game.slotDailyBallsIn[31][0] = 10;  // a loss: 3^-inf = 0
+    closeDailyAccounts();
+    EXPECT_FLOAT_EQ(game.islandDailyMeasure[2][0], 14.0f);
+}
+
+TEST(ReputationAverage, MeanLimited) {
+    resetGameState();
+    game.reputationSamples.fill(0.0f);
+    EXPECT_FLOAT_EQ(reputationAverage(), 0.01f);
+    game.reputationSamples[0] = 30.0f;
+    EXPECT_FLOAT_EQ(reputationAverage(), 1.0f);
+    game.reputationSamples[1] = 30.0f;
+    EXPECT_FLOAT_EQ(reputationAverage(), 1.2f);
+}

@@ -1,0 +1,87 @@
+#include "core/end_of_day.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/csv_log.h"
+#include "core/game_state.h"
+#include "ui/keyboard.h"
+#include "ui/options.h"
+
+namespace {
+
+class EndOfDay : public testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        resetKeyboard();
+        csvPath = std::string(NEBO_BINARY_DIR) + "/end_of_day_test.csv";
+        std::remove(csvPath.c_str());
+        options.csvFile = csvPath;
+        game.year = 1995, game.month = 4, game.day = 11, game.dayType = 3;
+        game.openingMinutes[3] = 600;
+        game.closingMinutes[3] = 1320;
+        game.clockMinutes = 1320;
+        game.exchangeRate = 40;
+        game.dailyFixedCost = 100000;
+        game.popularityDivisor = 5000;
+        game.funds = 500000;
+        game.reputationSamples.fill(0.5f);
+        game.slotDailyBallsIn[0][0] = 2500;
+        game.slotDailyBallsOut[0][0] = 2000;
+        game.islandCustomerSteps[0] = 540;
+    }
+    void TearDown() override {
+        options.csvFile.clear();
+        std::remove(csvPath.c_str());
+    }
+    std::string csvText() const {
+        std::ifstream in(csvPath, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string csvPath;
+};
+
+}  // namespace
+
+TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
+    setDayKeyEvents(true);
+    runEndOfDay();
+    EXPECT_FALSE(dayKeyEventsOn());
+    EXPECT_EQ(game.clockMinutes, 1330);
+    // Sales 10000, expenses 100000 + 2000 x 40 x 1.028 / 10 = 108224.
+    EXPECT_EQ(game.dailySales[0], 10000);
+    EXPECT_EQ(game.dailyExpenses[0], 108224);
+    EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);
+    // Reputation: 29 samples of 0.5 and 3^0.8; attendance 0.5 on one island.
+    // The second day lends nothing: its sample repeats 3^0.8.
+    const std::string line = "1995-04-11,3,401776,10000,108224,-98224,2000,2500,0.563607,0.041667\n";
+    EXPECT_EQ(csvText(), csvHeaderLine() + line);
+
+    // The next day appends below, without a second header.
+    game.day = 12, game.dayType = 4;
+    game.openingMinutes[4] = 600;
+    game.closingMinutes[4] = 1320;
+    game.slotDailyBallsIn[0][0] = 0;
+    game.slotDailyBallsOut[0][0] = 0;
+    game.islandCustomerSteps[0] = 0;
+    game.dayBallsLent = game.dayBallsPaidOut = 0;  // cleared by the main loop
+    runEndOfDay();
+    const std::string text = csvText();
+    EXPECT_EQ(text.rfind(csvHeaderLine(), 0), 0u);
+    EXPECT_EQ(text.find("date", 1), std::string::npos);
+    EXPECT_NE(text.find(line + "1995-04-12,4,301776,0,100000,-100000,0,0,0.627215,0.000000\n"), std::string::npos);
+}
+
+TEST_F(EndOfDay, NoCsvWithoutTheOption) {
+    options.csvFile.clear();
+    runEndOfDay();
+    EXPECT_TRUE(csvText().empty());
+    EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);
+}

@@ -1,0 +1,176 @@
+#include "core/machine_play.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+
+namespace {
+
+constexpr int kSlot = 3;  // island 0
+constexpr int kPayout = 1000;
+
+// Odds 1/100, lucky below 30, exchange below 60, plain above; every spin
+// uses 5 balls and 10 seconds, a jackpot 30 seconds; no spins after a
+// jackpot, so a step ends with its first jackpot.
+void setUpMachine(int type) {
+    resetGameState();
+    game.slotIsland[kSlot] = 0;
+    game.islandMachineType[0] = static_cast<int16_t>(type);
+    game.islandJackpotPayout[0] = kPayout;
+    game.islandKakuhenCount[0] = 2;
+    game.islandSpinSeconds[0] = {10, 10, 10};
+    game.islandJackpotSeconds[0] = 30;
+    game.islandLuckyPercent[0] = 30;
+    game.islandLuckyExchangeLimit[0] = 60;
+    game.islandSpinsAfterJackpot[0] = 0;
+    game.slotBallsPerStep[kSlot] = 125;
+    game.slotBallsPerSpin[kSlot] = {5, 5, 5};
+    for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {100, 100, 100};
+}
+
+constexpr float kJackpot = 0.0f;  // INT(0 * odds + 1) = 1
+constexpr float kMiss = 0.99f;
+constexpr float kLucky = 0.10f, kExchange = 0.45f, kPlain = 0.80f;
+
+struct Outcome {
+    int type;
+    float symbols;
+    int modeBefore, occupantBefore, boxBefore;
+    int box, paidOut, mode, occupant, lamp;
+};
+
+// A box before the step of 300 gives a budget of 125 and leaves 175 in the
+// box; either way the jackpot comes on the first spin with n = 120.
+const Outcome kOutcomes[] = {
+    // type 1 and 6 never change the mode
+    {1, kLucky, 0, 1, 0, 1120, 0, 0, 5, 2},
+    {1, kLucky, 1, 5, 0, 1120, 0, 1, 5, 2},
+    {1, kExchange, 0, 5, 300, 0, 1295, 0, 1, 2},
+    {6, kPlain, 0, 2, 0, 0, 1120, 0, 2, 2},
+    {6, kPlain, 0, 6, 300, 1295, 0, 0, 6, 2},
+    {6, kExchange, 2, 1, 0, 0, 1120, 2, 1, 2},
+    // type 2
+    {2, kLucky, 0, 1, 0, 1120, 0, 2, 5, 4},
+    {2, kLucky, 1, 5, 300, 1295, 0, 0, 5, 2},
+    {2, kLucky, 2, 5, 0, 1120, 0, 1, 5, 4},
+    {2, kExchange, 0, 5, 300, 0, 1295, 0, 1, 2},
+    {2, kExchange, 1, 1, 0, 0, 1120, 0, 1, 2},  // no box after a change of customer
+    {2, kExchange, 1, 6, 300, 0, 1295, 0, 2, 2},
+    {2, kExchange, 2, 5, 300, 1295, 0, 1, 5, 4},
+    {2, kPlain, 0, 1, 0, 0, 1120, 0, 1, 2},
+    {2, kPlain, 0, 7, 0, 1120, 0, 0, 7, 2},
+    {2, kPlain, 1, 1, 0, 1120, 0, 0, 1, 2},
+    {2, kPlain, 2, 5, 0, 1120, 0, 1, 5, 4},
+    // types 3 to 5 restart the count on every lucky jackpot
+    {3, kLucky, 0, 1, 0, 1120, 0, 2, 5, 4},
+    {4, kLucky, 1, 5, 300, 1295, 0, 2, 5, 4},
+    {5, kLucky, 1, 1, 0, 1120, 0, 2, 1, 4},
+    {5, kLucky, 2, 8, 0, 1120, 0, 2, 8, 4},
+    {4, kExchange, 0, 5, 300, 0, 1295, 0, 1, 2},
+    {4, kExchange, 1, 5, 300, 0, 1295, 0, 1, 2},
+    {3, kExchange, 2, 5, 0, 1120, 0, 1, 5, 4},
+    {3, kPlain, 0, 6, 0, 1120, 0, 0, 6, 2},
+    {5, kPlain, 1, 1, 0, 1120, 0, 0, 1, 2},
+    {5, kPlain, 2, 5, 0, 1120, 0, 1, 5, 4},
+    // types 7 and 8 enter 確変 on every jackpot in normal mode
+    {7, kLucky, 0, 1, 0, 1120, 0, 2, 5, 4},
+    {8, kLucky, 1, 5, 0, 1120, 0, 0, 5, 2},
+    {8, kExchange, 0, 5, 300, 1295, 0, 2, 1, 4},  // the box balls stay
+    {8, kExchange, 0, 2, 0, 1120, 0, 2, 2, 4},
+    {7, kExchange, 1, 5, 300, 0, 1295, 0, 1, 2},
+    {8, kExchange, 2, 5, 0, 1120, 0, 1, 5, 4},
+    {8, kPlain, 0, 1, 0, 1120, 0, 2, 1, 4},
+    {7, kPlain, 1, 1, 300, 0, 1295, 0, 1, 2},
+    {8, kPlain, 1, 5, 0, 1120, 0, 0, 5, 2},
+    {7, kPlain, 2, 1, 0, 1120, 0, 1, 1, 4},
+    // no machines: the jackpot is counted and takes its time, nothing is paid
+    {0, kLucky, 0, 1, 0, 0, 0, 0, 1, 0},
+    {9, kLucky, 1, 5, 300, 175, 0, 1, 5, 0},
+};
+
+}  // namespace
+
+TEST(MachinePlay, OutcomeTable) {
+    for (const Outcome& row : kOutcomes) {
+        SCOPED_TRACE(testing::Message() << "type " << row.type << " symbols " << row.symbols << " mode "
+                                        << row.modeBefore << " occupant " << row.occupantBefore << " box "
+                                        << row.boxBefore);
+        setUpMachine(row.type);
+        game.slotKakuhenCount[kSlot] = static_cast<int16_t>(row.modeBefore);
+        game.slotOccupant[kSlot] = static_cast<int16_t>(row.occupantBefore);
+        game.slotBoxBalls[kSlot] = row.boxBefore;
+        forceDraws({kJackpot, row.symbols});
+        playSlot(kSlot);
+        EXPECT_EQ(game.slotBoxBalls[kSlot], row.box);
+        EXPECT_EQ(game.slotDailyBallsOut[kSlot][0], row.paidOut);
+        EXPECT_EQ(game.slotKakuhenCount[kSlot], row.mode);
+        EXPECT_EQ(game.slotOccupant[kSlot], row.occupant);
+        EXPECT_EQ(game.slotLamp[kSlot], row.lamp);
+        EXPECT_EQ(game.slotJackpotsToday[kSlot], 1);
+        EXPECT_EQ(game.slotTimeCredit[kSlot], -40);
+        EXPECT_EQ(game.slotDailyBallsIn[kSlot][0], row.boxBefore == 0 ? 125 : 0);
+        // Types outside 1..8 draw no symbols.
+        const bool typed = row.type >= 1 && row.type <= 8;
+        EXPECT_EQ(forcedDrawsRemaining(), typed ? 0 : 1);
+    }
+    forceDraws({});
+}
+
+TEST(MachinePlay, BudgetAndSpinsAfterJackpot) {
+    // A jackpot on the last spin of a budget that went below zero pays P + n.
+    setUpMachine(1);
+    game.slotOccupant[kSlot] = 1;
+    game.slotBallsPerSpin[kSlot] = {50, 50, 50};
+    forceDraws({kMiss, kMiss, kJackpot, kExchange});
+    playSlot(kSlot);
+    EXPECT_EQ(game.slotDailyBallsOut[kSlot][0], kPayout - 25);
+    EXPECT_EQ(forcedDrawsRemaining(), 0);
+
+    // A box of fewer than 125 balls is played out whole without lending.
+    setUpMachine(1);
+    game.slotOccupant[kSlot] = 5;
+    game.slotBoxBalls[kSlot] = 12;
+    forceDraws({kMiss, kMiss, kMiss, kMiss});
+    playSlot(kSlot);
+    EXPECT_EQ(game.slotBoxBalls[kSlot], 0);
+    EXPECT_EQ(game.slotDailyBallsIn[kSlot][0], 0);
+    EXPECT_EQ(forcedDrawsRemaining(), 1);  // three spins of 5 balls
+    EXPECT_EQ(game.slotTimeCredit[kSlot], -30);
+
+    // After a jackpot the step plays on with the balls per spin of the new
+    // mode: type 2 lucky starts 確変 (mode 2, 4 balls and 7 seconds a spin).
+    setUpMachine(2);
+    game.slotOccupant[kSlot] = 1;
+    game.islandSpinsAfterJackpot[0] = 3;
+    game.slotBallsPerSpin[kSlot] = {5, 6, 4};
+    game.islandSpinSeconds[0] = {10, 8, 7};
+    forceDraws({kJackpot, kLucky, kMiss, kMiss, kMiss, kMiss});
+    playSlot(kSlot);
+    EXPECT_EQ(forcedDrawsRemaining(), 1);  // 12 balls: three spins in mode 2
+    EXPECT_EQ(game.slotTimeCredit[kSlot], -10 - 30 - 3 * 7);
+    EXPECT_EQ(game.slotBoxBalls[kSlot], 120 + kPayout);
+    EXPECT_EQ(game.slotKakuhenCount[kSlot], 2);
+    forceDraws({});
+}
+
+TEST(MachinePlay, JackpotRateFollowsOdds) {
+    // Unforced: odds 1/20 over many spins; each step ends at a jackpot.
+    setUpMachine(1);
+    for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {20, 20, 20};
+    game.slotBallsPerSpin[kSlot] = {1, 1, 1};
+    game.slotBallsPerStep[kSlot] = 100;
+    game.islandLuckyPercent[0] = 0;
+    game.islandLuckyExchangeLimit[0] = 100;  // always exchanged: never a box
+    seedRandom(99);
+    const uint64_t before = drawCount;
+    int jackpots = 0;
+    for (int step = 0; step < 20000; ++step) {
+        game.slotOccupant[kSlot] = 1;
+        playSlot(kSlot);
+        ASSERT_EQ(game.slotBoxBalls[kSlot], 0);
+        ASSERT_EQ(game.slotOccupant[kSlot], 1);
+    }
+    jackpots = game.slotJackpotsToday[kSlot];
+    const double spins = static_cast<double>(drawCount - before - jackpots);  // symbol draws excluded
+    EXPECT_NEAR(jackpots / spins, 1.0 / 20, 0.003);
+}

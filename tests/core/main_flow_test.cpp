@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../setup/setup_fixture.h"
+#include "core/game_state.h"
+#include "core/main_flow.h"
+#include "setup/title_menu.h"
+#include "storage/data_file.h"
+
+using namespace setup_test;
+
+namespace {
+
+// Keys of the opening that start a パチンコ店再建物語 store with all defaults:
+// 大都会ホール, closed on Mondays, starting on Monday 10 April 1995.
+const char kStartRebuild[] = "<Down><Return><Return><Return><Return><Return>";
+
+class MainFlow : public SetupTest {
+protected:
+    // A started store as the opening leaves it, without the main loop.
+    void startStore(const std::string& keys) {
+        ASSERT_EQ(runKeys(keys, runOpening), -1);
+        clearKeyScript();
+        prepareStore();
+    }
+};
+
+}  // namespace
+
+TEST_F(MainFlow, StartUpPadsTheNameAndBuildsTheFileNames) {
+    startStore(kStartRebuild);
+    EXPECT_EQ(game.storeName, std::string("大都会ホール") + std::string(12, ' '));
+    // The base is the half-width name cut to 8 bytes of whole characters.
+    EXPECT_EQ(utf8(game.storeFileName), utf8(game.storeDataPath + "大都会ﾎｰ.DAT"));
+    EXPECT_EQ(utf8(game.reportFileName), utf8(game.reportPath + "大都会ﾎｰ.KLT"));
+    EXPECT_EQ(game.storeDataPath, upperCaseAscii(folder) + "SAVE/");
+    EXPECT_EQ(screen.palette[0], 0x783);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
+}
+
+TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
+    startStore("<Down><Return><Return><Return><Up><Return><Return>");  // closed on Tuesdays
+    game.day = 10;
+    game.weekday = 0;
+    game.romOffer = 2;
+    game.clockMinutes = 123;
+    game.funds = 777;
+    game.currentSlot = 20;  // island 1, the second row of page 0
+    game.slotOccupant[5] = 3;
+    game.slotLamp[7] = 1;
+    game.slotKakuhenCount[9] = 1;
+    game.dailyExpenses[0] = 55;
+    locate(10, 5);
+    printText("left over");
+
+    runDayCycle();
+    EXPECT_EQ(game.day, 11);
+    EXPECT_EQ(game.dayType, 5);
+    EXPECT_EQ(game.romOffer, 0);
+    // Nothing of a business day happened.
+    EXPECT_EQ(game.clockMinutes, 123);
+    EXPECT_EQ(game.funds, 777);
+    EXPECT_EQ(game.dailyExpenses[0], 55);
+    EXPECT_EQ(game.slotOccupant[5], 0);
+    EXPECT_EQ(game.slotLamp[7], 0);
+    EXPECT_EQ(game.slotKakuhenCount[9], 0);
+    EXPECT_EQ(readRow(10), std::string(80, ' '));
+    // The hall is shown with the cursor mark above the current slot.
+    EXPECT_EQ(readPoint(screen.shownPage, 232, 144), 4);
+    EXPECT_EQ(readPoint(screen.shownPage, 271, 149), 4);
+    EXPECT_EQ(readPoint(screen.shownPage, 232, 150), kEmptyMachineColour);
+}
+
+TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
+    startStore(kStartRebuild);
+    game.playMode = 1;
+    game.romOffer = 0;
+    game.crBoughtFlag = 1;
+    game.dayBallsLent = 99;
+    game.dayBallsPaidOut = 99;
+    const double funds = game.funds;
+
+    runDayCycle();
+    EXPECT_EQ(game.day, 11);
+    EXPECT_EQ(game.dayType, 3);
+    EXPECT_TRUE(game.romOffer == 1 || game.romOffer == 2) << game.romOffer;
+    EXPECT_EQ(game.crBoughtFlag, 0);
+    EXPECT_GE(game.clockMinutes, game.closingMinutes[3]);
+    // The day was settled: at least the fixed cost went out.
+    EXPECT_GE(game.dailyExpenses[0], 300000);
+    EXPECT_NE(game.funds, funds);
+}
+
+TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
+    startStore(kStartRebuild);
+    game.playMode = 1;
+    bool seen[3] = {};
+    for (int day = 0; day < 12; ++day) {
+        runDayCycle();
+        if (game.dayType == 5) {
+            EXPECT_EQ(game.romOffer, 0);
+        } else {
+            ASSERT_TRUE(game.romOffer == 1 || game.romOffer == 2) << game.romOffer;
+            seen[game.romOffer] = true;
+        }
+    }
+    EXPECT_TRUE(seen[1] && seen[2]);
+}
+
+TEST_F(MainFlow, DayLimitEndsTheRunBeforeTheNextDateAdvance) {
+    setDayLimit(3);
+    // 10 April (closed) -> 11, 12, 13 April, then the run ends.
+    EXPECT_EQ(runKeys(kStartRebuild, runGame), 0);
+    EXPECT_EQ(game.year, 1995);
+    EXPECT_EQ(game.month, 4);
+    EXPECT_EQ(game.day, 13);
+    EXPECT_EQ(game.dayType, 3);
+    // Three business days were settled and the histories moved on.
+    for (int d = 0; d < 3; ++d) EXPECT_GE(game.dailyExpenses[d], 300000) << d;
+    EXPECT_EQ(game.dailyExpenses[3], 0);
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/calendar.h"
+#include "core/game_state.h"
+#include "setup/title_menu.h"
+#include "setup_fixture.h"
+
+using namespace setup_test;
+
+namespace {
+
+const char* const kEntries[6] = {
+    "新規開店物語", "パチンコ店再建物語", "ＣＲ機導入物語", "経営の続きをする", "パス／ファイル名の設定", "やめる",
+};
+
+// The entry shown in red; -1 unless exactly one is, all others black.
+int highlightedEntry() {
+    int found = -1;
+    for (int i = 0; i < 6; ++i) {
+        const int colour = cellColour(12 + i, 30);
+        if (colour == 4) {
+            if (found >= 0) return -1;
+            found = i;
+        } else if (colour != 0) {
+            return -1;
+        }
+    }
+    return found;
+}
+
+using TitleMenu = SetupTest;
+
+}  // namespace
+
+TEST_F(TitleMenu, ShowsThePanelWithItsFramesOverTheWindow) {
+    EXPECT_EQ(runKeys("", runOpening), 3);  // waiting in the menu when the keys ran out
+    expectFrame(6, 18, 20, 46);
+    expectFrame(11, 28, 18, 26);
+    EXPECT_TEXT_AT(7, 18, "│             NEBO Version 3.1             │");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(rowText(12 + i, 30, int(std::string(kEntries[i]).size())), utf8(kEntries[i]));
+    for (int column = 18; column <= 63; ++column) EXPECT_EQ(cellColour(7, column), 0) << column;
+    // The window backdrop behind the text: colour 9 inside a colour-8 outline.
+    EXPECT_EQ(readPoint(screen.shownPage, 8 * 18 - 10, 100), 8);
+    EXPECT_EQ(readPoint(screen.shownPage, 300, 200), 9);
+    EXPECT_EQ(readPoint(screen.shownPage, 100, 200), 0);
+    EXPECT_EQ(screen.palette[9], 0xFED);
+    EXPECT_EQ(screen.palette[0], 0x97A);
+    EXPECT_EQ(game.weekdayName[4], "金");
+}
+
+TEST_F(TitleMenu, CursorKeysMoveTheHighlightRoundAndOtherKeysDoNothing) {
+    struct Case {
+        const char* keys;
+        int entry;
+    } cases[] = {
+        {"", 0},
+        {"<Up>", 5},
+        {"<Up><Down>", 0},
+        {"<Down><Down><Down><Down><Down>", 5},
+        {"<Down><Down><Down><Down><Down><Down>", 0},
+        {"<Esc>", 0},
+        {"<Down><Esc><Left><Right><Tab><Space>a<Home>", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        resetScreen();
+        EXPECT_EQ(runKeys(c.keys, runOpening), 3);
+        EXPECT_EQ(highlightedEntry(), c.entry);
+        expectFrame(6, 18, 20, 46);
+    }
+}
+
+TEST_F(TitleMenu, HighlightStaysOnTheEntryAfterTheSubScreens) {
+    // Path settings left with Esc, the continue dialog without saves (a beep).
+    EXPECT_EQ(runKeys("<Down><Down><Down><Down><Return><Esc>", runOpening), 3);
+    EXPECT_EQ(highlightedEntry(), 4);
+    expectFrame(11, 28, 18, 26);  // the panel is back over the dialog
+    EXPECT_TEXT_AT(16, 30, "パス／ファイル名の設定");
+
+    resetSound();
+    EXPECT_EQ(runKeys("<Down><Down><Down><Return>", runOpening), 3);
+    EXPECT_EQ(highlightedEntry(), 3);
+    EXPECT_FALSE(soundIdle());
+
+    // An abandoned new store goes back to its own scenario's entry.
+    EXPECT_EQ(runKeys("<Down><Down><Return><Esc>", runOpening), 3);
+    EXPECT_EQ(highlightedEntry(), 2);
+}
+
+TEST_F(TitleMenu, QuitClearsTheScreenAndEndsNormally) {
+    EXPECT_EQ(runKeys("<Up><Return>", runOpening), 0);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
+}
+
+TEST_F(TitleMenu, MissingDataFileEndsWithItsMessage) {
+    std::filesystem::remove(dataFile());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runKeys("<Return>", runOpening), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(utf8("NEBO31.INTが見つかりません")), std::string::npos) << message;
+}
+
+TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
+    struct Case {
+        const char* menuKeys;
+        int scenario;
+        double funds;
+        int colour;
+        bool hall;
+    } cases[] = {
+        {"", 0, 50000000.0, 0x254, false},
+        {"<Down>", 1, 1000000.0, 0x783, true},
+        {"<Down><Down>", 2, 5000000.0, 0x864, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        resetGameState();
+        resetScreen();
+        EXPECT_EQ(runKeys(std::string(c.menuKeys) + "<Return><Return><Return><Return><Return>", runOpening), -1);
+        EXPECT_EQ(game.scenario, c.scenario);
+        EXPECT_EQ(game.funds, c.funds);
+        EXPECT_EQ(game.backgroundColour, c.colour);
+        EXPECT_EQ(game.exchangeRate, kFixtureExchangeRate);  // business settings in every scenario
+        EXPECT_EQ(game.closingMinutes[3], 1320);
+        for (int i = 0; i < kIslandCount; ++i) {
+            EXPECT_EQ(game.islandMachineType[i], c.hall ? 1 : 0) << i;
+            EXPECT_EQ(game.islandModelName[i].rfind(kFixtureModel, 0) == 0, c.hall) << i;
+        }
+        EXPECT_EQ(game.storeName, "大都会ホール");
+        EXPECT_EQ(game.managerCharacter, 2);
+        EXPECT_EQ(game.dayType, 5);
+        EXPECT_EQ(game.newOpeningCounter, 3);
+    }
+}
+
+TEST_F(TitleMenu, StartDateIsTheRegularHolidayOfTheWeekOfTenthApril1995) {
+    struct Case {
+        const char* holidayKeys;
+        int holiday;
+    } cases[] = {
+        {"", 0}, {"<Up>", 1}, {"<Up><Up>", 2}, {"<Up><Up><Up>", 3}, {"<Down>", 4}, {"<Up><Up><Up><Up><Up>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holidayKeys);
+        resetGameState();
+        EXPECT_EQ(runKeys(std::string("<Return><Return><Return>") + c.holidayKeys + "<Return><Return>", runOpening), -1);
+        EXPECT_EQ(game.regularHoliday, c.holiday);
+        EXPECT_EQ(game.year, 1995);
+        EXPECT_EQ(game.month, 4);
+        EXPECT_EQ(game.day, 10 + c.holiday);
+        EXPECT_EQ(game.weekday, c.holiday);
+        // The calendar agrees: day 1 of the serial count is a Monday.
+        EXPECT_EQ((serialDay(game.year, game.month, game.day) - 1) % 7, game.weekday);
+    }
+    EXPECT_EQ(game.day, 10);
+}
+
+TEST_F(TitleMenu, FridayHolidayStartsOnFourteenthApril) {
+    EXPECT_EQ(runKeys("<Return><Return><Return><Down><Return><Return>", runOpening), -1);
+    EXPECT_EQ(game.day, 14);
+    EXPECT_EQ(game.weekday, 4);
+    EXPECT_EQ(game.weekdayName[game.weekday], "金");
+}
+
+TEST_F(TitleMenu, ReputationSamplesAreTenthsInTheLocationsRange) {
+    struct Case {
+        const char* locationKeys;
+        int location;
+        int lowestTenth;
+    } cases[] = {{"", 0, 5}, {"<Up>", 1, 4}, {"<Down>", 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        resetGameState();
+        EXPECT_EQ(runKeys(std::string("<Return>") + c.locationKeys + "<Return><Return><Return><Return>", runOpening), -1);
+        EXPECT_EQ(game.locationType, c.location);
+        for (float sample : game.reputationSamples) {
+            const float tenths = sample * 10.0f;
+            EXPECT_NEAR(tenths, static_cast<float>(static_cast<int>(tenths + 0.5f)), 1e-4f) << sample;
+            EXPECT_GE(tenths, c.lowestTenth - 1e-4f) << sample;
+            EXPECT_LE(tenths, 10.0f + 1e-4f) << sample;
+        }
+    }
+}

@@ -1,0 +1,214 @@
+#include <array>
+#include <memory>
+
+#include "setup/loading_window.h"
+#include "storage/data_file.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
+#include "storage_fixture.h"
+#include "store_fields.h"
+#include "ui/options.h"
+
+namespace {
+
+// A graphics word of block b, word w: large values, so that the blocks alone
+// take more than 32,767 bytes.
+int16_t imageWord(int b, int w) { return static_cast<int16_t>(-30000 + (w * 37 + b * 11) % 60000); }
+
+class DataFileTest : public StorageTest {
+protected:
+    std::unique_ptr<GameState> written;  // the starting store in the file
+    std::string text;
+    long storeStart = 0;  // 0-based offset of the starting store
+
+    void SetUp() override {
+        StorageTest::SetUp();
+        options.folder = folder;
+    }
+    void TearDown() override {
+        options.folder.clear();
+        StorageTest::TearDown();
+    }
+
+    // Builds the file with the given guard line and raw path lines.
+    void makeDataFile(const std::string& guard, const std::array<std::string, 4>& pathLines) {
+        text.clear();
+        writeTextItem(text, guard);
+        for (const std::string& line : pathLines) writeTextItem(text, line);
+        writeLongItem(text, 250000);
+        writeLongItem(text, 180000);
+        writeIntegerItem(text, 40);
+        for (float factor : {1.5f, 1.3f, 1.1f, 1.0f, 1.25f}) writeSingleItem(text, factor);
+        const int sizes[] = {kStateMarkImageWords, kCursorImageWords, kCursorImageWords, kIslandImageWords,
+                             kMachineImageWords, kMachineImageWords, kMachineImageWords, kMachineImageWords,
+                             kMachineImageWords};
+        for (int b = 0; b < 9; ++b)
+            for (int w = 0; w < sizes[b]; ++w) writeIntegerItem(text, imageWord(b, w));
+        for (int k = 0; k < kSlotCount; ++k) writeTextItem(text, k == 0 ? "一番" : std::to_string(k + 1));
+        storeStart = static_cast<long>(text.size());
+        resetGameState();
+        fillSavedFields();
+        game.bgmFileName.clear();
+        written = std::make_unique<GameState>(game);
+        writeStoreSettings(text);
+        writeHall(text);
+        text.resize(text.size() - 2);  // the starting store without its music item
+        writeHostFile(host("NEBO31.INT"), text);
+        resetGameState();
+    }
+    void makeDataFile() {
+        makeDataFile(kGuardLine, {pathSettingField("NEBO\\MODELS.TXT"), pathSettingField("BGM\\"),
+                                  pathSettingField("SAVE\\"), pathSettingField("KLT\\")});
+    }
+};
+
+TEST_F(DataFileTest, LoadsTheRunWideTablesAndRemembersTheStartingStore) {
+    makeDataFile();
+    loadDataFile();
+    EXPECT_EQ(game.dataFileName, upperCaseAscii(folder) + "NEBO31.INT");
+    EXPECT_EQ(game.newMachineDataPath, "NEBO\\MODELS.TXT");
+    EXPECT_EQ(game.reportPath, "KLT\\");
+    EXPECT_EQ(game.crUnitCost, 250000);
+    EXPECT_EQ(game.dailyFixedCost, 180000);
+    EXPECT_EQ(game.popularityDivisor, 40);
+    EXPECT_EQ(game.dayTypeCustomerFactor[4], 1.25f);
+    EXPECT_EQ(game.stateMarkImage[11], imageWord(0, 11));
+    EXPECT_EQ(game.cursorOffImage[0], imageWord(1, 0));
+    EXPECT_EQ(game.cursorImage[61], imageWord(2, 61));
+    EXPECT_EQ(game.islandImage[237], imageWord(3, 237));
+    EXPECT_EQ(game.machineImage[0][0], imageWord(4, 0));
+    EXPECT_EQ(game.machineImage[4][741], imageWord(8, 741));
+    EXPECT_EQ(game.slotLabel[0], "一番");
+    EXPECT_EQ(game.slotLabel[179], "180");
+    EXPECT_EQ(game.managerCharacter, 2);
+    EXPECT_EQ(game.weekdayName[0], "月");
+    EXPECT_EQ(game.weekdayName[6], "日");
+    EXPECT_EQ(game.slotIsland[179], 11);
+    EXPECT_EQ(game.slotX[16], 72);
+    EXPECT_EQ(game.slotY[16], 150);
+    EXPECT_EQ(game.slotY[60], 70);
+    EXPECT_EQ(game.slotX[179], 592);
+    // Past what a 16-bit position could hold.
+    EXPECT_GT(storeStart, 32767);
+    EXPECT_EQ(game.scenarioStorePosition, storeStart + 1);
+
+    for (int scenario : {0, 1, 2}) {
+        loadStartingStore(scenario);
+#define CHECK(field) EXPECT_TRUE(game.field == written->field) << #field << " scenario " << scenario;
+        SETTINGS_FIELDS(CHECK)
+        if (scenario == 0) {
+            EXPECT_EQ(game.islandMachineType[0], 0);  // the new store's hall stays empty
+            EXPECT_TRUE(game.islandModelName[0].empty());
+        } else {
+            HALL_FIELDS(CHECK)
+        }
+#undef CHECK
+        EXPECT_TRUE(game.bgmFileName.empty());
+    }
+}
+
+TEST_F(DataFileTest, PathSettingsLoadWithoutLeadingBlanksAndInUpperCase) {
+    makeDataFile(kGuardLine, {"  nebo\\models.txt", "　 bgm\\  ", " データ\\save\\", pathSettingField("")});
+    loadDataFile();
+    EXPECT_EQ(game.newMachineDataPath, "NEBO\\MODELS.TXT");
+    EXPECT_EQ(game.bgmPath, "BGM\\");
+    EXPECT_EQ(game.storeDataPath, "データ\\SAVE\\");  // double-byte characters untouched
+    EXPECT_EQ(game.reportPath, "");
+}
+
+TEST_F(DataFileTest, ChangedOrMissingFileEndsTheProgram) {
+    const char* const guards[] = {
+        "---   NEVER CHANGE THE DATA WITHOUT CONSULTING  ---",
+        "---  NEVER CHANGE THE DATA WITHOUT CONSULTING ---",
+        "---  never change the data without consulting  ---",
+        "",
+    };
+    for (const char* guard : guards) {
+        makeDataFile(guard, {"A", "B", "C", "D"});
+        FatalEnd end = runToFatal([] { loadDataFile(); });
+        EXPECT_TRUE(end.ended) << guard;
+        EXPECT_EQ(end.status, 1);
+        EXPECT_NE(end.message.find(sjisToUtf8("NEBO31.INTのデータが変更されています")), std::string::npos)
+            << end.message;
+    }
+    writeHostFile(host("NEBO31.INT"), "");
+    FatalEnd empty = runToFatal([] { loadDataFile(); });
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.message.find(sjisToUtf8("NEBO31.INTのデータが変更されています")), std::string::npos);
+    std::filesystem::remove(host("NEBO31.INT"));
+    FatalEnd end = runToFatal([] { loadDataFile(); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find(sjisToUtf8("NEBO31.INTが見つかりません")), std::string::npos) << end.message;
+}
+
+TEST_F(DataFileTest, TruncatedDataFileNamesLineAndItem) {
+    makeDataFile();
+    size_t cut = 0;
+    for (int k = 0; k < 2000; ++k) cut = text.find("\r\n", cut) + 2;
+    writeHostFile(host("NEBO31.INT"), text.substr(0, cut));
+    // Line 2001: 5 header lines, 3 parameters, 5 factors, 374 words of the
+    // small blocks, then machine block 2 from line 1872.
+    FatalEnd end = runToFatal([] { loadDataFile(); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find(sjisToUtf8("NEBO31.INT の 2001 行目: ファイルが終わっていて machineImage[2][129]")),
+              std::string::npos)
+        << end.message;
+}
+
+TEST_F(DataFileTest, PathRewriteKeepsTheFileSizeAndTheStartingStore) {
+    makeDataFile();
+    loadDataFile();
+    const long position = game.scenarioStorePosition;
+    const std::string before = readHostFile(host("NEBO31.INT"));
+
+    game.newMachineDataPath = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";          // 30 bytes: cut to 25
+    game.bgmPath = "ABCDEFGHIJKLMNOPQRSTUVWXデ";                          // the 25th byte starts デ
+    game.storeDataPath = "経営データ\\";                                  // short: padded
+    game.reportPath = "";
+    writePathSettings();
+
+    const std::string after = readHostFile(host("NEBO31.INT"));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, 160), std::string(kGuardLine) + "\r\n" + "ABCDEFGHIJKLMNOPQRSTUVWXY\r\n" +
+                                        "ABCDEFGHIJKLMNOPQRSTUVWX \r\n" + "経営データ\\              \r\n" +
+                                        std::string(25, ' ') + "\r\n");
+    EXPECT_TRUE(after.substr(160) == before.substr(160));
+
+    loadDataFile();
+    EXPECT_EQ(game.scenarioStorePosition, position);
+    EXPECT_EQ(game.newMachineDataPath, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+    EXPECT_EQ(game.bgmPath, "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(game.storeDataPath, "経営データ\\");
+    loadStartingStore(1);
+#define CHECK(field) EXPECT_TRUE(game.field == written->field) << #field;
+    SETTINGS_FIELDS(CHECK)
+    HALL_FIELDS(CHECK)
+#undef CHECK
+}
+
+TEST_F(DataFileTest, PathRewriteRefusesAHeaderOfAnotherSize) {
+    makeDataFile(kGuardLine, {"A", "B", "C", "D"});
+    loadDataFile();
+    const std::string before = readHostFile(host("NEBO31.INT"));
+    FatalEnd end = runToFatal([] { writePathSettings(); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find(sjisToUtf8("NEBO31.INT の 2 行目")), std::string::npos) << end.message;
+    EXPECT_TRUE(readHostFile(host("NEBO31.INT")) == before);
+}
+
+TEST_F(DataFileTest, LoadingWindowAndTitlePalette) {
+    setTitlePalette();
+    EXPECT_EQ(screen.palette[0], 0x97A);
+    EXPECT_EQ(screen.palette[9], 0xFED);
+    EXPECT_EQ(screen.palette[15], 0xF00);
+    showLoadingWindow();
+    EXPECT_EQ(readRow(12).substr(30, 20), "┌────────┐");
+    EXPECT_EQ(readRow(13).substr(30, 20), "│データ読み込み中│");
+    EXPECT_EQ(screen.cells[12][32].colour, 20);
+    EXPECT_EQ(readRow(14).substr(30, 20), "└────────┘");
+}
+
+}  // namespace

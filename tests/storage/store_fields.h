@@ -1,0 +1,92 @@
+// The fields of a store, grouped by the block that saves them, and a filler
+// that gives each of them its own values.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/game_state.h"
+#include "storage/item_writer.h"
+
+// Every field a save file holds, in no particular order.
+#define STATUS_FIELDS(X)                                                                             \
+    X(storeName) X(managerCharacter) X(funds) X(holidayFlag) X(regularHoliday) X(locationType)       \
+    X(scenario) X(crIslandCount) X(crBoughtFlag) X(romOffer) X(clockMinutes) X(nailExperience)       \
+    X(backgroundColour) X(year) X(month) X(day) X(weekday) X(dayType) X(newOpeningCounter)           \
+    X(reputationSamples) X(reputationLevel) X(dailyExpenses) X(dailySales) X(islandJackpotsTotal)     \
+    X(islandDayLabel) X(islandDailyMeasure) X(islandExpenses) X(islandSales) X(islandAttendance)     \
+    X(islandDailyBallsOut) X(islandDailyBallsIn) X(slotOddsSetting) X(slotRomFlag)                    \
+    X(slotJackpotsToday) X(slotDailyBallsOut) X(slotDailyBallsIn)
+#define SETTINGS_FIELDS(X)                                                                           \
+    X(nailLevel) X(exchangeRate) X(showMachineStates) X(autoReportMode) X(playMode)                   \
+    X(openingMinutes) X(closingMinutes)
+#define HALL_FIELDS(X)                                                                               \
+    X(islandModelName) X(islandModelFeature) X(islandMachineType) X(islandModelAge)                   \
+    X(islandPopularityBase) X(islandJackpotPayout) X(islandKakuhenCount) X(islandPopularity)          \
+    X(islandSpinSeconds) X(islandJackpotSeconds) X(islandLuckyPercent) X(islandLuckyExchangeLimit)   \
+    X(slotSpinsPer1000) X(slotSpinsTarget) X(slotJackpotOdds)
+#define SAVED_FIELDS(X) STATUS_FIELDS(X) SETTINGS_FIELDS(X) HALL_FIELDS(X) X(bgmFileName)
+
+// Gives every element of a field its own value, the extremes of each type
+// among them, so that a value read into the wrong place shows.
+struct Filler {
+    long n = 0;
+    void fill(int16_t& v) {
+        static const int16_t edges[] = {-32768, 32767, 0, -1};
+        v = n < 4 ? edges[n] : static_cast<int16_t>((n * 7919) % 65536 - 32768);
+        ++n;
+    }
+    void fill(int32_t& v) {
+        static const int32_t edges[] = {-2147483647 - 1, 2147483647, 0, -1};
+        v = n < 4 ? edges[n % 4] : static_cast<int32_t>(static_cast<uint32_t>(n * 2654435761UL));
+        ++n;
+    }
+    // Singles of 6 significant digits and doubles of 15: values that a 7- or
+    // 16-digit text holds exactly.
+    void fill(float& v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%s%ld.%05ldE%+ld", n % 2 ? "-" : "", n % 9 + 1, (n * 7919) % 100000,
+                      n % 31 - 15);
+        v = std::strtof(text, nullptr);
+        ++n;
+    }
+    void fill(double& v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%s%ld.%014ldE%+ld", n % 2 ? "-" : "", n % 9 + 1,
+                      (n * 7919L * 104729L) % 100000000000000L, n % 41 - 20);
+        v = std::strtod(text, nullptr);
+        ++n;
+    }
+    void fill(std::string& v) {
+        v = "値" + std::to_string(n);
+        ++n;
+    }
+    template <typename T, size_t N>
+    void fill(std::array<T, N>& table) {
+        for (T& element : table) fill(element);
+    }
+};
+
+// Fills every saved field; texts get the forms the game gives them.
+inline void fillSavedFields() {
+    Filler filler;
+#define FILL(field) filler.fill(game.field);
+    SAVED_FIELDS(FILL)
+#undef FILL
+    game.storeName = "大都会ホール";
+    game.funds = 123456789.125;
+    for (int i = 0; i < kIslandCount; ++i) {
+        // Names filling all 30 bytes, and ones a blank short of them.
+        std::string name = "ＣＲ機種" + std::to_string(i);
+        if (i % 2 == 0) {
+            name = "x";
+            for (int k = 0; k < 15; ++k) name += "あ";  // 31 bytes: the last one does not fit
+        }
+        game.islandModelName[i] = padToBytes(name, kModelNameBytes);
+        game.islandModelFeature[i] = padToBytes("よく回る  台 " + std::to_string(i), kModelFeatureBytes);
+        for (int d = 0; d < kHistoryDays; ++d)
+            game.islandDayLabel[i][d] = d == 6 ? "" : "04/" + std::to_string(10 + i + d);
+    }
+}

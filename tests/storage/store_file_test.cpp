@@ -1,0 +1,194 @@
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "management/bgm_lines.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
+#include "storage_fixture.h"
+#include "store_fields.h"
+
+namespace {
+
+class StoreFileTest : public StorageTest {
+protected:
+    // A store with distinct values in every saved field and a music file.
+    void fillStore() {
+        fillSavedFields();
+        game.storeDataPath = folder;
+        game.bgmPath = folder;
+        game.bgmFileName = "TUNE.MCS";
+        writeHostFile(host("TUNE.MCS"), "T120O4L8CDE,FG\r\nAB>C\r\n\r\nEND");
+        buildStoreFileNames();
+    }
+};
+
+TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
+    fillStore();
+    auto expected = std::make_unique<GameState>(game);
+    saveStore();
+    std::string first = readHostFile(sjisToUtf8(game.storeFileName));
+
+    // The layout: one item per line, CR LF, guard line first, the status,
+    // settings and hall blocks in full, the music name last.
+    size_t lines = 0;
+    for (size_t p = first.find("\r\n"); p != std::string::npos; p = first.find("\r\n", p + 2)) ++lines;
+    EXPECT_EQ(lines, 3731u + 15u + 2761u);
+    EXPECT_EQ(first.substr(0, 52), std::string(kGuardLine) + "\r\n");
+    EXPECT_EQ(first.substr(52, 26), "大都会ホール            \r\n");
+    size_t fundsLine = first.find("\r\n", 78) + 2;
+    EXPECT_EQ(first.substr(fundsLine, 17), " 123456789.125 \r\n");
+    EXPECT_EQ(first.substr(first.size() - 10), "TUNE.MCS\r\n");
+
+    resetGameState();
+    game.storeDataPath = folder;
+    game.bgmPath = folder;
+    game.islandSpinsAfterJackpot[3] = 77;  // not in the file: kept as it is
+    loadStore(expected->storeFileName);
+
+#define CHECK(field) EXPECT_TRUE(game.field == expected->field) << #field;
+    SAVED_FIELDS(CHECK)
+#undef CHECK
+    EXPECT_EQ(game.islandSpinsAfterJackpot[3], 77);
+    ASSERT_EQ(game.musicLineCount, 4);
+    EXPECT_EQ(game.musicLines[1], "T120O4L8CDE,FG");
+    EXPECT_EQ(game.musicLines[3], "");
+    EXPECT_EQ(game.musicLines[4], "END");
+
+    buildStoreFileNames();
+    saveStore();
+    EXPECT_TRUE(readHostFile(sjisToUtf8(game.storeFileName)) == first);
+}
+
+TEST_F(StoreFileTest, FileNamesComeFromTheFirstEightBytesOfTheHalfWidthName) {
+    struct Case { const char* name; const char* base; };
+    const Case cases[] = {
+        {"大都会ホール", "大都会ﾎｰ"}, {"AB", "AB"}, {"ＡＢＣＤＥＦＧＨＩＪ", "ABCDEFGH"}, {"パチンコ", "ﾊﾟﾁﾝｺ"},
+        {"店　舗", "店 舗"},
+    };
+    for (const auto& c : cases) {
+        game.storeName = c.name;
+        game.storeDataPath = "SAVE\\";
+        game.reportPath = "KLT\\";
+        buildStoreFileNames();
+        EXPECT_EQ(game.storeName.size(), 24u);
+        EXPECT_EQ(game.storeFileName, std::string("SAVE\\") + c.base + ".DAT") << sjisToUtf8(c.name);
+        EXPECT_EQ(game.reportFileName, std::string("KLT\\") + c.base + ".KLT") << sjisToUtf8(c.name);
+    }
+    // On disk the name is UTF-8.
+    game.storeName = "大都会ホール";
+    game.storeDataPath = folder;
+    buildStoreFileNames();
+    saveStore();
+    EXPECT_TRUE(std::filesystem::exists(folder + sjisToUtf8("大都会ﾎｰ.DAT")));
+}
+
+TEST_F(StoreFileTest, MusicItemAtTheEnd) {
+    fillStore();
+    saveStore();
+    const std::string saved = readHostFile(sjisToUtf8(game.storeFileName));
+    const std::string withoutMusic = saved.substr(0, saved.size() - std::string("TUNE.MCS\r\n").size());
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* nameBefore;
+        const char* nameAfter;
+        int lines;
+    };
+    const Case cases[] = {
+        {"empty last line", withoutMusic + "\r\n", "OLD.MCS", "", 0},
+        {"no music item", withoutMusic, "OLD.MCS", "OLD.MCS", 0},
+        {"music file missing", withoutMusic + "GONE.MCS\r\n", "OLD.MCS", "", 0},
+        {"name not as the folder has it", withoutMusic + "tune.mcs\r\n", "OLD.MCS", "", 0},
+        {"music file there", saved, "", "TUNE.MCS", 4},
+    };
+    for (const auto& c : cases) {
+        writeHostFile(host("M.DAT"), c.file);
+        game.bgmFileName = c.nameBefore;
+        game.musicLineCount = 0;
+        loadStore(folder + "M.DAT");
+        EXPECT_EQ(game.bgmFileName, c.nameAfter) << c.what;
+        EXPECT_EQ(game.musicLineCount, c.lines) << c.what;
+    }
+}
+
+TEST_F(StoreFileTest, MusicLinesAreAppendedUpToNinetyNine) {
+    std::string tune;
+    for (int k = 1; k <= 120; ++k) tune += "L" + std::to_string(k) + ",C\r\n";
+    writeHostFile(host("LONG.MCS"), tune);
+    game.bgmPath = folder;
+    game.bgmFileName = "LONG.MCS";
+    game.musicLineCount = 10;
+    game.musicLines[10] = "kept";
+    EXPECT_TRUE(loadBgmLines());
+    EXPECT_EQ(game.musicLineCount, 99);
+    EXPECT_EQ(game.musicLines[10], "kept");
+    EXPECT_EQ(game.musicLines[11], "L1,C");
+    EXPECT_EQ(game.musicLines[99], "L89,C");
+    game.bgmFileName = "NONE.MCS";
+    EXPECT_FALSE(loadBgmLines());
+}
+
+TEST_F(StoreFileTest, DamagedSaveEndsWithFileLineAndItemAndChangesNothingOnDisk) {
+    fillStore();
+    saveStore();
+    const std::string saved = readHostFile(sjisToUtf8(game.storeFileName));
+    auto firstLines = [&](int count) {
+        size_t end = 0;
+        for (int k = 0; k < count; ++k) end = saved.find("\r\n", end) + 2;
+        return saved.substr(0, end);
+    };
+    auto withLine = [&](int number, const std::string& text) {
+        std::string before = firstLines(number - 1);
+        size_t next = saved.find("\r\n", before.size());
+        return before + text + saved.substr(next);
+    };
+    struct Case { std::string file; std::string expected; };
+    const Case cases[] = {
+        {firstLines(2), "3 行目: ファイルが終わっていて managerCharacter がありません"},
+        {firstLines(299), "300 行目: ファイルが終わっていて islandDailyBallsIn[4][3] がありません"},
+        {firstLines(6000), "6001 行目: ファイルが終わっていて slotJackpotOdds[143][1][2] がありません"},
+        {withLine(4, "12345x"), "4 行目: funds の数値が読めません（12345x）"},
+        {withLine(15, " 99999 "), "15 行目: year の数値が範囲外です"},
+    };
+    for (const auto& c : cases) {
+        writeHostFile(host("AB.DAT"), c.file);
+        auto before = std::filesystem::directory_iterator(folder);
+        size_t filesBefore = std::distance(before, {});
+        FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        EXPECT_NE(end.message.find(sjisToUtf8(folder + "AB.DAT の " + c.expected)), std::string::npos)
+            << end.message;
+        EXPECT_TRUE(readHostFile(host("AB.DAT")) == c.file);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), static_cast<long>(filesBefore));
+    }
+}
+
+TEST_F(StoreFileTest, FailedSaveKeepsThePreviousSave) {
+    fillStore();
+    // A name so long that no new file can be made beside it.
+    std::string longName = std::string(250, 'S') + ".DAT";
+    writeHostFile(folder + longName, "previous save");
+    game.storeFileName = folder + longName;
+    FatalEnd end = runToFatal([] { saveStore(); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find(longName), std::string::npos) << end.message;
+    EXPECT_EQ(readHostFile(folder + longName), "previous save");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // and TUNE.MCS
+}
+
+TEST_F(StoreFileTest, CommaInATextSplitsIt) {
+    fillStore();
+    game.islandDayLabel[0][0] = "04,XY";
+    saveStore();
+    // The part after the comma becomes the next item, a number here.
+    FatalEnd end = runToFatal([] { loadStore(game.storeFileName); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_NE(end.message.find(sjisToUtf8("islandDailyMeasure[0][0] の数値が読めません（XY）")), std::string::npos)
+        << end.message;
+    EXPECT_NE(end.message.find(sjisToUtf8(" 73 行目")), std::string::npos) << end.message;
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "ui/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace {
+
+std::vector<uint32_t> seeds(int count) {
+    std::vector<uint32_t> s;
+    for (int i = 0; i < count; ++i) s.push_back(nextRandomSeed());
+    return s;
+}
+
+TEST(Seeds, FixedBaseRepeatsItsSequence) {
+    setSeedBase(true, 12345);
+    std::vector<uint32_t> first = seeds(20);
+    setSeedBase(true, 12345);
+    EXPECT_EQ(seeds(20), first);
+    EXPECT_EQ(std::set<uint32_t>(first.begin(), first.end()).size(), first.size());
+    setSeedBase(true, 12346);
+    EXPECT_NE(seeds(20), first);
+    setSeedBase(false, 0);
+}
+
+TEST(Seeds, ClockSeedsDifferEvenWithinOneSecond) {
+    setSeedBase(false, 0);
+    std::vector<uint32_t> s = seeds(1000);
+    EXPECT_EQ(std::set<uint32_t>(s.begin(), s.end()).size(), s.size());
+}
+
+TEST(Clock, SecondsSinceMidnightIsATimeOfDay) {
+    int s = secondsSinceMidnight();
+    EXPECT_GE(s, 0);
+    EXPECT_LT(s, 86400);
+}
+
+TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
+    // Headless: waiting advances the virtual clock.
+    startSecondTimer();
+    EXPECT_TRUE(secondTimerRunning());
+    EXPECT_FALSE(pollSecondTimer());
+    pauseMs(999);
+    EXPECT_FALSE(pollSecondTimer());
+    pauseMs(1);
+    EXPECT_TRUE(pollSecondTimer());
+    EXPECT_FALSE(pollSecondTimer());
+    pauseMs(2500);
+    EXPECT_TRUE(pollSecondTimer());
+    EXPECT_TRUE(pollSecondTimer());
+    EXPECT_FALSE(pollSecondTimer());
+    stopSecondTimer();
+    pauseMs(5000);
+    EXPECT_FALSE(pollSecondTimer());
+}
+
+}  // namespace

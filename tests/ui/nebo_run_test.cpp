@@ -1,0 +1,83 @@
+// Runs the real program headless with key scripts, as a player would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class NeboRun : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("nebo-run-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs nebo headless with the script and extra arguments; the exit status.
+    int run(const std::string& script, const std::string& extra = "") {
+        std::ofstream(dir / "keys.txt", std::ios::binary) << script;
+        std::string command = std::string("cd '") + dir.string() + "' && '" + NEBO_EXECUTABLE +
+                              "' --headless --keys=keys.txt --dump-screen=screen " + extra + " >out.log 2>err.log";
+        int raw = std::system(command.c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+};
+
+TEST_F(NeboRun, ScriptedKeysReachTheTestCardAndTheDumpsAreWritten) {
+    ASSERT_EQ(run(utf8(u8"ab店<Up><Esc>")), 0) << readAll(dir / "err.log");
+    std::string text = readAll(dir / "screen.txt");
+    EXPECT_NE(text.find(utf8(u8"データ読み込み中")), std::string::npos) << text;
+    EXPECT_NE(text.find(utf8(u8"テストカード")), std::string::npos);
+    // (kept out of the macro: its stringified form must be Shift-JIS)
+    const std::string mixedCorners = utf8(u8"┲ ╅ ┺ ┪ ┱");
+    EXPECT_NE(text.find(mixedCorners), std::string::npos);
+    EXPECT_NE(text.find(" 00 48"), std::string::npos);  // the last key shown: Up
+    std::string png = readAll(dir / "screen.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(NeboRun, UsedUpScriptExitsWith3AfterWritingDumps) {
+    EXPECT_EQ(run("xyz"), 3);
+    EXPECT_TRUE(fs::exists(dir / "screen.txt"));
+    EXPECT_TRUE(fs::exists(dir / "screen.png"));
+}
+
+TEST_F(NeboRun, BadScriptOrCommandLineExitsWith2) {
+    EXPECT_EQ(run("ab\n c<Bogus>"), 2);
+    EXPECT_NE(readAll(dir / "err.log").find("keys.txt:2:3"), std::string::npos) << readAll(dir / "err.log");
+    EXPECT_FALSE(fs::exists(dir / "screen.txt"));
+    EXPECT_EQ(run("q", "--scale=zero"), 2);
+    EXPECT_NE(readAll(dir / "err.log").find("Usage:"), std::string::npos);
+}
+
+TEST_F(NeboRun, AudioOutHoldsTheBeep) {
+    ASSERT_EQ(run("b<Esc>", "--audio-out=sound.wav"), 0) << readAll(dir / "err.log");
+    std::string wav = readAll(dir / "sound.wav");
+    ASSERT_GT(wav.size(), 44u);
+    int loud = 0;
+    for (size_t i = 44; i + 1 < wav.size(); i += 2)
+        if (std::abs(static_cast<int16_t>(static_cast<uint8_t>(wav[i]) | static_cast<uint8_t>(wav[i + 1]) << 8)) > 1000) ++loud;
+    EXPECT_GT(loud, 4000);  // about 0.1 s of a square wave
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "ui/render.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "ui/charset.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+class Render : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(loadFonts(), "");
+        resetScreen();
+    }
+    std::vector<uint32_t> frame(bool blinkOn = true, bool cursor = false) {
+        std::vector<uint32_t> rgb;
+        composeFrame(rgb, blinkOn, cursor);
+        return rgb;
+    }
+};
+
+uint32_t pixel(const std::vector<uint32_t>& rgb, int x, int y) { return rgb[y * kScreenWidth + x]; }
+
+// The ink of the cell pair at (row, column) along one of its edges, as a bit
+// mask over the 16 pixels of that edge. Ink is white.
+enum Edge { edgeTop, edgeBottom, edgeLeft, edgeRight };
+uint32_t edgeInk(const std::vector<uint32_t>& rgb, int row, int column, Edge edge) {
+    const int x0 = (column - 1) * 8, y0 = (row - 1) * 16;
+    uint32_t mask = 0;
+    for (int i = 0; i < 16; ++i) {
+        int x = x0 + i, y = y0 + i;
+        if (edge == edgeTop) y = y0;
+        if (edge == edgeBottom) y = y0 + 15;
+        if (edge == edgeLeft) x = x0;
+        if (edge == edgeRight) x = x0 + 15;
+        if (pixel(rgb, x, y) == kWhite) mask |= 1u << i;
+    }
+    return mask;
+}
+
+bool isBoxCharacter(int row, int column) {
+    CellKind kinds[kTextColumns];
+    rowCellKinds(row, kinds);
+    if (column < 1 || column > kTextColumns || kinds[column - 1] != cellLead) return false;
+    const unsigned code = readCell(row, column) << 8 | readCell(row, column + 1);
+    return (code >= 0x849F && code <= 0x84BE) || (code >= 0xF040 && code <= 0xF044);
+}
+
+// Every line that reaches the edge of a box-drawing cell must go on in the
+// neighbouring cell on exactly the same pixels; lines reaching the outer
+// edges of the frame (rows top..bottom, columns left..right) are not checked.
+void expectFrameJoins(const std::vector<uint32_t>& rgb, int top, int bottom, int left, int right) {
+    int joins = 0;
+    for (int r = top; r <= bottom; ++r) {
+        for (int c = left; c < right; ++c) {
+            if (!isBoxCharacter(r, c)) continue;
+            struct Neighbour {
+                int row, column;
+                Edge mine, theirs;
+                bool inside;
+            };
+            const Neighbour neighbours[] = {
+                {r, c + 2, edgeRight, edgeLeft, c + 2 <= right},
+                {r, c - 2, edgeLeft, edgeRight, c - 2 >= left},
+                {r + 1, c, edgeBottom, edgeTop, r + 1 <= bottom},
+                {r - 1, c, edgeTop, edgeBottom, r - 1 >= top},
+            };
+            for (const Neighbour& n : neighbours) {
+                if (!n.inside) continue;
+                const uint32_t mine = edgeInk(rgb, r, c, n.mine);
+                const uint32_t theirs = isBoxCharacter(n.row, n.column) ? edgeInk(rgb, n.row, n.column, n.theirs) : 0;
+                EXPECT_EQ(mine, theirs) << "row " << r << " column " << c << " towards row " << n.row << " column "
+                                        << n.column;
+                joins += mine != 0;
+            }
+        }
+    }
+    EXPECT_GT(joins, 0);
+}
+
+TEST_F(Render, FrameCornersAndSidesLineUp) {
+    setTextColour(7);
+    printFrame({"┌────────┐", "│                │", "└────────┘"}, 5, 11);
+    const auto rgb = frame();
+    expectFrameJoins(rgb, 5, 7, 11, 30);
+    // The corner's vertical stroke and the side's are in the same columns.
+    EXPECT_EQ(edgeInk(rgb, 5, 11, edgeBottom), edgeInk(rgb, 6, 11, edgeTop));
+    EXPECT_NE(edgeInk(rgb, 6, 11, edgeTop), 0u);
+    EXPECT_EQ(edgeInk(rgb, 5, 29, edgeBottom), edgeInk(rgb, 6, 29, edgeTop));
+    EXPECT_NE(edgeInk(rgb, 6, 29, edgeTop), 0u);
+}
+
+TEST_F(Render, MachineWindowFrameWithUserDefinedBoxCharacters) {
+    // Rows 11 to 17 of the machine window, where light and heavy lines meet.
+    const std::vector<std::string> rows = {
+        "│確変中の電チュー開放│      │確変突入確率│     ％ │",
+        "├─────" BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "━━━━┷━━━" BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "─────┬┴────┤",
+        "│大当り確率┃                ┃大当り出玉│       個 │",
+        "├─────╂────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━┷━━━━━" BOX_UP_LIGHT_LEFT_DOWN_HEAVY,
+        "│大当り絵柄┃ ラッキー絵柄      ％  交換絵柄      ％ ┃",
+        "├─────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━━━━" BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "────────┨",
+        "│通常時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
+        "├─────────────────╂────────┨",
+        "│確変時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
+        "└─────────────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━┛",
+    };
+    for (const auto& row : rows) ASSERT_EQ(row.size(), 56u) << sjisToUtf8(row);
+    setTextColour(7);
+    printFrame(rows, 11, 13);
+    expectFrameJoins(frame(), 11, 20, 13, 68);
+}
+
+TEST_F(Render, TextColoursAndAttributes) {
+    // The ink of "A" and of "あ" in white, then each colour code against it.
+    setPalette(3, 0x123);
+    fillBox(0, 0, 639, 399, 3);
+    const uint32_t graphics = paletteRgb(3);
+    locate(1, 1);
+    printText("Aあ");
+    const auto white = frame();
+
+    struct Case {
+        int code;
+        bool blinkOn;
+        uint32_t ink, paper;  // 0xFFFFFFFF: the graphics beneath
+    };
+    const uint32_t under = 0xFFFFFFFF;
+    const Case cases[] = {
+        {0, true, 0x000000, under},  {1, true, 0x0000FF, under},  {2, true, 0x00FF00, under},
+        {4, true, 0xFF0000, under},  {6, true, 0xFFFF00, under},  {12, true, under, 0xFF0000},
+        {20, true, 0xFF0000, under}, {20, false, under, under},   {28, true, under, 0xFF0000},
+        {28, false, under, under},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        setTextColour(c.code);
+        locate(1, 1);
+        printText("Aあ");
+        const auto rgb = frame(c.blinkOn);
+        int wrong = 0, inkPixels = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                const bool ink = pixel(white, x, y) == kWhite;
+                inkPixels += ink;
+                const uint32_t want = ink ? c.ink : c.paper;
+                wrong += pixel(rgb, x, y) != (want == under ? graphics : want);
+            }
+        }
+        EXPECT_GT(inkPixels, 20);
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(Render, BlanksShowTheGraphicsUnlessReversed) {
+    fillBox(0, 0, 639, 399, 5);
+    setTextColour(7);
+    locate(2, 1);
+    printText("    ");
+    setTextColour(9);  // blue, reversed
+    printText("  ");
+    const auto rgb = frame();
+    EXPECT_EQ(pixel(rgb, 0, 16), paletteRgb(5));
+    EXPECT_EQ(pixel(rgb, 31, 31), paletteRgb(5));
+    EXPECT_EQ(pixel(rgb, 32, 16), 0x0000FFu);
+    EXPECT_EQ(pixel(rgb, 47, 31), 0x0000FFu);
+}
+
+TEST_F(Render, CursorScanLines) {
+    locate(3, 5);
+    showCursor(13, 15);
+    auto rgb = frame(true, true);
+    const int x = 4 * 8, y = 2 * 16;
+    for (int line = 0; line < 16; ++line)
+        EXPECT_EQ(pixel(rgb, x + 3, y + line) == kWhite, line >= 13) << line;
+    EXPECT_NE(pixel(frame(true, false), x + 3, y + 14), kWhite);  // not asked for
+    hideCursor();
+    EXPECT_NE(pixel(frame(true, true), x + 3, y + 14), kWhite);
+}
+
+TEST_F(Render, GlyphsAndReplacementBox) {
+    // Each text in its own cell pair on row 1 (white on the background).
+    const char* const texts[] = {"A", "z", "ｱ", "ﾟ", "あ", "表", "─", "\x85\x40", "\xEB\x40", "\x7F"};
+    std::vector<std::vector<bool>> ink;
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        locate(1, static_cast<int>(i) * 2 + 1);
+        printText(texts[i]);
+    }
+    const auto rgb = frame();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const int width = static_cast<int>(std::string(texts[i]).size()) * 8;
+        std::vector<bool> cell;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < width; ++x) cell.push_back(pixel(rgb, static_cast<int>(i) * 16 + x, y) == kWhite);
+        ink.push_back(cell);
+        EXPECT_GT(std::count(cell.begin(), cell.end(), true), 4) << i;  // visible
+    }
+    // 0x8540 and 0xEB40 have no glyph: both show the same box, unlike the others.
+    EXPECT_EQ(ink[7], ink[8]);
+    for (int i : {4, 5, 6}) EXPECT_NE(ink[i], ink[7]) << i;
+    EXPECT_NE(ink[0], ink[9]);  // 0x7F: the single-width box
+    EXPECT_NE(ink[0], ink[1]);
+    EXPECT_NE(ink[2], ink[3]);
+}
+
+TEST_F(Render, TextDump) {
+    locate(1, 1);
+    printText("NEBO  ");
+    locate(2, 5);
+    printText("データ ｶﾞ " BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY);
+    locate(25, 80);
+    printText("表");  // wraps: the screen moves up by one row
+    const std::string path = ::testing::TempDir() + "nebo_text_dump_test.txt";
+    ASSERT_TRUE(writeScreenText(path));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    std::remove(path.c_str());
+    std::string expected = reinterpret_cast<const char*>(u8"    データ ｶﾞ ┲┱\n");
+    expected += std::string(23, '\n');
+    expected += reinterpret_cast<const char*>(u8"表\n");
+    EXPECT_EQ(content.str(), expected);
+    EXPECT_FALSE(writeScreenText("/nonexistent-folder/x.txt"));
+}
+
+TEST_F(Render, PngDumpIsTheComposedFrame) {
+    fillBox(100, 100, 300, 200, 9);
+    setTextColour(0);
+    locate(8, 14);
+    printText("営業終了 ABC ｱｲｳ");
+    const std::string path = ::testing::TempDir() + "nebo_png_dump_test.png";
+    ASSERT_TRUE(writeScreenPng(path));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 640u);
+    EXPECT_EQ(image.height, 400u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr));
+    std::remove(path.c_str());
+    const auto rgb = frame();
+    int wrong = 0;
+    for (size_t i = 0; i < rgb.size(); ++i)
+        wrong += ((uint32_t{bytes[3 * i]} << 16) | (uint32_t{bytes[3 * i + 1]} << 8) | bytes[3 * i + 2]) != rgb[i];
+    EXPECT_EQ(wrong, 0);
+    EXPECT_FALSE(writeScreenPng("/nonexistent-folder/x.png"));
+}
+
+}  // namespace
