@@ -178,12 +178,12 @@ bool setUp(const Scenario& scenario, GameState& start) {
 double floorSeconds(int64_t draws) {
     constexpr int kDays = 200;
     seedRandom(5);
-    float sum = 0;
+    int64_t low = 0;
     const double begin = nowSeconds();
     for (int d = 0; d < kDays; ++d)
-        for (int64_t k = 0; k < draws; ++k) sum += rnd();
+        for (int64_t k = 0; k < draws; ++k) low += rnd() < 0.5f;
     const double end = nowSeconds();
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(low);
     return (end - begin) / kDays;
 }
 
@@ -222,9 +222,9 @@ void DrawFloor(benchmark::State& state, Scenario scenario) {
     const int64_t draws = static_cast<int64_t>(drawsPerDay(start, scenario));
     seedRandom(5);
     for (auto _ : state) {
-        float sum = 0;
-        for (int64_t k = 0; k < draws; ++k) sum += rnd();
-        benchmark::DoNotOptimize(sum);
+        int64_t low = 0;
+        for (int64_t k = 0; k < draws; ++k) low += rnd() < 0.5f;
+        benchmark::DoNotOptimize(low);
     }
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws/day"] = static_cast<double>(draws);
@@ -241,4 +241,3 @@ BENCHMARK_CAPTURE(DrawFloor, StartingStore, Scenario{false, false, true});
 
 
 // The one main() of the benchmark program (the other bench sources register only).
-BENCHMARK_MAIN();

@@ -58,4 +58,4 @@ BENCHMARK(BM_ComposeAndPresentFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-// main() comes from BENCHMARK_MAIN in one other source of the benchmark program.
+// main() comes from bench_main.cpp.

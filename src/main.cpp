@@ -6,12 +6,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/main_flow.h"
 #include "ui/clock.h"
 #include "ui/key_script.h"
 #include "ui/options.h"
 #include "ui/platform.h"
 #include "ui/render.h"
-#include "ui/test_card.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     try {
-        runTestCard();
+        runGame();
     } catch (const ProgramEnd& end) {
         status = end.status;
     } catch (const std::exception& e) {

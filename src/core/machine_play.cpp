@@ -175,6 +175,44 @@ void forceDraws(const std::vector<float>& values) {
 
 int forcedDrawsRemaining() { return forcedDrawsLeft; }
 
+namespace {
+
+// The spins of one step with budget n. The draws come straight from rnd()
+// unless a test forced them; the count of draws is added up at the end.
+template <bool forced>
+void playSpins(int s, int i, int n) {
+    const int setting = game.slotOddsSetting[s] < 0 ? 0 : game.slotOddsSetting[s] > 2 ? 2 : game.slotOddsSetting[s];
+    // The mode changes only at a jackpot: its figures are read once per run
+    // of spins, and the time credit is kept at hand in between.
+    int m = modeIndex(s);
+    int spinSeconds = game.islandSpinSeconds[i][m];
+    int ballsPerSpin = game.slotBallsPerSpin[s][m];
+    float odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
+    int credit = game.slotTimeCredit[s];
+    int spins = 0;
+    // A model whose every spin wins and plays on would never end its step.
+    while (n > 0 && spins < kMaxSpinsPerStep) {
+        ++spins;
+        credit = static_cast<int16_t>(credit - spinSeconds);
+        n = static_cast<int16_t>(n - ballsPerSpin);
+        // INT(RND * odds + 1) = 1
+        const float x = (forced ? dayRnd() : rnd()) * odds + 1.0f;
+        if (x >= 1.0f && x < 2.0f) [[unlikely]] {
+            game.slotTimeCredit[s] = static_cast<int16_t>(credit);
+            n = jackpot(s, i, n);
+            credit = game.slotTimeCredit[s];
+            m = modeIndex(s);
+            spinSeconds = game.islandSpinSeconds[i][m];
+            ballsPerSpin = game.slotBallsPerSpin[s][m];
+            odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
+        }
+    }
+    game.slotTimeCredit[s] = static_cast<int16_t>(credit);
+    if (!forced) drawCount += spins;
+}
+
+}  // namespace
+
 void playSlot(int s) {
     const int i = game.slotIsland[s];
     int n;  // the ball budget of the step (16-bit)
@@ -189,29 +227,8 @@ void playSlot(int s) {
         n = 125;
         box -= 125;
     }
-    const int setting = game.slotOddsSetting[s] < 0 ? 0 : game.slotOddsSetting[s] > 2 ? 2 : game.slotOddsSetting[s];
-    // The mode changes only at a jackpot: its figures are read once per run
-    // of spins, and the time credit is kept at hand in between.
-    int m = modeIndex(s);
-    int spinSeconds = game.islandSpinSeconds[i][m];
-    int ballsPerSpin = game.slotBallsPerSpin[s][m];
-    float odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
-    int16_t credit = game.slotTimeCredit[s];
-    // A model whose every spin wins and plays on would never end its step.
-    for (int spins = 0; n > 0 && spins < kMaxSpinsPerStep; ++spins) {
-        credit = static_cast<int16_t>(credit - spinSeconds);
-        n = static_cast<int16_t>(n - ballsPerSpin);
-        // INT(RND * odds + 1) = 1
-        const float x = dayRnd() * odds + 1.0f;
-        if (x >= 1.0f && x < 2.0f) [[unlikely]] {
-            game.slotTimeCredit[s] = credit;
-            n = jackpot(s, i, n);
-            credit = game.slotTimeCredit[s];
-            m = modeIndex(s);
-            spinSeconds = game.islandSpinSeconds[i][m];
-            ballsPerSpin = game.slotBallsPerSpin[s][m];
-            odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
-        }
-    }
-    game.slotTimeCredit[s] = credit;
+    if (forcedDrawsLeft > 0) [[unlikely]]
+        playSpins<true>(s, i, n);
+    else
+        playSpins<false>(s, i, n);
 }

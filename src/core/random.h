@@ -3,9 +3,27 @@
 
 #include <cstdint>
 
-// Uniform in [0, 1) in single precision; never 1.0, so INT(rnd() * 15 + k)
-// always stays below k + 15.
-float rnd();
+// The generator's state (xoshiro128**). It lives here so that rnd() is
+// inlined into the business day's inner loops.
+extern uint32_t randomState[4];
+
+// Uniform in [0, 1) in single precision; never 1.0, so INT(rnd() * n) always
+// stays below n. (Adding an offset before the INT is not safe in single
+// precision: rnd() * 15 + 165 can round up to 180.)
+inline float rnd() {
+    uint32_t* s = randomState;
+    const uint32_t x = s[1] * 5;
+    const uint32_t result = ((x << 7) | (x >> 25)) * 9;
+    const uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = (s[3] << 11) | (s[3] >> 21);
+    // 24 random bits: every value is exact in a float and the largest is 1 - 2^-24.
+    return static_cast<float>(result >> 8) * (1.0f / 16777216.0f);
+}
 void seedRandom(uint64_t seed);
 // Reseeds from the clock (each reseed differs; fixed sequence with --seed).
 void reseedRandom();

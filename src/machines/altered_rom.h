@@ -1,4 +1,11 @@
 // Altered ROM purchase for the machine under the cursor.
 #pragma once
 
+#include <cstdint>
+
+// The window for currentSlot with the ROM of romOffer: Return buys it when
+// the funds exceed the price, Esc leaves. The caller opens the backdrop.
 void buyRom();
+// The normal-play odds denominator a ROM version (1 関東, 2 関西) turns
+// oldOdds into: INT(oldOdds / (version + 0.4)) in single precision.
+int16_t alteredOdds(int oldOdds, int romVersion);

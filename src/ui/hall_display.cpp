@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "ui/charset.h"
 #include "ui/format.h"
 #include "ui/screen.h"
 
@@ -27,25 +28,36 @@ void paintLamp(int n, int colour) { floodFill(game.slotX[n] + 13, game.slotY[n] 
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
-// Whether the row already shows text from column on, in the current colour.
-bool rowShows(int row, int column, const std::string& text) {
-    if (column - 1 + text.size() >= static_cast<size_t>(kTextColumns)) return false;
-    const TextCell* cell = &screen.cells[row - 1][column - 1];
-    for (size_t k = 0; k < text.size(); ++k)
-        if (cell[k].byte != static_cast<uint8_t>(text[k]) || cell[k].colour != screen.textColour) return false;
-    return true;
-}
-
 // Prints at row and column. The status rows are printed every step of the
-// day and mostly hold the same text: what the row already shows is not
-// printed again, only the print position moves past it.
+// day and mostly hold the same text: only the characters that differ from
+// what the row shows are printed, and the print position ends after the text
+// as if all of it had been printed.
 void printAt(int row, int column, const std::string& text, bool newline = false) {
-    if (!newline && rowShows(row, column, text)) {
-        locate(row, column + static_cast<int>(text.size()));
+    const size_t size = text.size();
+    if (newline || column - 1 + size >= static_cast<size_t>(kTextColumns)) {
+        locate(row, column);
+        printText(text, newline);
         return;
     }
-    locate(row, column);
-    printText(text, newline);
+    const TextCell* cell = &screen.cells[row - 1][column - 1];
+    auto same = [&](size_t k) {
+        return cell[k].byte == static_cast<uint8_t>(text[k]) && cell[k].colour == screen.textColour;
+    };
+    size_t first = size, last = 0;  // the characters [first, last) that differ
+    for (size_t k = 0; k < size;) {
+        const size_t length = static_cast<size_t>(charLength(text, k));
+        bool differs = !same(k) || (length == 2 && k + 1 < size && !same(k + 1));
+        if (differs) {
+            if (first == size) first = k;
+            last = k + length;
+        }
+        k += length;
+    }
+    if (first < size) {
+        locate(row, column + static_cast<int>(first));
+        printText(std::string_view(text).substr(first, last - first));
+    }
+    locate(row, column + static_cast<int>(size));
 }
 
 std::string twoDigits(int value) {

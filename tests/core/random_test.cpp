@@ -12,11 +12,19 @@ TEST(Random, StaysBelowOneAndIsUniform) {
         const float r = rnd();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
-        const int seat = static_cast<int>(std::floor(r * 15 + 11 * 15)) - 11 * 15;
+        const int seat = static_cast<int>(std::floor(r * 15));
         ASSERT_LT(seat, 15);
         buckets[seat]++;
     }
     for (int count : buckets) EXPECT_NEAR(count, kDraws / 15, kDraws / 15 / 10);
+}
+
+// The largest value the source can return still seats a customer on the
+// island it was drawn for.
+TEST(Random, LargestValueStaysOnItsIsland) {
+    const float largest = 1.0f - 1.0f / 16777216.0f;
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_EQ(static_cast<int>(std::floor(largest * 15)), 14);
 }
 
 TEST(Random, SameSeedSameSequence) {

@@ -29,6 +29,9 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // A private copy of the shipped game folder, so runs never touch the build's.
+        fs::copy(fs::path(NEBO_BINARY_DIR) / "game", dir,
+                 fs::copy_options::recursive | fs::copy_options::skip_symlinks);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -42,22 +45,24 @@ protected:
     }
 };
 
-TEST_F(NeboRun, ScriptedKeysReachTheTestCardAndTheDumpsAreWritten) {
-    ASSERT_EQ(run(utf8(u8"ab店<Up><Esc>")), 0) << readAll(dir / "err.log");
-    std::string text = readAll(dir / "screen.txt");
-    EXPECT_NE(text.find(utf8(u8"データ読み込み中")), std::string::npos) << text;
-    EXPECT_NE(text.find(utf8(u8"テストカード")), std::string::npos);
-    // (kept out of the macro: its stringified form must be Shift-JIS)
-    const std::string mixedCorners = utf8(u8"┲ ╅ ┺ ┪ ┱");
-    EXPECT_NE(text.find(mixedCorners), std::string::npos);
-    EXPECT_NE(text.find(" 00 48"), std::string::npos);  // the last key shown: Up
+// Down five times reaches やめる, which ends the program normally.
+TEST_F(NeboRun, ScriptedKeysReachTheTitleMenuAndTheDumpsAreWritten) {
+    ASSERT_EQ(run("<Down><Down><Down><Down><Down><Return>"), 0) << readAll(dir / "err.log");
     std::string png = readAll(dir / "screen.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+TEST_F(NeboRun, TheTitlePanelShowsItsMenu) {
+    EXPECT_EQ(run("<Down>"), 3);
+    std::string text = readAll(dir / "screen.txt");
+    EXPECT_NE(text.find("NEBO Version 3.1"), std::string::npos) << text;
+    const std::string quit = utf8(u8"│やめる                │");
+    EXPECT_NE(text.find(quit), std::string::npos) << text;
+}
+
 TEST_F(NeboRun, UsedUpScriptExitsWith3AfterWritingDumps) {
-    EXPECT_EQ(run("xyz"), 3);
+    EXPECT_EQ(run("<Down>"), 3);
     EXPECT_TRUE(fs::exists(dir / "screen.txt"));
     EXPECT_TRUE(fs::exists(dir / "screen.png"));
 }
@@ -66,12 +71,14 @@ TEST_F(NeboRun, BadScriptOrCommandLineExitsWith2) {
     EXPECT_EQ(run("ab\n c<Bogus>"), 2);
     EXPECT_NE(readAll(dir / "err.log").find("keys.txt:2:3"), std::string::npos) << readAll(dir / "err.log");
     EXPECT_FALSE(fs::exists(dir / "screen.txt"));
-    EXPECT_EQ(run("q", "--scale=zero"), 2);
+    EXPECT_EQ(run("<Return>", "--scale=zero"), 2);
     EXPECT_NE(readAll(dir / "err.log").find("Usage:"), std::string::npos);
 }
 
+// 経営の続きをする with no saved store beeps, then やめる ends the run.
 TEST_F(NeboRun, AudioOutHoldsTheBeep) {
-    ASSERT_EQ(run("b<Esc>", "--audio-out=sound.wav"), 0) << readAll(dir / "err.log");
+    ASSERT_EQ(run("<Down><Down><Down><Return><Down><Down><Return>", "--audio-out=sound.wav"), 0)
+        << readAll(dir / "err.log");
     std::string wav = readAll(dir / "sound.wav");
     ASSERT_GT(wav.size(), 44u);
     int loud = 0;

@@ -1,0 +1,68 @@
+// The altered ROM ("裏ロム") purchase window for the machine under the cursor.
+#include "machines/altered_rom.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "ui/format.h"
+#include "ui/keyboard.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace {
+
+const std::vector<std::string> kFrame = {
+    "┌─────┬────────┐",
+    "│ロムの種類│                │",
+    "├─────┼────────┤",
+    "│ロム購入費│                │",
+    "├─────┼────────┤",
+    "│大当り確率│                │",
+    "│          │                │",
+    "│          │                │",
+    "└─────┴────────┘",
+};
+
+void printAt(int row, int column, const std::string& text) {
+    locate(row, column);
+    printText(text);
+}
+
+}  // namespace
+
+int16_t alteredOdds(int oldOdds, int romVersion) {
+    const float divided = static_cast<float>(oldOdds) / (static_cast<float>(romVersion) + 0.4f);
+    return static_cast<int16_t>(std::floor(divided));
+}
+
+void buyRom() {
+    const int slot = game.currentSlot;
+    const int offer = game.romOffer;
+    const int32_t price = offer * 50000 + 50000;
+    int16_t newOdds[3];
+    for (int setting = 0; setting < 3; ++setting) newOdds[setting] = alteredOdds(game.slotJackpotOdds[slot][0][setting], offer);
+
+    setTextColour(0);
+    printFrame(kFrame, 9, 25);
+    printAt(10, 40, offer == 1 ? "関東バージョン" : "関西バージョン");
+    printAt(12, 40, formatUsing("######円 / 1個", {price}));
+    for (int setting = 0; setting < 3; ++setting)
+        printAt(14 + setting, 40, formatUsing("1/### → 1/###", {game.slotJackpotOdds[slot][0][setting], newOdds[setting]}));
+
+    flushKeyboard();
+    for (;;) {
+        const KeyCode key = waitKey();
+        if (key == kKeyEsc) return;
+        if (key != kKeyReturn) continue;
+        if (!(price < game.funds)) {
+            beep();
+            continue;
+        }
+        game.funds -= price;
+        game.slotRomFlag[slot] = static_cast<int16_t>(offer);
+        for (int setting = 0; setting < 3; ++setting) game.slotJackpotOdds[slot][0][setting] = newOdds[setting];
+        return;
+    }
+}

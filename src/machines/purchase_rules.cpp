@@ -1,0 +1,80 @@
+#include "machines/purchase_rules.h"
+
+#include "core/game_state.h"
+#include "storage/item_writer.h"
+#include "ui/charset.h"
+
+bool isCrType(int machineType) { return machineType == 4 || machineType == 5; }
+
+int32_t crUnitCharge(int newType, int oldType) {
+    return isCrType(newType) && !isCrType(oldType) ? game.crUnitCost : 0;
+}
+
+double purchaseCost(const ModelRecord& model, int island) {
+    return static_cast<double>(model.price) + crUnitCharge(model.machineType, game.islandMachineType[island]);
+}
+
+bool purchaseAllowed(const ModelRecord& model, int island) {
+    if (!(purchaseCost(model, island) < game.funds)) return false;
+    return game.scenario < 2 || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == -1;
+}
+
+void commitPurchase(const ModelRecord& model, const std::string& name, int island) {
+    const int oldType = game.islandMachineType[island];
+    const double cost = purchaseCost(model, island);
+    const int first = island * kSlotsPerIsland;
+
+    if (isCrType(model.machineType)) {
+        game.crBoughtFlag = -1;
+        if (!isCrType(oldType)) ++game.crIslandCount;
+    } else if (isCrType(oldType)) {
+        --game.crIslandCount;
+    }
+    game.newOpeningCounter = 0;
+    game.funds -= cost;
+
+    game.islandModelAge[island] = 0;
+    game.islandJackpotsTotal[island] = 0;
+    for (int s = first; s < first + kSlotsPerIsland; ++s) game.slotJackpotsToday[s] = 0;
+    for (int d = 0; d < kHistoryDays; ++d) {
+        game.islandDailyMeasure[island][d] = 0;
+        game.islandPopularity[island][d] = 0;
+        game.islandDayLabel[island][d] = "";
+        game.islandDailyBallsOut[island][d] = 0;
+        game.islandDailyBallsIn[island][d] = 0;
+        for (int s = first; s < first + kSlotsPerIsland; ++s) {
+            game.slotDailyBallsOut[s][d] = 0;
+            game.slotDailyBallsIn[s][d] = 0;
+        }
+    }
+    game.islandSpinSeconds[island] = {model.spinSeconds0, model.spinSeconds1, model.spinSeconds1};
+
+    for (int s = first; s < first + kSlotsPerIsland; ++s) {
+        game.slotOddsSetting[s] = 0;
+        game.slotRomFlag[s] = 0;
+        game.slotSpinsPer1000[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen, model.spinsPer1000Kakuhen};
+        game.slotSpinsTarget[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen};
+        for (int count = 0; count < 3; ++count)
+            for (int setting = 0; setting < 3; ++setting)
+                game.slotJackpotOdds[s][count][setting] = model.jackpotOdds[count * 3 + setting];
+    }
+
+    game.islandModelName[island] = padToBytes(name, kModelNameBytes);
+    game.islandModelFeature[island] = model.feature;
+    game.islandMachineType[island] = model.machineType;
+    game.islandSpinsAfterJackpot[island] = model.spinsAfterJackpot;
+    game.islandPopularityBase[island] = model.popularityBase;
+    game.islandPopularity[island][0] = model.initialPopularity;
+    game.islandJackpotPayout[island] = model.jackpotPayout;
+    game.islandKakuhenCount[island] = model.kakuhenCount;
+    game.islandJackpotSeconds[island] = model.jackpotSeconds;
+    game.islandLuckyPercent[island] = model.luckyPercent;
+    game.islandLuckyExchangeLimit[island] = static_cast<int16_t>(model.luckyPercent + model.exchangePercent);
+}
+
+std::string storableModelName(const std::string& typed) {
+    std::string name = typed;
+    for (size_t i = 0; i < name.size(); i += charLength(name, i))
+        if (name[i] == ',') name[i] = '\xA4';  // half-width ideographic comma
+    return name;
+}

@@ -1,0 +1,115 @@
+// Background music: choosing the ".MCS" file, and the one-second timer that
+// hands the loaded lines to the music player in turn during a business day.
+#include "management/background_music.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "management/bgm_lines.h"
+#include "ui/clock.h"
+#include "ui/files.h"
+#include "ui/format.h"
+#include "ui/keyboard.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace {
+
+constexpr int kTop = 9;
+constexpr int kLeft = 25;
+constexpr int kGuideColumn = 27;
+constexpr int kCandidateRow = 14;
+constexpr int kCandidateColumn = 35;
+constexpr int kNormalColour = 0;
+constexpr int kGuideColour = 4;
+
+const std::vector<std::string> kFrame = {
+    "┌──────────────┐",
+    "│                            │",
+    "│                            │",
+    "│                            │",
+    "│      ┏━━━━━━┓      │",
+    "│      ┃            ┃      │",
+    "│      ┗━━━━━━┛      │",
+    "│                            │",
+    "└──────────────┘",
+};
+
+const char kNoMusic[] = "演奏をしない";
+
+// The window's own directory search, kept between TAB presses.
+std::array<uint8_t, searchBufferSize> searchBuffer{};
+int searchCounter = 0;
+
+// One search step; folders that happen to match are passed over.
+std::string nextFile(const std::string& pattern) {
+    for (;;) {
+        int attribute = 0;
+        std::string name = findFile(pattern, attribute, searchBuffer.data(), searchCounter);
+        if (name.empty() || (attribute & attributeFolder) == 0) return name;
+    }
+}
+
+void printAt(int row, int column, int colour, const std::string& text) {
+    setTextColour(colour);
+    locate(row, column);
+    printText(text);
+}
+
+}  // namespace
+
+void chooseBgm() {
+    setTextColour(kNormalColour);
+    printFrame(kFrame, kTop, kLeft);
+    printAt(kTop + 1, kGuideColumn, kGuideColour, "Ｔ Ａ Ｂ：次のＢＧＭファイル");
+    printAt(kTop + 2, kGuideColumn, kGuideColour, "リターン：決定");
+
+    // The current choice first: an exact-name search, continued by the first
+    // TAB (which then finds nothing more and offers no music).
+    searchCounter = 0;
+    std::string candidate;
+    if (!game.bgmFileName.empty()) candidate = nextFile(game.bgmPath + game.bgmFileName);
+
+    for (;;) {
+        printAt(kCandidateRow, kCandidateColumn, kNormalColour,
+                candidate.empty() ? std::string(kNoMusic) : formatUsing("&          &", {candidate}));
+        const KeyCode key = waitKey();
+        if (key == kKeyTab) {
+            candidate = nextFile(game.bgmPath + "*.MCS");
+        } else if (key == kKeyReturn) {
+            game.musicLineCount = 0;
+            game.bgmFileName.clear();
+            if (!candidate.empty()) {
+                game.bgmFileName = candidate;
+                if (!loadBgmLines()) game.bgmFileName.clear();
+            }
+            return;
+        } else if (key == kKeyEsc) {
+            return;
+        }
+    }
+}
+
+void startMusic() {
+    if (game.musicLineIndex != 0 || game.musicLineCount <= 0) return;
+    startSecondTimer();
+    queueMusic("MB");
+    musicTick();
+}
+
+void musicTick() {
+    if (game.musicLineCount <= 0) return;  // nothing loaded: nothing to hand on
+    if (game.musicLineCount > game.musicLineIndex)
+        ++game.musicLineIndex;
+    else
+        game.musicLineIndex = 1;
+    queueMusic(game.musicLines[game.musicLineIndex]);
+}
+
+void stopMusic() {
+    game.musicLineIndex = 0;
+    stopSecondTimer();
+}

@@ -1,0 +1,120 @@
+// Shared pieces of the day-screen tests: a hall with recognisable pictures,
+// scripted keys, and reading the text grid back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "ui/charset.h"
+#include "ui/key_script.h"
+#include "ui/keyboard.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace day_screen_test {
+
+// Picture colours: machine k is filled with kMachineColour + k.
+constexpr int kMachineColour = 1;
+constexpr int kCursorColour = 14;
+constexpr int kCursorOffColour = 13;
+constexpr int kIslandColour = 10;
+
+template <size_t N>
+void setBlock(std::array<int16_t, N>& to, int width, int height, int colour) {
+    std::vector<int16_t> block = makeImageBlock(width, height, std::vector<uint8_t>(size_t(width * height), uint8_t(colour)));
+    ASSERT_EQ(block.size(), N);
+    std::copy(block.begin(), block.end(), to.begin());
+}
+
+// A fresh game state, screen and keyboard with the hall geometry, the
+// pictures and the slot labels set as at start-up.
+inline void prepareHall() {
+    resetGameState();
+    resetScreen();
+    resetKeyboard();
+    clearKeyScript();
+    resetSound();
+    for (int k = 0; k < kSlotCount; ++k) {
+        game.slotIsland[k] = static_cast<int16_t>(k / 15);
+        game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
+        game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
+        game.slotLabel[k] = std::to_string(k + 1);
+    }
+    for (int k = 0; k < 5; ++k) setBlock(game.machineImage[k], 40, 74, kMachineColour + k);
+    setBlock(game.stateMarkImage, 8, 5, 12);
+    setBlock(game.cursorImage, 40, 6, kCursorColour);
+    setBlock(game.cursorOffImage, 40, 6, kCursorOffColour);
+    setBlock(game.islandImage, 16, 59, kIslandColour);
+    game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+}
+
+inline int shownPixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
+// The colour of the bar above a slot on the shown page.
+inline int barColour(int slot) { return shownPixel(game.slotX[slot] + 20, game.slotY[slot] - 3); }
+
+inline std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
+// Bytes of a row from a 1-based column on.
+inline std::string rowBytes(int row, int column, size_t count) {
+    return readRow(row).substr(static_cast<size_t>(column - 1), count);
+}
+#define EXPECT_TEXT_AT(row, column, sjis) \
+    EXPECT_EQ(utf8(rowBytes(row, column, std::string(sjis).size())), utf8(sjis)) << "row " << (row)
+inline int cellColour(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
+
+// Runs the action on the keys of a script (a program literal, so Shift-JIS).
+// Returns the status the program ended with (3: it waited for a key after
+// the script was used up, so the screen shows the state it waited in), or -1
+// when the action returned.
+inline int runKeys(const std::string& script, const std::function<void()>& action) {
+    std::vector<KeyCode> keys;
+    KeyScriptError error;
+    if (!parseKeyScript(sjisToUtf8(script), keys, error)) {
+        ADD_FAILURE() << "bad key script: " << error.message;
+        return -2;
+    }
+    useKeyScript(keys);
+    int status = -1;
+    try {
+        action();
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    }
+    clearKeyScript();
+    return status;
+}
+
+inline std::string readHostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary folder for a report file (host path = game path).
+class ReportFolder {
+public:
+    ReportFolder() {
+        char name[] = "/tmp/nbrXXXXXX";
+        folder_ = mkdtemp(name) ? std::string(name) + "/" : std::string();
+    }
+    ~ReportFolder() {
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    ReportFolder(const ReportFolder&) = delete;
+    ReportFolder& operator=(const ReportFolder&) = delete;
+    std::string file() const { return folder_ + "TEST.KLT"; }
+    std::string contents() const { return readHostFile(file()); }
+    bool exists() const { return std::filesystem::exists(file()); }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace day_screen_test
