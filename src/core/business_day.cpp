@@ -6,6 +6,8 @@
 
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
+#include "core/hall_cursor.h"
+#include "management/background_music.h"
 #include "core/machine_play.h"
 #include "ui/clock.h"
 #include "ui/hall_display.h"
@@ -164,19 +166,17 @@ void drawProcessOrder() {
     }
 }
 
-// Events between two slots. The cursor keys and the Help key (the hall
-// cursor and the play settings) and the music timer are taken here; their
-// handlers come with the hall cursor and the background music, and until
-// then the events are taken and dropped.
+// Events between two slots: the cursor keys and the Help key (the hall
+// cursor and the play settings), and the music timer.
 void takeDayEvents() {
     if (dayKeyEventsOn()) {
         for (KeyCode key = pollDayKey(); !key.empty(); key = pollDayKey()) {
-            // Hall cursor and Help key handlers go here.
+            handleDayKey(key);
         }
     }
     if (secondTimerRunning()) {
         while (pollSecondTimer()) {
-            // The music timer's handler goes here.
+            musicTick();
         }
     }
 }
@@ -215,7 +215,7 @@ void runDayStart() {
     game.clockMinutes = game.openingMinutes[type];
     showStatus(0, 2, 0, 0);
     setDayKeyEvents(true);
-    // The background music starts here (startMusic) once the music player exists.
+    startMusic();
 }
 
 void runBusinessDay() {

@@ -4,6 +4,8 @@
 #include "core/csv_log.h"
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
+#include "reports/day_result.h"
+#include "reports/diagnosis_report.h"
 #include "ui/keyboard.h"
 
 void runEndOfDay() {
@@ -11,7 +13,7 @@ void runEndOfDay() {
     game.clockMinutes = static_cast<int16_t>(game.clockMinutes + 10);
     closeDailyAccounts();
     appendCsvLine();
-    // The automatic diagnosis report (autoReportMode 1 daily, 2 on the day
-    // before the regular holiday) is written here.
-    // The day result window follows here when funds are below 0 or in manual play.
+    if (reportDueToday()) diagnosisReport(0);
+    // Shown in manual play or with negative funds; it stops the music itself.
+    dayResultWindow();
 }

@@ -190,16 +190,20 @@ void playSpins(int s, int i, int n) {
     float odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
     int credit = game.slotTimeCredit[s];
     int spins = 0;
+    // The generator's state stays in registers between jackpots.
+    RandomState local = randomState;
     // A model whose every spin wins and plays on would never end its step.
     while (n > 0 && spins < kMaxSpinsPerStep) {
         ++spins;
         credit = static_cast<int16_t>(credit - spinSeconds);
         n = static_cast<int16_t>(n - ballsPerSpin);
         // INT(RND * odds + 1) = 1
-        const float x = (forced ? dayRnd() : rnd()) * odds + 1.0f;
+        const float x = (forced ? dayRnd() : rndFrom(local)) * odds + 1.0f;
         if (x >= 1.0f && x < 2.0f) [[unlikely]] {
             game.slotTimeCredit[s] = static_cast<int16_t>(credit);
+            if (!forced) randomState = local;
             n = jackpot(s, i, n);
+            if (!forced) local = randomState;
             credit = game.slotTimeCredit[s];
             m = modeIndex(s);
             spinSeconds = game.islandSpinSeconds[i][m];
@@ -208,7 +212,10 @@ void playSpins(int s, int i, int n) {
         }
     }
     game.slotTimeCredit[s] = static_cast<int16_t>(credit);
-    if (!forced) drawCount += spins;
+    if (!forced) {
+        randomState = local;
+        drawCount += spins;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "machines/model_file.h"
+#include "management/background_music.h"
 #include "setup/title_menu.h"
 #include "storage/store_file.h"
 #include "ui/hall_display.h"
@@ -70,6 +71,7 @@ void runDayCycle() {
         game.romOffer = 0;
         // In half-automatic play the music stops here, to start again from
         // its first line on the next business day.
+        if (game.playMode == 2) stopMusic();
         return;
     }
     prepareBusinessDay();

@@ -2,7 +2,7 @@
 
 #include "ui/clock.h"
 
-uint32_t randomState[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u};
+RandomState randomState = {{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u}};
 
 namespace {
 
@@ -18,8 +18,8 @@ uint64_t splitmix64(uint64_t& x) {
 
 void seedRandom(uint64_t seed) {
     uint64_t x = seed;
-    for (auto& word : randomState) word = static_cast<uint32_t>(splitmix64(x));
-    if ((randomState[0] | randomState[1] | randomState[2] | randomState[3]) == 0) randomState[0] = 1;
+    for (auto& word : randomState.s) word = static_cast<uint32_t>(splitmix64(x));
+    if ((randomState.s[0] | randomState.s[1] | randomState.s[2] | randomState.s[3]) == 0) randomState.s[0] = 1;
 }
 
 void reseedRandom() { seedRandom(nextRandomSeed()); }

@@ -3,15 +3,16 @@
 
 #include <cstdint>
 
-// The generator's state (xoshiro128**). It lives here so that rnd() is
-// inlined into the business day's inner loops.
-extern uint32_t randomState[4];
+// The generator's state (xoshiro128**). It lives here so that draws are
+// inlined into the business day's inner loops; a hot loop may work on a
+// local copy (rndFrom) and store it back afterwards.
+struct RandomState {
+    uint32_t s[4];
+};
+extern RandomState randomState;
 
-// Uniform in [0, 1) in single precision; never 1.0, so INT(rnd() * n) always
-// stays below n. (Adding an offset before the INT is not safe in single
-// precision: rnd() * 15 + 165 can round up to 180.)
-inline float rnd() {
-    uint32_t* s = randomState;
+inline float rndFrom(RandomState& state) {
+    uint32_t* s = state.s;
     const uint32_t x = s[1] * 5;
     const uint32_t result = ((x << 7) | (x >> 25)) * 9;
     const uint32_t t = s[1] << 9;
@@ -24,6 +25,12 @@ inline float rnd() {
     // 24 random bits: every value is exact in a float and the largest is 1 - 2^-24.
     return static_cast<float>(result >> 8) * (1.0f / 16777216.0f);
 }
+
+// Uniform in [0, 1) in single precision; never 1.0, so INT(rnd() * n) always
+// stays below n. (Adding an offset before the INT is not safe in single
+// precision: rnd() * 15 + 165 can round up to 180.)
+inline float rnd() { return rndFrom(randomState); }
+
 void seedRandom(uint64_t seed);
 // Reseeds from the clock (each reseed differs; fixed sequence with --seed).
 void reseedRandom();

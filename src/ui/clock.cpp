@@ -59,7 +59,10 @@ bool secondTimerRunning() { return timerRunning; }
 
 bool pollSecondTimer() {
     if (!timerRunning) return false;
-    if (platformMillis() - timerLastMs < 1000) return false;
-    timerLastMs += 1000;
+    const long long now = platformMillis();
+    if (now - timerLastMs < 1000) return false;
+    // One event for a late poll, not a burst: seconds missed while a window
+    // held the program are not made up.
+    timerLastMs = now - timerLastMs < 2000 ? timerLastMs + 1000 : now;
     return true;
 }

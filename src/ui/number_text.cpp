@@ -35,17 +35,25 @@ std::string numberText(double value, int digits, char exponentLetter) {
     if (plainDigits <= digits) {
         if (exponent >= 0) {
             if (count <= exponent + 1) {
-                out += significant + std::string(exponent + 1 - count, '0');
+                out += significant;
+                out.append(exponent + 1 - count, '0');
             } else {
-                out += significant.substr(0, exponent + 1) + "." + significant.substr(exponent + 1);
+                out.append(significant, 0, exponent + 1);
+                out += '.';
+                out.append(significant, exponent + 1);
             }
         } else {
-            out += "." + std::string(-exponent - 1, '0') + significant;
+            out += '.';
+            out.append(-exponent - 1, '0');
+            out += significant;
         }
         return out;
     }
     out += significant.substr(0, 1);
-    if (count > 1) out += "." + significant.substr(1);
+    if (count > 1) {
+        out += '.';
+        out.append(significant, 1);
+    }
     out += exponentLetter;
     out += exponent < 0 ? '-' : '+';
     int magnitude = std::abs(exponent);
@@ -65,9 +73,11 @@ std::string doubleText(double value) { return numberText(value, 16, 'D'); }
 std::string integerText(int64_t value) {
     if (value < 0) {
         // Through unsigned so that the smallest value has its digits too.
-        return "-" + std::to_string(0 - static_cast<uint64_t>(value));
+        std::string text = "-";
+        return text += std::to_string(0 - static_cast<uint64_t>(value));
     }
-    return " " + std::to_string(value);
+    std::string text = " ";
+    return text += std::to_string(value);
 }
 
 namespace {

@@ -30,6 +30,7 @@ protected:
         game.dailyFixedCost = 100000;
         game.popularityDivisor = 5000;
         game.funds = 500000;
+        game.playMode = 1;  // automatic play with positive funds: no result window
         game.reputationSamples.fill(0.5f);
         game.slotDailyBallsIn[0][0] = 2500;
         game.slotDailyBallsOut[0][0] = 2000;

@@ -48,10 +48,18 @@ TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
     pauseMs(1);
     EXPECT_TRUE(pollSecondTimer());
     EXPECT_FALSE(pollSecondTimer());
-    pauseMs(2500);
-    EXPECT_TRUE(pollSecondTimer());
+    pauseMs(1500);  // a poll up to a second late still keeps the beat
     EXPECT_TRUE(pollSecondTimer());
     EXPECT_FALSE(pollSecondTimer());
+    pauseMs(500);
+    EXPECT_TRUE(pollSecondTimer());
+    pauseMs(3500);  // seconds missed while the program was held are not made up
+    EXPECT_TRUE(pollSecondTimer());
+    EXPECT_FALSE(pollSecondTimer());
+    pauseMs(999);
+    EXPECT_FALSE(pollSecondTimer());
+    pauseMs(1);
+    EXPECT_TRUE(pollSecondTimer());
     stopSecondTimer();
     pauseMs(5000);
     EXPECT_FALSE(pollSecondTimer());

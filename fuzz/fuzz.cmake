@@ -1,0 +1,62 @@
+# The libFuzzer targets: one program per fuzz/*.cpp, each with its own
+# LLVMFuzzerTestOneInput, against the game library built with clang's
+# coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+# clang takes no -fexec-charset but UTF-8, so the library and the targets are
+# compiled from copies in the build folder in which every non-ASCII character
+# of a plain literal is written as the octal escapes of its CP932 bytes: the
+# same bytes g++ makes of the originals with -fexec-charset=CP932.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "NEBO_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+set(NEBO_ESCAPED_DIR ${PROJECT_BINARY_DIR}/escaped)
+add_executable(nebo_escape_literals ${PROJECT_SOURCE_DIR}/fuzz/tool/escape_literals.cpp)
+
+# Writes the escaped copy of each source under NEBO_ESCAPED_DIR/<folder>;
+# the copies' names go into the variable out.
+function(nebo_escape_sources out folder)
+  set(copies)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    set(copy ${NEBO_ESCAPED_DIR}/${relative})
+    add_custom_command(
+      OUTPUT ${copy}
+      COMMAND nebo_escape_literals ${source} ${copy}
+      DEPENDS nebo_escape_literals ${source}
+      VERBATIM)
+    get_filename_component(copyDir ${copy} DIRECTORY)
+    file(MAKE_DIRECTORY ${copyDir})
+    list(APPEND copies ${copy})
+  endforeach()
+  set(${out} ${copies} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE NEBO_LIB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+list(REMOVE_ITEM NEBO_LIB_SOURCES ${PROJECT_SOURCE_DIR}/src/main.cpp)
+file(GLOB NEBO_FUZZ_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.h)
+nebo_escape_sources(NEBO_ESCAPED_LIB src ${NEBO_LIB_SOURCES})
+nebo_escape_sources(NEBO_ESCAPED_FUZZ fuzz ${NEBO_FUZZ_SOURCES})
+add_custom_target(nebo_escaped_sources DEPENDS ${NEBO_ESCAPED_LIB} ${NEBO_ESCAPED_FUZZ})
+
+set(NEBO_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+
+add_library(nebo_fuzz_lib STATIC ${NEBO_ESCAPED_LIB})
+add_dependencies(nebo_fuzz_lib nebo_escaped_sources)
+target_include_directories(nebo_fuzz_lib PUBLIC ${NEBO_ESCAPED_DIR}/src)
+target_compile_options(nebo_fuzz_lib PUBLIC ${NEBO_WARNINGS} ${NEBO_FUZZ_FLAGS} PRIVATE -fsanitize=fuzzer-no-link)
+target_compile_definitions(nebo_fuzz_lib PUBLIC NEBO_VERSION="${PROJECT_VERSION}")
+target_link_options(nebo_fuzz_lib PUBLIC ${NEBO_FUZZ_FLAGS})
+target_link_libraries(nebo_fuzz_lib PUBLIC PkgConfig::SDL2 Freetype::Freetype PNG::PNG Threads::Threads)
+
+foreach(copy ${NEBO_ESCAPED_FUZZ})
+  if(copy MATCHES "\\.cpp$")
+    get_filename_component(name ${copy} NAME_WE)
+    add_executable(fuzz_${name} ${copy})
+    add_dependencies(fuzz_${name} nebo_escaped_sources)
+    target_include_directories(fuzz_${name} PRIVATE ${NEBO_ESCAPED_DIR}/fuzz)
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE nebo_fuzz_lib)
+  endif()
+endforeach()

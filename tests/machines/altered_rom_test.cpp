@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "machines/altered_rom.h"
+#include "machines_fixture.h"
+
+using namespace machines_test;
+
+namespace {
+
+class AlteredRom : public MachinesTest {
+protected:
+    void SetUp() override {
+        MachinesTest::SetUp();
+        prepareSlot();
+    }
+    void prepareSlot() {
+        game.currentSlot = 33;
+        game.slotRomFlag[33] = 0;
+        game.slotJackpotOdds[33][0] = {315, 320, 400};
+        game.slotJackpotOdds[33][1] = {63, 64, 65};
+        game.slotJackpotOdds[33][2] = {31, 32, 33};
+        game.slotOddsSetting[33] = 2;
+    }
+    int run(const std::string& keys) { return runKeys(keys, buyRom); }
+};
+
+struct RomCase {
+    int offer;
+    const char* version;
+    int32_t price;
+    std::array<int16_t, 3> odds;
+};
+
+const RomCase kRomCases[] = {
+    {1, "関東バージョン", 100000, {225, 228, 285}},  // 315 / 1.4 = 225
+    {2, "関西バージョン", 150000, {131, 133, 166}},  // 315 / 2.4 = 131.25
+};
+
+}  // namespace
+
+TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
+    for (const RomCase& c : kRomCases) {
+        SCOPED_TRACE(c.offer);
+        prepareSlot();
+        game.romOffer = static_cast<int16_t>(c.offer);
+        game.funds = c.price + 1.0;
+        EXPECT_EQ(run("<Return>"), -1);
+        expectFrameJoins(9, 25, 17, 32);
+        EXPECT_EQ(rowText(10, 40, 14), utf8(c.version));
+        EXPECT_EQ(rowText(12, 40, 14), utf8(std::to_string(c.price) + "円 / 1個"));
+        EXPECT_EQ(rowText(14, 40, 14), utf8("1/315 → 1/" + std::to_string(c.odds[0])));
+        EXPECT_EQ(rowText(16, 40, 14), utf8("1/400 → 1/" + std::to_string(c.odds[2])));
+        EXPECT_DOUBLE_EQ(game.funds, 1.0);
+        EXPECT_EQ(game.slotRomFlag[33], c.offer);
+        EXPECT_EQ(game.slotJackpotOdds[33][0], c.odds);
+        // The 確変 odds and the setting stay.
+        EXPECT_EQ(game.slotJackpotOdds[33][1], (std::array<int16_t, 3>{63, 64, 65}));
+        EXPECT_EQ(game.slotJackpotOdds[33][2], (std::array<int16_t, 3>{31, 32, 33}));
+        EXPECT_EQ(game.slotOddsSetting[33], 2);
+    }
+}
+
+TEST_F(AlteredRom, FundsEqualToThePriceAreRefused) {
+    game.romOffer = 1;
+    game.funds = 100000;
+    EXPECT_EQ(run("<Return>x"), 3);  // the window stays open
+    EXPECT_FALSE(soundIdle());
+    EXPECT_DOUBLE_EQ(game.funds, 100000);
+    EXPECT_EQ(game.slotRomFlag[33], 0);
+    EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
+
+    EXPECT_EQ(run("<Esc>"), -1);
+    EXPECT_EQ(game.slotRomFlag[33], 0);
+    EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
+}
+
+TEST_F(AlteredRom, OddsRuleDropsTheFraction) {
+    EXPECT_EQ(alteredOdds(315, 1), 225);
+    EXPECT_EQ(alteredOdds(315, 2), 131);
+    EXPECT_EQ(alteredOdds(1, 1), 0);
+    EXPECT_EQ(alteredOdds(14, 1), 10);  // 14 / 1.4 is 10 in single precision
+}

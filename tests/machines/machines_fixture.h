@@ -1,0 +1,177 @@
+// Shared pieces of the machine and management tests: a hall in the game
+// state, a new-machine data file written by the test, scripted keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../setup/setup_fixture.h"
+#include "core/game_state.h"
+#include "machines/model_file.h"
+#include "storage/item_writer.h"
+#include "ui/screen.h"
+#include "ui/sound.h"
+
+namespace machines_test {
+
+using setup_test::cellColour;
+using setup_test::rowText;
+using setup_test::runKeys;
+using setup_test::textAt;
+using setup_test::utf8;
+
+// Colours of the machine pictures in the hall: the empty machine and the
+// manager characters (character c is machineImage c + 1).
+constexpr int kEmptyColour = 1;
+constexpr int kCharacterColour = 10;
+
+inline ModelRecord model(const std::string& name, int type, int32_t price) {
+    ModelRecord m;
+    m.name = padToBytes(name, kModelNameBytes);
+    m.feature = padToBytes("よく回る台", kModelFeatureBytes);
+    m.price = price;
+    m.machineType = static_cast<int16_t>(type);
+    m.spinsAfterJackpot = 12;
+    m.popularityBase = 0.5f;
+    m.initialPopularity = 0.75f;
+    m.jackpotPayout = 2300;
+    m.kakuhenCount = 2;
+    m.jackpotSeconds = 900;
+    m.luckyPercent = 30;
+    m.exchangePercent = 40;
+    m.spinSeconds0 = 7;
+    m.spinsPer1000Normal = 28;
+    m.spinSeconds1 = 4;
+    m.spinsPer1000Kakuhen = 90;
+    const int16_t odds[9] = {315, 330, 345, 63, 66, 69, 31, 33, 35};
+    for (int v = 0; v < 9; ++v) m.jackpotOdds[v] = odds[v];
+    return m;
+}
+
+// One value line: a 28-byte label, then the value.
+inline void valueLine(std::string& out, const std::string& label, const std::string& value) {
+    out += padToBytes(label, kModelLabelBytes) + value + "\r\n";
+}
+
+inline std::string modelFileText(const std::vector<ModelRecord>& models) {
+    std::string out = "新台データ\r\n";
+    for (const ModelRecord& m : models) {
+        out += "%\r\n";
+        valueLine(out, "機種名", m.name);
+        valueLine(out, "特徴", m.feature);
+        valueLine(out, "台購入費用", std::to_string(m.price));
+        valueLine(out, "タイプ", std::to_string(m.machineType));
+        valueLine(out, "大当り後", std::to_string(m.spinsAfterJackpot));
+        valueLine(out, "人気基準", std::to_string(m.popularityBase));
+        valueLine(out, "人気度", std::to_string(m.initialPopularity));
+        valueLine(out, "大当り出玉", std::to_string(m.jackpotPayout));
+        valueLine(out, "確変回数", std::to_string(m.kakuhenCount));
+        valueLine(out, "大当り時間", std::to_string(m.jackpotSeconds));
+        valueLine(out, "ラッキー絵柄", std::to_string(m.luckyPercent));
+        valueLine(out, "交換絵柄", std::to_string(m.exchangePercent));
+        valueLine(out, "通常回転秒", std::to_string(m.spinSeconds0));
+        valueLine(out, "通常回転数", std::to_string(m.spinsPer1000Normal));
+        valueLine(out, "確変回転秒", std::to_string(m.spinSeconds1));
+        valueLine(out, "確変回転数", std::to_string(m.spinsPer1000Kakuhen));
+        for (int v = 0; v < 9; ++v) valueLine(out, "確率" + std::to_string(v + 1), std::to_string(m.jackpotOdds[v]));
+    }
+    return out;
+}
+
+// An installed model on an island, as a purchase leaves it.
+inline void equipIsland(int island, int type) {
+    game.islandMachineType[island] = static_cast<int16_t>(type);
+    game.islandModelName[island] = padToBytes("島" + std::to_string(island), kModelNameBytes);
+    game.islandModelFeature[island] = padToBytes("ふつう", kModelFeatureBytes);
+    game.islandLuckyPercent[island] = 30;
+    game.islandLuckyExchangeLimit[island] = 70;
+    game.islandJackpotPayout[island] = 2300;
+    game.islandPopularity[island][0] = 0.5f;
+    for (int s = island * kSlotsPerIsland; s < (island + 1) * kSlotsPerIsland; ++s) {
+        game.slotSpinsTarget[s] = {28, 90};
+        game.slotSpinsPer1000[s] = {28, 90, 90};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) game.slotJackpotOdds[s][c][r] = static_cast<int16_t>(315 / (c + 1) + r);
+    }
+}
+
+// Checks the frame on the screen with its top-left corner at (top, left),
+// width columns wide: its corners stand where the width puts them, and every
+// line that leaves a cell downwards meets one that comes in from above.
+inline void expectFrameJoins(int top, int left, int bottom, int width) {
+    // UTF-8: five of them have no Shift-JIS form.
+    const std::string downs = reinterpret_cast<const char*>(u8"│┃├┤┼╂┨┪╅┌┐┬┲┱┏┓┳┣┫╋");
+    const std::string ups = reinterpret_cast<const char*>(u8"│┃├┤┼╂┨┪╅└┘┴┷┺┛┗┻┣┫╋");
+    auto cell = [](int row, int column) { return utf8(readRow(row).substr(size_t(column - 1), 2)); };
+    auto has = [](const std::string& set, const std::string& c) { return c.size() == 3 && set.find(c) != std::string::npos; };
+    const int right = left + width - 2;
+    EXPECT_EQ(cell(top, left), utf8("┌"));
+    EXPECT_EQ(cell(bottom, left), utf8("└"));
+    EXPECT_TRUE(has(downs, cell(top, right)) && !has(ups, cell(top, right))) << rowText(top, 1, 80);
+    EXPECT_TRUE(has(ups, cell(bottom, right)) && !has(downs, cell(bottom, right))) << rowText(bottom, 1, 80);
+    for (int row = top; row < bottom; ++row) {
+        CellKind kinds[kTextColumns], below[kTextColumns];
+        rowCellKinds(row, kinds);
+        rowCellKinds(row + 1, below);
+        for (int column = left; column <= right; ++column) {
+            const bool down = kinds[column - 1] == cellLead && has(downs, cell(row, column));
+            const bool up = below[column - 1] == cellLead && has(ups, cell(row + 1, column));
+            EXPECT_EQ(down, up) << "rows " << row << "/" << row + 1 << ", column " << column << "\n"
+                                << rowText(row, 1, 80) << "\n" << rowText(row + 1, 1, 80);
+        }
+    }
+}
+
+class MachinesTest : public testing::Test {
+protected:
+    std::string folder;
+
+    void SetUp() override {
+        resetGameState();
+        resetScreen();
+        resetKeyboard();
+        clearKeyScript();
+        resetSound();
+        char name[] = "/tmp/nbmXXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = std::string(name) + "/";
+        for (int k = 0; k < kSlotCount; ++k) {
+            game.slotIsland[k] = static_cast<int16_t>(k / kSlotsPerIsland);
+            game.slotX[k] = static_cast<int16_t>((k % kSlotsPerIsland) * 40 + 32);
+            game.slotY[k] = static_cast<int16_t>((k / kSlotsPerIsland % 4) * 80 + 70);
+            game.slotLabel[k] = std::to_string(k + 1);
+        }
+        for (int m = 0; m < 5; ++m) putBlock(game.machineImage[m].data(), kMachineImageWords, 40, 74, m == 0 ? kEmptyColour : kCharacterColour + m - 1);
+        putBlock(game.cursorImage.data(), kCursorImageWords, 40, 6, 9);
+        putBlock(game.cursorOffImage.data(), kCursorImageWords, 40, 6, 4);
+        game.storeName = padToBytes("テスト店", kStoreNameBytes);
+        game.storeFileName = folder + "TEST.DAT";
+        game.crUnitCost = 200000;
+        game.funds = 50000000;
+    }
+    void TearDown() override {
+        clearKeyScript();
+        resetKeyboard();
+        std::filesystem::remove_all(folder);
+        resetGameState();
+    }
+
+    static void putBlock(int16_t* words, int count, int width, int height, int colour) {
+        std::vector<int16_t> block = makeImageBlock(width, height, std::vector<uint8_t>(size_t(width * height), uint8_t(colour)));
+        block.resize(static_cast<size_t>(count), 0);
+        std::copy(block.begin(), block.end(), words);
+    }
+
+    void writeModels(const std::vector<ModelRecord>& models) {
+        game.newMachineDataPath = folder + "NEW.DAT";
+        setup_test::writeHostFile(game.newMachineDataPath, modelFileText(models));
+        buildModelIndex();
+        ASSERT_EQ(game.modelCount, static_cast<int>(models.size()));
+    }
+};
+
+}  // namespace machines_test
