@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "machines/model_file.h"
 #include "management/background_music.h"
+#include "management/management_menu.h"
 #include "setup/title_menu.h"
 #include "storage/store_file.h"
 #include "ui/hall_display.h"
@@ -60,8 +61,7 @@ void prepareStore() {
 
 void runDayCycle() {
     morningReset();
-    // The management menu comes here (skipped in the automatic play modes
-    // while funds are positive).
+    runManagement();  // skipped in the automatic play modes while funds are positive
     showHallWithCursor();
     clearHallText();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
