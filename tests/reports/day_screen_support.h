@@ -19,8 +19,14 @@
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
+#include "../support/screen_test_support.h"
 
 namespace day_screen_test {
+
+using test_support::cellColour;
+using test_support::readHostFile;
+using test_support::runKeys;
+using test_support::utf8;
 
 // Picture colours: machine k is filled with kMachineColour + k.
 constexpr int kMachineColour = 1;
@@ -61,41 +67,12 @@ inline int shownPixel(int x, int y) { return readPoint(screen.shownPage, x, y); 
 // The colour of the bar above a slot on the shown page.
 inline int barColour(int slot) { return shownPixel(game.slotX[slot] + 20, game.slotY[slot] - 3); }
 
-inline std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
 // Bytes of a row from a 1-based column on.
 inline std::string rowBytes(int row, int column, size_t count) {
     return readRow(row).substr(static_cast<size_t>(column - 1), count);
 }
 #define EXPECT_TEXT_AT(row, column, sjis) \
     EXPECT_EQ(utf8(rowBytes(row, column, std::string(sjis).size())), utf8(sjis)) << "row " << (row)
-inline int cellColour(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
-
-// Runs the action on the keys of a script (a program literal, so Shift-JIS).
-// Returns the status the program ended with (3: it waited for a key after
-// the script was used up, so the screen shows the state it waited in), or -1
-// when the action returned.
-inline int runKeys(const std::string& script, const std::function<void()>& action) {
-    std::vector<KeyCode> keys;
-    KeyScriptError error;
-    if (!parseKeyScript(sjisToUtf8(script), keys, error)) {
-        ADD_FAILURE() << "bad key script: " << error.message;
-        return -2;
-    }
-    useKeyScript(keys);
-    int status = -1;
-    try {
-        action();
-    } catch (const ProgramEnd& end) {
-        status = end.status;
-    }
-    clearKeyScript();
-    return status;
-}
-
-inline std::string readHostFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A temporary folder for a report file (host path = game path).
 class ReportFolder {

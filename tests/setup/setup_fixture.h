@@ -24,20 +24,15 @@
 #include "ui/run_limits.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
+#include "../support/screen_test_support.h"
 
 namespace setup_test {
 
-inline std::string readHostFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeHostFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
+using test_support::cellColour;
+using test_support::readHostFile;
+using test_support::runKeys;
+using test_support::utf8;
+using test_support::writeHostFile;
 
 // Text of a row from a column on, as UTF-8 (for readable failures).
 inline std::string rowText(int row, int column, int columns) {
@@ -50,7 +45,6 @@ inline std::string textAt(int row, int column, const std::string& sjis) {
 }
 #define EXPECT_TEXT_AT(row, column, sjis) EXPECT_EQ(textAt(row, column, sjis), utf8(sjis))
 
-inline int cellColour(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
 
 // Checks a frame drawn with its top-left corner at (top, left), width columns
 // wide: corners and sides where a frame of that width puts them, so that a
@@ -69,25 +63,6 @@ inline void expectFrame(int top, int left, int bottom, int width, bool heavy = f
         EXPECT_EQ(at(row, left), side) << "row " << row << ": " << rowText(row, 1, 80);
         EXPECT_EQ(at(row, right), side) << "row " << row << ": " << rowText(row, 1, 80);
     }
-}
-
-// Installs the key script (written as a program literal, so Shift-JIS) and
-// runs the action. Returns the status the
-// program ended with, or -1 when the action returned.
-inline int runKeys(const std::string& script, const std::function<void()>& action) {
-    std::vector<KeyCode> keys;
-    KeyScriptError error;
-    if (!parseKeyScript(sjisToUtf8(script), keys, error)) {
-        ADD_FAILURE() << "bad key script: " << error.message;
-        return -2;
-    }
-    useKeyScript(keys);
-    try {
-        action();
-    } catch (const ProgramEnd& end) {
-        return end.status;
-    }
-    return -1;
 }
 
 // Colour of the manager characters' pictures in the fixture: character c is

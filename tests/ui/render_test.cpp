@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "machines/machine_window.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
 
@@ -100,19 +101,8 @@ TEST_F(Render, FrameCornersAndSidesLineUp) {
 }
 
 TEST_F(Render, MachineWindowFrameWithUserDefinedBoxCharacters) {
-    // Rows 11 to 17 of the machine window, where light and heavy lines meet.
-    const std::vector<std::string> rows = {
-        "│確変中の電チュー開放│      │確変突入確率│     ％ │",
-        "├─────" BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "━━━━┷━━━" BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "─────┬┴────┤",
-        "│大当り確率┃                ┃大当り出玉│       個 │",
-        "├─────╂────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━┷━━━━━" BOX_UP_LIGHT_LEFT_DOWN_HEAVY,
-        "│大当り絵柄┃ ラッキー絵柄      ％  交換絵柄      ％ ┃",
-        "├─────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━━━━" BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "────────┨",
-        "│通常時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
-        "├─────────────────╂────────┨",
-        "│確変時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
-        "└─────────────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━┛",
-    };
+    // Rows 11 to 20 of the machine window, where light and heavy lines meet.
+    const std::vector<std::string> rows(machineWindowFrame().begin() + 5, machineWindowFrame().end());
     for (const auto& row : rows) ASSERT_EQ(row.size(), 56u) << sjisToUtf8(row);
     setTextColour(7);
     printFrame(rows, 11, 13);

@@ -1,0 +1,155 @@
+// Random play: the real program, headless, typing long random key scripts
+// over every screen from a few starting points. A run fails on a crash, a
+// sanitizer report, a hang or an exit status other than 0 (ended by itself)
+// or 3 (script used up). The seeds are fixed, so a failure repeats; the
+// failing script is kept in random-play-failures/ of the build folder.
+//
+// NEBO_RANDOM_PLAY_SCRIPTS (scripts per starting point, default 5) and
+// NEBO_RANDOM_PLAY_SEED (first seed, default 1) make longer runs;
+// tools/random_play sets them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "program_run.h"
+#include "setup/title_menu.h"
+#include "storage/data_file.h"
+#include "storage/store_file.h"
+#include "ui/options.h"
+#include "ui/screen.h"
+
+namespace {
+
+using namespace release_test;
+
+// A small generator of its own, so a seed gives the same script everywhere.
+struct ScriptRandom {
+    uint64_t state;
+    explicit ScriptRandom(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<uint32_t>(state >> 16);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
+};
+
+struct WeightedKey {
+    const char* text;  // as written in a key script (UTF-8)
+    int weight;
+};
+
+// The keys the screens use, the moving and choosing keys most.
+const std::vector<WeightedKey> kKeys = {
+    {"<Up>", 9},    {"<Down>", 11},  {"<Left>", 7},  {"<Right>", 7}, {"<Return>", 12}, {"<Esc>", 4},
+    {"<Tab>", 4},   {"<Space>", 3},  {"<Home>", 2},  {"<End>", 2},   {"<PgUp>", 2},    {"<PgDn>", 2},
+    {"<Help>", 3},  {"<BS>", 2},     {"<Ins>", 1},   {"<Del>", 1},   {"Y", 2},         {"N", 2},
+    {"y", 1},       {"n", 1},        {"a", 1},       {"Z", 1},       {"7", 1},         {"0", 1},
+    {"-", 1},       {".", 1},        {"<<", 1},      {" ", 1},       {reinterpret_cast<const char*>(u8"あ"), 1},
+    {reinterpret_cast<const char*>(u8"ホ"), 1},      {reinterpret_cast<const char*>(u8"店"), 1},
+    {reinterpret_cast<const char*>(u8"１"), 1},      {reinterpret_cast<const char*>(u8"　"), 1},
+};
+
+std::string randomKeys(ScriptRandom& random, int count) {
+    int total = 0;
+    for (const WeightedKey& key : kKeys) total += key.weight;
+    std::string out;
+    for (int k = 0; k < count; ++k) {
+        int pick = random.below(total);
+        for (const WeightedKey& key : kKeys) {
+            if (pick < key.weight) {
+                out += key.text;
+                break;
+            }
+            pick -= key.weight;
+        }
+        if (k % 40 == 39) out += '\n';
+    }
+    return out;
+}
+
+// Where a script starts: a fixed way into one part of the game, then random keys.
+struct StartingPoint {
+    const char* name;
+    const char* prefix;
+    bool savedStore;  // the folder holds a saved store
+};
+
+const StartingPoint kStartingPoints[] = {
+    {"Title", "", false},
+    {"NewStoreDialogs", "<Return>", false},
+    {"NewStore", "<Return><Return><Return><Return><Return>", false},
+    {"RebuildStore", "<Down><Return><Return><Return><Return><Return>", false},
+    {"CrStore", "<Down><Down><Return><Return><Return><Return><Return>", false},
+    {"ContinueDialog", "<Down><Down><Down><Return>", true},
+    {"ContinuedStore", "<Down><Down><Down><Return><Return>", true},
+    {"PathSettings", "<Down><Down><Down><Down><Return>", true},
+};
+
+int environmentNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::atoi(text);
+}
+
+// A saved store in the folder's SAVE/, written by the game's own writer: the
+// rebuild scenario's starting store with a few days on it.
+void writeSavedStore(const fs::path& dir) {
+    resetGameState();
+    resetScreen();
+    const Options saved = options;
+    options.folder = dir.string() + "/";
+    loadDataFile();
+    game.scenario = 1;
+    game.locationType = 1;
+    game.regularHoliday = 2;
+    game.managerCharacter = 1;
+    game.storeName = "RANDOM";
+    startNewStore();
+    game.storeDataPath = dir.string() + "/SAVE/";
+    buildStoreFileNames();
+    saveStore();
+    options = saved;
+    resetGameState();
+    resetScreen();
+}
+
+class RandomPlay : public testing::TestWithParam<StartingPoint> {};
+
+TEST_P(RandomPlay, NoCrashHangOrUnexpectedEnd) {
+    const StartingPoint& start = GetParam();
+    const int scripts = environmentNumber("NEBO_RANDOM_PLAY_SCRIPTS", 5);
+    const int firstSeed = environmentNumber("NEBO_RANDOM_PLAY_SEED", 1);
+    const int group = static_cast<int>(&start - kStartingPoints);
+    for (int n = 0; n < scripts; ++n) {
+        const int seed = firstSeed + n * 8 + group;
+        ScriptRandom random(static_cast<uint64_t>(seed));
+        const std::string keys = start.prefix + randomKeys(random, 300 + random.below(501));
+        const int days = 2 + random.below(4);
+
+        GameFolder folder("random-play");
+        if (start.savedStore) writeSavedStore(folder.dir);
+        RunEnd end = folder.run(keys, {"--seed=" + std::to_string(seed), "--days=" + std::to_string(days)});
+
+        const bool good = end.exited && (end.status == 0 || end.status == 3) && !hasSanitizerReport(end.err);
+        if (!good) {
+            const fs::path kept = fs::path(NEBO_BINARY_DIR) / "random-play-failures";
+            fs::create_directories(kept);
+            const fs::path script = kept / (std::string(start.name) + "-" + std::to_string(seed) + ".keys");
+            writeAll(script, keys);
+            ADD_FAILURE() << start.name << " seed " << seed << ": " << end.describe() << "\nrepeat with: nebo --headless"
+                          << " --keys=" << script.string() << " --seed=" << seed << " --days=" << days
+                          << (start.savedStore ? " (in a folder with a saved store)" : "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RandomPlay, testing::ValuesIn(kStartingPoints),
+                         [](const testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Helpers shared by the screen tests: host files, UTF-8 for messages, the
+// text grid, and running a screen on the keys of a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ui/charset.h"
+#include "ui/key_script.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+
+namespace test_support {
+
+inline std::string readHostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeHostFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
+
+inline int cellColour(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
+
+// Installs the key script (written as a program literal, so Shift-JIS) and
+// runs the action. Returns the status the program ended with (3: it waited
+// for a key after the script was used up, so the screen shows the state it
+// waited in), or -1 when the action returned.
+inline int runKeys(const std::string& script, const std::function<void()>& action) {
+    std::vector<KeyCode> keys;
+    KeyScriptError error;
+    if (!parseKeyScript(sjisToUtf8(script), keys, error)) {
+        ADD_FAILURE() << "bad key script: " << error.message;
+        return -2;
+    }
+    useKeyScript(keys);
+    int status = -1;
+    try {
+        action();
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    }
+    clearKeyScript();
+    return status;
+}
+
+}  // namespace test_support
