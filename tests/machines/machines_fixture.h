@@ -131,14 +131,9 @@ protected:
     std::string folder;
 
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
-        resetSound();
-        char name[] = "/tmp/nbmXXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = std::string(name) + "/";
+        test_support::resetForScreenTest();
+        folder = test_support::makeTempFolder();
+        ASSERT_FALSE(folder.empty());
         for (int k = 0; k < kSlotCount; ++k) {
             game.slotIsland[k] = static_cast<int16_t>(k / kSlotsPerIsland);
             game.slotX[k] = static_cast<int16_t>((k % kSlotsPerIsland) * 40 + 32);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_test_support.h"
 #include "core/game_state.h"
 #include "management/background_music.h"
 #include "storage/store_file.h"
@@ -42,15 +43,10 @@ protected:
     std::string folder;
 
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
-        resetSound();
+        test_support::resetForScreenTest();
         stopSecondTimer();
-        char name[] = "/tmp/nbgXXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = std::string(name) + "/";
+        folder = test_support::makeTempFolder();
+        ASSERT_FALSE(folder.empty());
         std::filesystem::create_directory(folder + "bgm");
         std::filesystem::create_directory(folder + "bgm/D.MCS");
         std::filesystem::create_directory(folder + "empty");

@@ -44,11 +44,7 @@ void setBlock(std::array<int16_t, N>& to, int width, int height, int colour) {
 // A fresh game state, screen and keyboard with the hall geometry, the
 // pictures and the slot labels set as at start-up.
 inline void prepareHall() {
-    resetGameState();
-    resetScreen();
-    resetKeyboard();
-    clearKeyScript();
-    resetSound();
+    test_support::resetForScreenTest();
     for (int k = 0; k < kSlotCount; ++k) {
         game.slotIsland[k] = static_cast<int16_t>(k / 15);
         game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
@@ -78,8 +74,7 @@ inline std::string rowBytes(int row, int column, size_t count) {
 class ReportFolder {
 public:
     ReportFolder() {
-        char name[] = "/tmp/nbrXXXXXX";
-        folder_ = mkdtemp(name) ? std::string(name) + "/" : std::string();
+        folder_ = test_support::makeTempFolder();
     }
     ~ReportFolder() {
         if (!folder_.empty()) std::filesystem::remove_all(folder_);

@@ -137,16 +137,11 @@ protected:
     std::string folder;  // host path = game path, ends in "/"
 
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
-        resetSound();
+        test_support::resetForScreenTest();
         setDayLimit(-1);
         // Short enough for the 25-byte path settings below it.
-        char name[] = "/tmp/nbXXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = std::string(name) + "/";
+        folder = test_support::makeTempFolder();
+        ASSERT_FALSE(folder.empty());
         for (const char* sub : {"save", "report", "bgm"}) std::filesystem::create_directory(folder + sub);
         writeHostFile(dataFile(), fixtureDataFile(folder));
         options = Options{};

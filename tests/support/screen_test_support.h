@@ -10,12 +10,33 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "core/game_state.h"
 #include "ui/charset.h"
+#include "ui/keyboard.h"
+#include "ui/sound.h"
 #include "ui/key_script.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
 namespace test_support {
+
+// The program-start state of everything a screen touches.
+inline void resetForScreenTest() {
+    resetGameState();
+    resetScreen();
+    resetKeyboard();
+    clearKeyScript();
+    resetSound();
+}
+
+// A new empty folder under /tmp, with a trailing separator; empty on failure.
+// The name is short, so that game paths in it fit the 25-column settings.
+inline std::string makeTempFolder() {
+    char name[] = "/tmp/nbXXXXXX";
+    return mkdtemp(name) ? std::string(name) + "/" : std::string();
+}
 
 inline std::string readHostFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
