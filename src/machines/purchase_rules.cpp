@@ -71,10 +71,3 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
     game.islandLuckyPercent[island] = model.luckyPercent;
     game.islandLuckyExchangeLimit[island] = static_cast<int16_t>(model.luckyPercent + model.exchangePercent);
 }
-
-std::string storableModelName(const std::string& typed) {
-    std::string name = typed;
-    for (size_t i = 0; i < name.size(); i += charLength(name, i))
-        if (name[i] == ',') name[i] = '\xA4';  // half-width ideographic comma
-    return name;
-}

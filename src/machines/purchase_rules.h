@@ -20,6 +20,3 @@ bool purchaseAllowed(const ModelRecord& model, int island);
 // island: CR bookkeeping, new-opening days, payment, cleared histories and
 // the model's factory values.
 void commitPurchase(const ModelRecord& model, const std::string& name, int island);
-// The name typed for a model made fit for the save file: a comma would end
-// the text item there, so it becomes the half-width "､".
-std::string storableModelName(const std::string& typed);

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "machines/model_file.h"
 #include "machines/purchase_rules.h"
+#include "storage/item_writer.h"
 #include "ui/edit_line.h"
 #include "ui/files.h"
 #include "ui/format.h"
@@ -80,7 +81,7 @@ bool editModelName(std::string& name) {
     for (;;) {
         locate(kNameRow, kNameColumn);
         EditResult edit = editLine(4, 0, name, 30, 0);
-        name = storableModelName(edit.text);
+        name = storableText(edit.text);
         if (edit.lastKey == kKeyReturn) return true;
         if (edit.lastKey == kKeyEsc) return false;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "storage/item_writer.h"
 #include "ui/edit_line.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -77,7 +78,7 @@ bool enterStoreName() {
     for (;;) {
         locate(15, 29);
         EditResult edit = editLine(0, 0, game.storeName, kStoreNameColumns, 0);
-        game.storeName = edit.text;
+        game.storeName = storableText(edit.text);
         if (edit.lastKey == kKeyDown) {
             game.storeName = toFullWidth(game.storeName);
         } else if (edit.lastKey == kKeyUp) {

@@ -19,6 +19,13 @@ std::string padToBytes(std::string_view text, int width) {
 
 static void endItem(std::string& out) { out += "\r\n"; }
 
+std::string storableText(std::string_view text) {
+    std::string stored(text);
+    for (size_t i = 0; i < stored.size(); i += static_cast<size_t>(charLength(stored, i)))
+        if (stored[i] == ',') stored[i] = '\xA4';
+    return stored;
+}
+
 void writeTextItem(std::string& out, std::string_view text) {
     out += text;
     endItem(out);

@@ -16,6 +16,9 @@ constexpr int kStoreNameBytes = 24;
 std::string padToBytes(std::string_view text, int width);
 
 void writeTextItem(std::string& out, std::string_view text);
+// A text as it can be stored: a comma would end the item when it is read
+// back, so every half-width comma becomes the half-width "､".
+std::string storableText(std::string_view text);
 // Numbers: a blank or "-", the digits, a blank.
 void writeIntegerItem(std::string& out, int16_t value);
 void writeLongItem(std::string& out, int32_t value);

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "machines/purchase_rules.h"
 #include "machines_fixture.h"
+#include "storage/item_writer.h"
 
 using namespace machines_test;
 
@@ -126,7 +127,7 @@ TEST_F(MachinesTest, CommitResetsTheWholeIslandToTheModel) {
 }
 
 TEST_F(MachinesTest, ModelNamesKeepNoCommaForTheSaveFile) {
-    EXPECT_EQ(storableModelName("A,B,,C"), "A\xA4" "B\xA4\xA4" "C");
+    EXPECT_EQ(storableText("A,B,,C"), "A\xA4" "B\xA4\xA4" "C");
     // Double-byte characters stay whole.
-    EXPECT_EQ(utf8(storableModelName("機種,名")), utf8("機種\xA4名"));
+    EXPECT_EQ(utf8(storableText("機種,名")), utf8("機種\xA4名"));
 }

@@ -163,6 +163,8 @@ TEST_F(NewStoreDialogs, CursorKeysSwitchTheNameBetweenHalfAndFullWidth) {
         {"<Up><Down>", "大都会ホール"},
         {kClearName + "ｱｲﾊﾟ<Down>", "アイパ"},
         {kClearName + "新店ＡＢ<Up>", "新店AB"},  // double-byte keys from the input method
+        // A comma would end the name's item in the save file.
+        {kClearName + "A,B<Up>", "A\xA4" "B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
