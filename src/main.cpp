@@ -1,5 +1,7 @@
 // nebo: start-up, the run, and its end with the dumps and the exit status.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +24,14 @@ bool loadKeyScript(const std::string& path) {
         std::fprintf(stderr, "nebo: %s: cannot read the key script\n", path.c_str());
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        // Reading a folder or a failing disk throws from the stream buffer.
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
     std::vector<KeyCode> keys;
     KeyScriptError error;
     if (!parseKeyScript(text, keys, error)) {

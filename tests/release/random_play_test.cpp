@@ -1,7 +1,7 @@
 // Random play: the real program, headless, typing long random key scripts
 // over every screen from a few starting points. A run fails on a crash, a
 // sanitizer report, a hang or an exit status other than 0 (ended by itself)
-// or 3 (script used up). The seeds are fixed, so a failure repeats; the
+// or 3 (script used up); status 1 only for a file the path settings pointed astray. The seeds are fixed, so a failure repeats; the
 // failing script is kept in random-play-failures/ of the build folder.
 //
 // NEBO_RANDOM_PLAY_SCRIPTS (scripts per starting point, default 5) and
@@ -14,13 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
 #include "program_run.h"
-#include "setup/title_menu.h"
-#include "storage/data_file.h"
-#include "storage/store_file.h"
-#include "ui/options.h"
-#include "ui/screen.h"
+#include "saved_store.h"
 
 namespace {
 
@@ -88,8 +83,13 @@ const StartingPoint kStartingPoints[] = {
     {"CrStore", "<Down><Down><Return><Return><Return><Return><Return>", false},
     {"ContinueDialog", "<Down><Down><Down><Return>", true},
     {"ContinuedStore", "<Down><Down><Down><Return><Return>", true},
+    {"ManagementMenu", "<Down><Down><Down><Return><Return><Esc>", true},
+    {"MachineWindow", "<Down><Down><Down><Return><Return><Return>", true},
+    {"Graphs", "<Down><Down><Down><Return><Return><Tab>", true},
     {"PathSettings", "<Down><Down><Down><Down><Return>", true},
 };
+
+constexpr int kGroups = sizeof kStartingPoints / sizeof kStartingPoints[0];
 
 int environmentNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -97,27 +97,19 @@ int environmentNumber(const char* name, int fallback) {
     return std::atoi(text);
 }
 
-// A saved store in the folder's SAVE/, written by the game's own writer: the
-// rebuild scenario's starting store with a few days on it.
-void writeSavedStore(const fs::path& dir) {
-    resetGameState();
-    resetScreen();
-    const Options saved = options;
-    options.folder = dir.string() + "/";
-    loadDataFile();
-    game.scenario = 1;
-    game.locationType = 1;
-    game.regularHoliday = 2;
-    game.managerCharacter = 1;
-    game.storeName = "RANDOM";
-    startNewStore();
-    game.storeDataPath = dir.string() + "/SAVE/";
-    buildStoreFileNames();
-    saveStore();
-    options = saved;
-    resetGameState();
-    resetScreen();
+// The one error random keys may rightly cause: the path settings pointed the
+// save or report file somewhere it cannot be written, and writing it ended the
+// program with the file error (one line, naming the file).
+bool isStoreFileError(const std::string& err) {
+    if (err.empty() || err.find('\n') != err.size() - 1) return false;
+    for (const char8_t* what : {u8"ファイルに書き込めません: ", u8"ファイルを開けません: "}) {
+        const std::string head = "nebo: " + utf8(what);
+        if (err.compare(0, head.size(), head) == 0) return true;
+    }
+    return false;
 }
+
+void PrintTo(const StartingPoint& start, std::ostream* out) { *out << start.name; }
 
 class RandomPlay : public testing::TestWithParam<StartingPoint> {};
 
@@ -125,9 +117,10 @@ TEST_P(RandomPlay, NoCrashHangOrUnexpectedEnd) {
     const StartingPoint& start = GetParam();
     const int scripts = environmentNumber("NEBO_RANDOM_PLAY_SCRIPTS", 5);
     const int firstSeed = environmentNumber("NEBO_RANDOM_PLAY_SEED", 1);
-    const int group = static_cast<int>(&start - kStartingPoints);
+    int group = 0;
+    while (std::string(kStartingPoints[group].name) != start.name) ++group;
     for (int n = 0; n < scripts; ++n) {
-        const int seed = firstSeed + n * 8 + group;
+        const int seed = firstSeed + n * kGroups + group;
         ScriptRandom random(static_cast<uint64_t>(seed));
         const std::string keys = start.prefix + randomKeys(random, 300 + random.below(501));
         const int days = 2 + random.below(4);
@@ -136,7 +129,8 @@ TEST_P(RandomPlay, NoCrashHangOrUnexpectedEnd) {
         if (start.savedStore) writeSavedStore(folder.dir);
         RunEnd end = folder.run(keys, {"--seed=" + std::to_string(seed), "--days=" + std::to_string(days)});
 
-        const bool good = end.exited && (end.status == 0 || end.status == 3) && !hasSanitizerReport(end.err);
+        const bool good = end.exited && !hasSanitizerReport(end.err) &&
+                          (end.status == 0 || end.status == 3 || (end.status == 1 && isStoreFileError(end.err)));
         if (!good) {
             const fs::path kept = fs::path(NEBO_BINARY_DIR) / "random-play-failures";
             fs::create_directories(kept);

@@ -1,0 +1,69 @@
+// What a player meets first: --help and --version, and the installed game
+// (cmake --install) with its launcher, desktop entry and icons.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+using namespace release_test;
+
+TEST(Release, HelpAndVersion) {
+    GameFolder folder("release");
+    RunEnd help = folder.runArgs({NEBO_EXECUTABLE, "--help"});
+    EXPECT_EQ(help.status, 0);
+    const std::string usage = readAll(folder.dir / "out.log");
+    for (const char* option : {"Usage: nebo [OPTIONS] [FOLDER]", "--headless", "--keys=FILE", "--dump-screen=PREFIX",
+                               "--seed=N", "--days=N", "Exit status"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option << "\n" << usage;
+    EXPECT_EQ(help.err, "");
+
+    RunEnd version = folder.runArgs({NEBO_EXECUTABLE, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(readAll(folder.dir / "out.log"), "nebo " NEBO_VERSION "\n");
+
+    // A wrong option names itself and shows the usage on stderr.
+    RunEnd wrong = folder.runArgs({NEBO_EXECUTABLE, "--colour"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("--colour"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("Usage:"), std::string::npos) << wrong.err;
+}
+
+// Installs into a private prefix and starts the game through the launcher
+// as the desktop entry does, with a home folder of its own.
+TEST(Release, InstalledGameRunsFromThePlayersOwnFolder) {
+    GameFolder folder("install");
+    const fs::path prefix = folder.dir / "prefix";
+    const std::string install = "cmake --install '" + std::string(NEBO_BINARY_DIR) + "' --prefix '" + prefix.string() +
+                                "' >'" + (folder.dir / "install.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << readAll(folder.dir / "install.log");
+
+    for (const char* file : {"bin/nebo", "bin/nebo-play", "share/nebo/NEBO31.INT", "share/nebo/SHINDAI.DAT",
+                             "share/nebo/.shipped", "share/applications/nebo.desktop",
+                             "share/icons/hicolor/scalable/apps/nebo.svg", "share/icons/hicolor/48x48/apps/nebo.png"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    EXPECT_TRUE(fs::is_directory(prefix / "share/nebo/BGM"));
+    EXPECT_TRUE(fs::is_directory(prefix / "share/nebo/SAVE"));
+    EXPECT_TRUE(fs::is_empty(prefix / "share/nebo/SAVE")) << "no saves of the build folder are installed";
+    const std::string entry = readAll(prefix / "share/applications/nebo.desktop");
+    EXPECT_NE(entry.find("\nExec=nebo-play\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=nebo\n"), std::string::npos) << entry;
+    EXPECT_EQ(readAll(prefix / "share/icons/hicolor/48x48/apps/nebo.png").substr(1, 3), "PNG");
+
+    // 経営の続きをする finds nothing and beeps; やめる ends the game.
+    writeAll(folder.dir / "keys.txt", "<Down><Down><Down><Return><Down><Down><Return>");
+    const fs::path home = folder.dir / "home";
+    const std::string play = "HOME='" + home.string() + "' XDG_DATA_HOME= '" + (prefix / "bin/nebo-play").string() +
+                             "' --headless --keys='" + (folder.dir / "keys.txt").string() + "' >'" +
+                             (folder.dir / "play.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(play.c_str()), 0) << readAll(folder.dir / "play.log");
+    const fs::path own = home / ".local/share/nebo";
+    EXPECT_EQ(readAll(own / "NEBO31.INT"), readAll(prefix / "share/nebo/NEBO31.INT"));
+    EXPECT_TRUE(fs::is_directory(own / "SAVE"));
+    EXPECT_TRUE(fs::is_regular_file(own / "BGM/MARCH.MCS"));
+}
+
+}  // namespace
