@@ -11,20 +11,25 @@
 #include "ui/platform.h"
 
 std::string csvHeaderLine() {
-    return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance\n";
+    return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance,popularity\n";
 }
 
 std::string csvDayLine() {
     float attendance = 0;
-    for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
+    float popularity = 0;
+    for (int i = 0; i < kIslandCount; ++i) {
+        attendance += game.islandAttendance[i][0];
+        popularity += game.islandPopularity[i][0];
+    }
     attendance /= static_cast<float>(kIslandCount);
+    popularity /= static_cast<float>(kIslandCount);
     const long long profit = static_cast<long long>(game.dailySales[0]) - game.dailyExpenses[0];
     char line[256];
-    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f\n", game.year,
+    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f,%.6f\n", game.year,
                   game.month, game.day, game.dayType, game.funds, static_cast<long>(game.dailySales[0]),
                   static_cast<long>(game.dailyExpenses[0]), profit, static_cast<long>(game.dayBallsPaidOut),
                   static_cast<long>(game.dayBallsLent), static_cast<double>(reputationAverage()),
-                  static_cast<double>(attendance));
+                  static_cast<double>(attendance), static_cast<double>(popularity));
     return line;
 }
 

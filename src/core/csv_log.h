@@ -6,7 +6,8 @@
 // The header line written at the top of a new file.
 std::string csvHeaderLine();
 // The line of the day just settled: date, day type, funds, sales, expenses,
-// profit, balls paid out, balls lent, reputation and mean attendance.
+// profit, balls paid out, balls lent, reputation, mean attendance and mean
+// island popularity.
 std::string csvDayLine();
 // Appends the day's line to options.csvFile (nothing when it is not set),
 // after the header when the file is new. A file that cannot be written ends

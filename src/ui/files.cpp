@@ -432,6 +432,24 @@ long fileLength(GameFile& file) {
     return static_cast<long>(st.st_size);
 }
 
+namespace {
+
+// Removes what saves of the same file that were killed half-way left behind:
+// ".NAME.XXXXXX" files beside it (the new file is already in place).
+void removeStaleTempFiles(const std::string& folder, const std::string& base) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const std::string prefix = "." + base + ".";
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            unlink(((folder == "." ? std::string() : folder) + name).c_str());
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
     std::string host = hostPath(gamePath);
     size_t slash = host.rfind('/');
@@ -477,6 +495,7 @@ bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
     fd = -1;
     if (closing != 0) return fail(errno);
     if (rename(temp.c_str(), host.c_str()) != 0) return fail(errno);
+    removeStaleTempFiles(folder, base);
     // The rename itself reaches the disk with the folder.
     int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {

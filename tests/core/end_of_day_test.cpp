@@ -35,6 +35,13 @@ protected:
         game.slotDailyBallsIn[0][0] = 2500;
         game.slotDailyBallsOut[0][0] = 2000;
         game.islandCustomerSteps[0] = 540;
+        // Established models at popularity 0.5; island 0's base is above its
+        // satisfaction, so its popularity falls.
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandModelAge[i] = 3;
+            game.islandPopularity[i][0] = 0.5f;
+        }
+        game.islandPopularityBase[0] = 43;
     }
     void TearDown() override {
         options.csvFile.clear();
@@ -61,8 +68,12 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
     EXPECT_EQ(game.dailyExpenses[0], 108224);
     EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);
     // Reputation: 29 samples of 0.5 and 3^0.8; attendance 0.5 on one island.
-    // The second day lends nothing: its sample repeats 3^0.8.
-    const std::string line = "1995-04-11,3,401776,10000,108224,-98224,2000,2500,0.563607,0.041667\n";
+    // Popularity: island 0's satisfaction is 14 empty seats + 3^(-2000/5000)
+    // = 14.644, so it falls by (14.644 - 43) / 280 to 0.39873; the mean of
+    // the twelve islands is 0.491561. The second day lends nothing: its
+    // sample repeats 3^0.8, and island 0 falls by (15 - 43) / 280 again (mean
+    // 0.483227 in single precision).
+    const std::string line = "1995-04-11,3,401776,10000,108224,-98224,2000,2500,0.563607,0.041667,0.491561\n";
     EXPECT_EQ(csvText(), csvHeaderLine() + line);
 
     // The next day appends below, without a second header.
@@ -77,7 +88,7 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
     const std::string text = csvText();
     EXPECT_EQ(text.rfind(csvHeaderLine(), 0), 0u);
     EXPECT_EQ(text.find("date", 1), std::string::npos);
-    EXPECT_NE(text.find(line + "1995-04-12,4,301776,0,100000,-100000,0,0,0.627215,0.000000\n"), std::string::npos);
+    EXPECT_NE(text.find(line + "1995-04-12,4,301776,0,100000,-100000,0,0,0.627215,0.000000,0.483227\n"), std::string::npos);
 }
 
 TEST_F(EndOfDay, NoCsvWithoutTheOption) {

@@ -391,6 +391,19 @@ TEST_F(FilesTest, WriteFileSafelyReplacesOrKeepsTheOldFile) {
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"Save"}));
 }
 
+// A save killed half-way leaves its temporary file; the next save of the
+// same file clears it, and leaves other files' alone.
+TEST_F(FilesTest, WriteFileSafelyRemovesWhatKilledSavesLeft) {
+    put("Save/STORE.DAT", "old");
+    put("Save/.STORE.DAT.a1B2c3", "half");
+    put("Save/.OTHER.DAT.a1B2c3", "another file's");
+    ASSERT_TRUE(writeFileSafely("SAVE\\STORE.DAT", "new"));
+    EXPECT_EQ(folderNames("Save"), (std::vector<std::string>{".OTHER.DAT.a1B2c3", "STORE.DAT"}));
+    put(".TOP.DAT.zzzzzz", "half");
+    ASSERT_TRUE(writeFileSafely("TOP.DAT", "new"));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"Save", "TOP.DAT"}));
+}
+
 TEST_F(FilesTest, MakeFolderCreatesParents) {
     put("Top/file");
     ASSERT_TRUE(makeFolder("TOP\\A\\B"));
