@@ -25,11 +25,6 @@ const std::vector<std::string> kFrame = {
     "└─────┴────────┘",
 };
 
-void printAt(int row, int column, const std::string& text) {
-    locate(row, column);
-    printText(text);
-}
-
 }  // namespace
 
 int16_t alteredOdds(int oldOdds, int romVersion) {

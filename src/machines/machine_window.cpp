@@ -60,12 +60,6 @@ struct Working {
     std::array<std::array<int16_t, 2>, kSlotsPerIsland> snapshot{};
 };
 
-void printAt(int row, int column, const std::string& text, int colour) {
-    setTextColour(colour);
-    locate(row, column);
-    printText(text);
-}
-
 bool kakuhenSpinsAdjustable(int type) { return (type >= 2 && type <= 5) || type == 8; }
 
 std::string oddsText(const Working& w) {
@@ -82,27 +76,27 @@ void drawWindow(const Working& w) {
     const int island = w.slot / kSlotsPerIsland;
     setTextColour(0);
     printFrame(kFrame, kTop, kLeft);
-    printAt(7, 24, game.islandModelFeature[island], 0);
-    printAt(9, 24, formatUsing("###", {game.islandPopularity[island][0] * 100}), 0);
-    printAt(9, 50, formatUsing("##", {game.nailLevel}), 0);
-    printAt(9, 62, formatUsing("####", {game.nailExperience}), 0);
-    printAt(13, 59, formatUsing("####", {game.islandJackpotPayout[island]}), 0);
+    printAt(7, 24, 0, game.islandModelFeature[island]);
+    printAt(9, 24, 0, formatUsing("###", {game.islandPopularity[island][0] * 100}));
+    printAt(9, 50, 0, formatUsing("##", {game.nailLevel}));
+    printAt(9, 62, 0, formatUsing("####", {game.nailExperience}));
+    printAt(13, 59, 0, formatUsing("####", {game.islandJackpotPayout[island]}));
 }
 
 void printValues(const Working& w) {
     const int t = w.type;
-    printAt(11, 38, t == 1 || t == 6 || t == 7 ? "----" : "有り", 0);
+    printAt(11, 38, 0, t == 1 || t == 6 || t == 7 ? "----" : "有り");
     if (t == 1 || t == 6)
-        printAt(11, 60, "---", 0);
+        printAt(11, 60, 0, "---");
     else if (t >= 2 && t <= 5)
-        printAt(11, 60, luckyText(w), 0);
+        printAt(11, 60, 0, luckyText(w));
     else
-        printAt(11, 60, "100", 0);
-    printAt(19, 53, kakuhenText(w), 0);
-    printAt(13, 28, oddsText(w), 0);
-    printAt(15, 42, luckyText(w), 0);
-    printAt(15, 60, exchangeText(w), 0);
-    printAt(17, 53, normalText(w), 0);
+        printAt(11, 60, 0, "100");
+    printAt(19, 53, 0, kakuhenText(w));
+    printAt(13, 28, 0, oddsText(w));
+    printAt(15, 42, 0, luckyText(w));
+    printAt(15, 60, 0, exchangeText(w));
+    printAt(17, 53, 0, normalText(w));
 }
 
 int itemRow(int item) { return 13 + 2 * item; }
@@ -117,7 +111,7 @@ bool endsEdit(const KeyCode& key) { return key == kKeyEsc || key == kKeyTab || k
 
 void editOdds(Working& w) {
     for (;;) {
-        printAt(13, 28, oddsText(w), 4);
+        printAt(13, 28, 4, oddsText(w));
         const KeyCode key = waitKey();
         if (key == kKeyDown) w.setting = (w.setting + 1) % 3;
         if (key == kKeyUp) w.setting = (w.setting + 2) % 3;
@@ -128,8 +122,8 @@ void editOdds(Working& w) {
 void editSymbols(Working& w) {
     const bool luckyEditable = !(w.type >= 2 && w.type <= 5);
     for (;;) {
-        printAt(15, 42, luckyText(w), w.pointerOnLucky ? 4 : 0);
-        printAt(15, 60, exchangeText(w), w.pointerOnLucky ? 0 : 4);
+        printAt(15, 42, w.pointerOnLucky ? 4 : 0, luckyText(w));
+        printAt(15, 60, w.pointerOnLucky ? 0 : 4, exchangeText(w));
         const KeyCode key = waitKey();
         int& value = w.pointerOnLucky ? w.lucky : w.exchange;
         const bool fits = w.lucky + w.exchange <= 100;
@@ -149,7 +143,7 @@ void editSymbols(Working& w) {
 
 void editNormalSpins(Working& w) {
     for (;;) {
-        printAt(17, 53, normalText(w), 4);
+        printAt(17, 53, 4, normalText(w));
         const KeyCode key = waitKey();
         stepSpins(w.spinsNormal, 1, key);
         if (endsEdit(key)) return;
@@ -159,7 +153,7 @@ void editNormalSpins(Working& w) {
 void editKakuhenSpins(Working& w) {
     const int low = w.type == 8 ? 1 : 50;
     for (;;) {
-        printAt(19, 53, kakuhenText(w), 4);
+        printAt(19, 53, 4, kakuhenText(w));
         const KeyCode key = waitKey();
         stepSpins(w.spinsKakuhen, low, key);
         if (endsEdit(key)) return;
@@ -170,7 +164,7 @@ void editKakuhenSpins(Working& w) {
 void editItem(Working& w, int item) {
     if (item == 0 && w.type != 4) return;
     if (item == 3 && !kakuhenSpinsAdjustable(w.type)) return;
-    printAt(itemRow(item), 15, kItemNames[item], 0);
+    printAt(itemRow(item), 15, 0, kItemNames[item]);
     if (item == 0) editOdds(w);
     if (item == 1) editSymbols(w);
     if (item == 2) editNormalSpins(w);
@@ -272,11 +266,11 @@ void adjustMachines(int& islandMode, int& fundsMode) {
     for (;;) {
         w.pointerOnLucky = !(w.type >= 2 && w.type <= 5);
         printValues(w);
-        printAt(itemRow(item), 15, kItemNames[item], 4);
+        printAt(itemRow(item), 15, 4, kItemNames[item]);
         for (;;) {
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
-                printAt(itemRow(item), 15, kItemNames[item], 0);
+                printAt(itemRow(item), 15, 0, kItemNames[item]);
                 item = key == kKeyDown ? (item + 1) % 4 : (item + 3) % 4;
                 break;
             }

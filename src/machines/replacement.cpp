@@ -39,11 +39,6 @@ const std::vector<std::string> kFrame = {
 constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
 constexpr int kNameRow = 7, kNameColumn = 24;
 
-void printAt(int row, int column, const std::string& text) {
-    locate(row, column);
-    printText(text);
-}
-
 // Five steps of the browse, each one wrapping at the ends.
 int stepModel(int k, int step) {
     k += step;

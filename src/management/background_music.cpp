@@ -53,12 +53,6 @@ std::string nextFile(const std::string& pattern) {
     }
 }
 
-void printAt(int row, int column, int colour, const std::string& text) {
-    setTextColour(colour);
-    locate(row, column);
-    printText(text);
-}
-
 }  // namespace
 
 void chooseBgm() {

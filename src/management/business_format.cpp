@@ -42,12 +42,6 @@ const char* const kRowLabels[kRowCount] = {"換金率", "新装初日", "新装�
 // Row 0 (the rate) sits above the hint line; the day types below it.
 int screenRow(int index) { return index == 0 ? kTop + 1 : kTop + 2 + index; }
 
-void printAt(int row, int column, int colour, const std::string& text) {
-    setTextColour(colour);
-    locate(row, column);
-    printText(text);
-}
-
 void showLabel(int index, int colour) { printAt(screenRow(index), kLabelColumn, colour, kRowLabels[index]); }
 
 void showRate(int colour) {

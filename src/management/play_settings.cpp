@@ -41,12 +41,6 @@ int16_t* settingOfRow(int row) {
 
 int valueCount(int row) { return row == 1 ? 2 : 3; }
 
-void printAt(int row, int column, int colour, const std::string& text) {
-    locate(row, column);
-    setTextColour(colour);
-    printText(text);
-}
-
 // The value name of a setting; a value outside its range shows blank.
 const std::string& valueName(int row) {
     static const std::string none = "      ";

@@ -72,11 +72,6 @@ long long seriesValue(int islandMode, int kind, int s, int l) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
-void printAt(int row, int column, const std::string& text) {
-    locate(row, column);
-    printText(text);
-}
-
 void drawLegendBox(const Panel& p, int offset, int colour) {
     drawBox(p.x0 + offset, p.y0 + 21, p.x0 + offset + 8, p.y0 + 29, kLegendOutlineColour);
     floodFill(p.x0 + offset + 1, p.y0 + 22, colour, kLegendOutlineColour);

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kStoreNameColumns = 24;
 
-void printAt(int row, int column, int colour, const std::string& text) {
-    locate(row, column);
-    setTextColour(colour);
-    printText(text);
-}
-
 // Steps a cyclic choice of count values: +1 for Up, -1 for Down.
 int16_t cycle(int16_t value, const KeyCode& key, int count) {
     const int step = key == kKeyUp ? 1 : count - 1;

@@ -32,7 +32,7 @@ int otherPage(int page) { return page == 0 ? 1 : 0; }
 // day and mostly hold the same text: only the characters that differ from
 // what the row shows are printed, and the print position ends after the text
 // as if all of it had been printed.
-void printAt(int row, int column, const std::string& text, bool newline = false) {
+void printChanged(int row, int column, const std::string& text, bool newline = false) {
     const size_t size = text.size();
     if (newline || column - 1 + size >= static_cast<size_t>(kTextColumns)) {
         locate(row, column);
@@ -86,7 +86,7 @@ void printCursorLine(int islandMode) {
         text = game.slotLabel[game.currentSlot] + "番台  " +
                formatUsing("&                            &", {game.islandModelName[island]}) + "     ";
     }
-    printAt(2, 31, text);
+    printChanged(2, 31, text);
 }
 
 void printFigures(int islandMode, int fundsMode) {
@@ -114,7 +114,7 @@ void printFigures(int islandMode, int fundsMode) {
     } else {
         text += formatUsing("  貸玉 [######]", {lent}) + formatUsing("  出玉 [######] ", {paidOut});
     }
-    printAt(3, 31, text);
+    printChanged(3, 31, text);
 }
 
 }  // namespace
@@ -191,10 +191,10 @@ void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {
     const int colour = screen.textColour;
     setTextColour(kStatusColour);
     if (clockMode == 1) {
-        printAt(3, 22, clockText());
+        printChanged(3, 22, clockText());
     } else if (clockMode == 2) {
-        printAt(2, 3, game.storeName, true);
-        printAt(3, 3, dateLine());
+        printChanged(2, 3, game.storeName, true);
+        printChanged(3, 3, dateLine());
     }
     printCursorLine(islandMode);
     printFigures(islandMode, fundsMode);

@@ -185,6 +185,16 @@ void clearTextScreen() {
     changed();
 }
 
+void printAt(int row, int column, int colour, std::string_view text) {
+    setTextColour(colour);
+    printAt(row, column, text);
+}
+
+void printAt(int row, int column, std::string_view text) {
+    locate(row, column);
+    printText(text);
+}
+
 void printFrame(const std::vector<std::string>& lines, int topRow, int leftColumn) {
     for (size_t i = 0; i < lines.size(); ++i) {
         locate(topRow + static_cast<int>(i), leftColumn);

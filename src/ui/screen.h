@@ -61,6 +61,9 @@ void setTextWindow();  // whole screen
 void clearTextWindow();
 void clearTextScreen();  // all 25 rows, print position to 1,1
 void printFrame(const std::vector<std::string>& lines, int topRow, int leftColumn);
+// locate, then print (in the colour given, or the current one).
+void printAt(int row, int column, int colour, std::string_view text);
+void printAt(int row, int column, std::string_view text);
 uint8_t readCell(int row, int column);           // byte at a cell
 std::string readRow(int row);                    // the 80 bytes of a row
 void showCursor(int firstLine, int lastLine);    // at the print position
