@@ -11,7 +11,9 @@ few settings changed (exchange rate, play mode, an island's nails or model),
 plus a key script that starts the scenario from the title menu, does what the
 manager of the case does in the first management phase (equip islands, buy
 ROMs) and then switches to automatic play with the Help key during the first
-business day. The game's --csv figures of every run are then summed up.
+business day; a managed case instead stays in half-automatic play and acts at
+a later weekly management phase. The game's --csv figures of every run are
+then summed up.
 Python 3 standard library only.
 """
 
@@ -57,9 +59,14 @@ EXPENSIVE = ["tairyou", "tanuki", "galaxy", "shichifuku", "fujisan", "kaizoku",
              "hanabishi", "nezumi", "bigwave", "shinkansen", "doublechance", "ningyo"]
 
 
-def case(name, scenario, title, program=None, hall=None, buy=None, roms=0, cr_first=None):
+def case(name, scenario, title, program=None, hall=None, buy=None, roms=0, later=None):
+    """later = (k, models): stay in half-automatic play and buy the models at
+    the k-th management phase after a regular holiday (1 = the first)."""
     return {"name": name, "scenario": scenario, "title": title, "program": program or {},
-            "hall": hall or {}, "buy": buy or [], "roms": roms}
+            "hall": hall or {}, "buy": buy or [], "roms": roms, "later": later}
+
+
+ALL_ISLANDS = range(1, 13)
 
 
 CASES = [
@@ -70,10 +77,13 @@ CASES = [
     case("rebuild-2.0", "rebuild", "パチンコ店再建物語, 換金率 2.0", program={"exchangeRate": "20"}),
     case("rebuild-3.0", "rebuild", "パチンコ店再建物語, 換金率 3.0", program={"exchangeRate": "30"}),
     case("rebuild-4.0", "rebuild", "パチンコ店再建物語, 換金率 4.0", program={"exchangeRate": "40"}),
-    case("rebuild-loose", "rebuild", "パチンコ店再建物語, island 1 nails loose (+4)", hall={1: {"nails": +4}}),
-    case("rebuild-tight", "rebuild", "パチンコ店再建物語, island 1 nails tight (-4)", hall={1: {"nails": -4}}),
-    case("rebuild-managed", "rebuild", "パチンコ店再建物語 managed: nails -3 on all islands",
-         hall={i: {"nails": -3} for i in range(1, 13)}),
+    case("rebuild-loose", "rebuild", "パチンコ店再建物語, nails loose (+3) on all islands",
+         hall={i: {"nails": +3} for i in ALL_ISLANDS}),
+    case("rebuild-tight", "rebuild", "パチンコ店再建物語, nails tight (-3) on all islands",
+         hall={i: {"nails": -3} for i in ALL_ISLANDS}),
+    case("rebuild-managed", "rebuild", "パチンコ店再建物語 managed: nails -2 on all islands, "
+         "two mid-price islands after three weeks", hall={i: {"nails": -2} for i in ALL_ISLANDS},
+         later=(4, ["kingyo", "houou"])),
     case("cr", "cr", "ＣＲ機導入物語 left alone"),
     case("cr-first-cr", "cr", "ＣＲ機導入物語, first CR island bought on day 0", buy=["daruma"]),
     case("cr-roms", "cr", "ＣＲ機導入物語, altered ROMs on island 1 (15 machines)", roms=15),
@@ -166,8 +176,30 @@ def build_folder(c, build, work):
     return data, game
 
 
-def key_script(c, data):
+def purchase_keys(models, order):
+    """From the hall view of a management phase: one island after the other
+    (from the cursor's island down), back in the menu at its entry 4."""
+    keys = []
+    shown = 0  # the replacement screen opens on model 1 first
+    for n, key in enumerate(models):
+        if n:
+            keys.append("<Esc><Down>")  # back to the hall, next island
+        index = order.index(key)
+        keys.append(MENU_MACHINES + "<Down>" * ((index - shown) % len(order)) + "<Return><Return>")
+        shown = index
+    return "".join(keys)
+
+
+def key_script(c, data, days):
     keys = [SCENARIO_KEYS[c["scenario"]]]
+    if c["later"]:
+        # Half-automatic play throughout: the menu comes after every regular
+        # holiday (weekly); business goes on there, except for the purchase.
+        at, models = c["later"]
+        for k in range(1, days // 7 + 4):
+            keys.append(purchase_keys(models, model_keys(data)) + CONTINUE_FROM_MENU_4 if k == at
+                        else CONTINUE_FROM_HALL)
+        return "".join(keys)
     if c["roms"]:
         # Manual play: the first day as it is, no report, then one ROM for
         # each machine of island 1 in the menu after it.
@@ -178,15 +210,7 @@ def key_script(c, data):
             keys.append(MENU_MACHINES + "<Return><Esc>")
         keys.append(CONTINUE_FROM_HALL + TO_AUTOMATIC_FROM_MANUAL)
     elif c["buy"]:
-        order = model_keys(data)
-        shown = 0  # the replacement screen opens on model 1 first
-        for n, key in enumerate(c["buy"]):
-            if n:
-                keys.append("<Esc><Down>")  # back to the hall, next island
-            index = order.index(key)
-            keys.append(MENU_MACHINES + "<Down>" * ((index - shown) % len(order)) + "<Return><Return>")
-            shown = index
-        keys.append(CONTINUE_FROM_MENU_4 + TO_AUTOMATIC_FROM_HALF)
+        keys.append(purchase_keys(c["buy"], model_keys(data)) + CONTINUE_FROM_MENU_4 + TO_AUTOMATIC_FROM_HALF)
     else:
         keys.append(CONTINUE_FROM_HALL + TO_AUTOMATIC_FROM_HALF)
     return "".join(keys)
@@ -206,7 +230,8 @@ def run_one(args):
             for r in csv.DictReader(f):
                 rows.append({"date": datetime.date.fromisoformat(r["date"]), "funds": float(r["funds"]),
                              "profit": int(r["profit"]), "out": int(r["ballsPaidOut"]), "in": int(r["ballsLent"]),
-                             "reputation": float(r["reputationAverage"]), "attendance": float(r["attendance"])})
+                             "reputation": float(r["reputationAverage"]), "attendance": float(r["attendance"]),
+                             "popularity": float(r["popularity"])})
     # The path settings (new-machine file, saves) are relative to the current
     # folder: the game runs from its game folder.
     # Exit 3 (key script used up) is how a bankrupt store ends: the menu then
@@ -228,6 +253,16 @@ def funds_after(rows, start_funds, day):
     return value
 
 
+def last_row(rows, day):
+    """The row of the last business day up to the given day after the opening."""
+    found = rows[0]
+    for r in rows:
+        if (r["date"] - START_DATE).days > day:
+            break
+        found = r
+    return found
+
+
 def summarize(c, runs, days):
     start = START_FUNDS[c["scenario"]]
     s = {"case": c["name"], "title": c["title"], "runs": len(runs)}
@@ -242,6 +277,10 @@ def summarize(c, runs, days):
     s["ratio"] = sum(r["out"] for r in all_rows) / lent if lent else 0
     s["attendance"] = statistics.mean(r["attendance"] for r in all_rows) if all_rows else 0
     s["att_max"] = max((r["attendance"] for r in all_rows), default=0)
+    for d in (30, 365):
+        values = [last_row(rows, d)["popularity"] for _, _, rows in runs if rows]
+        s[f"pop{d}"] = statistics.median(values) if values else 0
+    s["pop0"] = statistics.median(rows[0]["popularity"] for _, _, rows in runs if rows)
     s["rep_end"] = statistics.median(rows[-1]["reputation"] for _, _, rows in runs if rows)
     s["rep_range"] = (min(r["reputation"] for r in all_rows), max(r["reputation"] for r in all_rows))
     bankrupt = []
@@ -264,8 +303,8 @@ def yen(v):
 
 
 def table(summaries, days):
-    head = "| case | funds 30 d | funds 90 d | funds 365 d | profit/day | ball ratio | attendance | reputation | bankrupt |"
-    lines = [head, "|" + "---|" * 9]
+    head = "| case | funds 30 d | funds 90 d | funds 365 d | profit/day | ball ratio | attendance | popularity | reputation | bankrupt |"
+    lines = [head, "|" + "---|" * 10]
     for s in summaries:
         cells = [s["case"]]
         for d in (30, 90, 365):
@@ -277,6 +316,7 @@ def table(summaries, days):
         cells.append(f"{s['profit']:,.0f}")
         cells.append(f"{s['ratio']:.2f}")
         cells.append(f"{s['attendance']:.2f} (max {s['att_max']:.2f})")
+        cells.append(f"{s['pop0']:.2f} → {s['pop30']:.2f} → {s['pop365']:.2f}")
         cells.append(f"{s['rep_end']:.2f} ({s['rep_range'][0]:.2f} … {s['rep_range'][1]:.2f})")
         b = s["bankrupt"]
         cells.append(f"{len(b)}/{s['runs']}, day {int(statistics.median(b))}" if b else f"0/{s['runs']}")
@@ -373,7 +413,7 @@ def main():
             data, game = build_folder(c, a.build, work)
             keys_file = os.path.join(work, c["name"], "keys.txt")
             with open(keys_file, "w", encoding="utf-8") as f:
-                f.write(key_script(c, data))
+                f.write(key_script(c, data, a.days))
             for seed in range(1, a.seeds + 1):
                 jobs.append((c["name"], (nebo, game, keys_file, seed, a.days,
                                          os.path.join(work, c["name"], f"seed{seed}.csv"))))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,10 @@ protected:
     void SetUp() override {
         resetGameState();
         resetKeyboard();
-        csvPath = std::string(NEBO_BINARY_DIR) + "/end_of_day_test.csv";
+        // One file per test and process: ctest runs the tests in parallel.
+        csvPath = std::string(NEBO_BINARY_DIR) + "/end_of_day_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                  std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
         options.csvFile = csvPath;
         game.year = 1995, game.month = 4, game.day = 11, game.dayType = 3;
