@@ -230,11 +230,11 @@ void readStartingHall(const std::string& path, const std::vector<SourceModel>& m
 
 std::string programFileText(const ProgramSettings& s, const PictureSet& pictures) {
     std::string out;
-    writeTextItem(out, kGuardLine);
-    writeTextItem(out, pathSettingField(s.newMachineDataPath));
-    writeTextItem(out, pathSettingField(s.bgmPath));
-    writeTextItem(out, pathSettingField(s.storeDataPath));
-    writeTextItem(out, pathSettingField(s.reportPath));
+    game.newMachineDataPath = s.newMachineDataPath;
+    game.bgmPath = s.bgmPath;
+    game.storeDataPath = s.storeDataPath;
+    game.reportPath = s.reportPath;
+    writeDataFileHeader(out);
     if (static_cast<long>(out.size()) != kDataFileHeaderBytes)
         throw SourceError("program.txt", 0, "the header came out " + std::to_string(out.size()) + " bytes, not 160");
     writeLongItem(out, game.crUnitCost);

@@ -38,6 +38,14 @@ static void fillWeekdayNames() {
     for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
 }
 
+void writeDataFileHeader(std::string& out) {
+    writeTextItem(out, kGuardLine);
+    writeTextItem(out, pathSettingField(game.newMachineDataPath));
+    writeTextItem(out, pathSettingField(game.bgmPath));
+    writeTextItem(out, pathSettingField(game.storeDataPath));
+    writeTextItem(out, pathSettingField(game.reportPath));
+}
+
 static void fillHallGeometry() {
     for (int k = 0; k < kSlotCount; ++k) {
         int island = k / kSlotsPerIsland;
@@ -125,11 +133,7 @@ void writePathSettings() {
     closeGameFile(file);
 
     std::string header;
-    writeTextItem(header, kGuardLine);
-    writeTextItem(header, pathSettingField(game.newMachineDataPath));
-    writeTextItem(header, pathSettingField(game.bgmPath));
-    writeTextItem(header, pathSettingField(game.storeDataPath));
-    writeTextItem(header, pathSettingField(game.reportPath));
+    writeDataFileHeader(header);
 
     if (!openGameFile(file, game.dataFileName, FileMode::Update))
         fatalError(lastFileError());

@@ -12,6 +12,9 @@ std::string stripLeadingBlanks(const std::string& text);
 // A path setting as stored in the file: cut to 25 bytes of whole characters
 // and padded with blanks.
 std::string pathSettingField(const std::string& value);
+// Appends the 160-byte header of the data file: the guard line and the four
+// path settings of the game state.
+void writeDataFileHeader(std::string& out);
 
 // Forms dataFileName from the command line's folder, fills the weekday names
 // and the hall geometry, and reads the data file up to the slot labels. A
