@@ -174,11 +174,7 @@ void takeDayEvents() {
             handleDayKey(key);
         }
     }
-    if (secondTimerRunning()) {
-        while (pollSecondTimer()) {
-            musicTick();
-        }
-    }
+    runSecondTimer();
 }
 
 void processSlot(int s) {

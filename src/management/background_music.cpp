@@ -89,6 +89,7 @@ void chooseBgm() {
 
 void startMusic() {
     if (game.musicLineIndex != 0 || game.musicLineCount <= 0) return;
+    setSecondTimerHandler(musicTick);
     startSecondTimer();
     queueMusic("MB");
     musicTick();

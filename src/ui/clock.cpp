@@ -12,6 +12,7 @@ uint32_t seedBase = 0;
 uint64_t seedCounter = 0;
 
 bool timerRunning = false;
+void (*timerHandler)() = nullptr;
 long long timerLastMs = 0;
 
 uint64_t splitmix64(uint64_t x) {
@@ -54,6 +55,12 @@ void startSecondTimer() {
 }
 
 void stopSecondTimer() { timerRunning = false; }
+
+void setSecondTimerHandler(void (*handler)()) { timerHandler = handler; }
+
+void runSecondTimer() {
+    if (timerHandler != nullptr && pollSecondTimer()) timerHandler();
+}
 
 bool secondTimerRunning() { return timerRunning; }
 

@@ -16,3 +16,9 @@ void stopSecondTimer();
 bool secondTimerRunning();
 // True once for every second that has passed since the last poll.
 bool pollSecondTimer();
+// The timer's event handler (the music), run by runSecondTimer. The business
+// day runs it between its steps, and every key read runs it too, so the music
+// keeps playing while a window waits for a key.
+void setSecondTimerHandler(void (*handler)());
+// Runs the handler when a second has passed (pollSecondTimer).
+void runSecondTimer();

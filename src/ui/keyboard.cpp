@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "ui/clock.h"
 #include "ui/key_script.h"
 #include "ui/platform.h"
 
@@ -61,6 +62,7 @@ bool isDayEventKey(const KeyCode& key) {
 
 KeyCode readKey() {
     pumpEvents();
+    runSecondTimer();
     KeyCode key = takeBuffered();
     if (key.empty()) key = takeScriptKey();
     if (key.empty() && !inputExhausted()) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/keyboard.h"
 #include "ui/platform.h"
 
 namespace {
@@ -66,3 +67,34 @@ TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
 }
 
 }  // namespace
+
+namespace {
+
+int handlerRuns = 0;
+void countRun() { ++handlerRuns; }
+
+}  // namespace
+
+// The music's timer keeps running while a window waits for a key: every key
+// read runs its handler when a second has passed, and only then.
+TEST(SecondTimer, KeyReadsRunTheHandlerOncePerSecond) {
+    resetKeyboard();
+    handlerRuns = 0;
+    setSecondTimerHandler(countRun);
+    startSecondTimer();
+    pushKey("a");
+    readKey();
+    EXPECT_EQ(handlerRuns, 0);
+    pauseMs(1000);
+    pushKey("b");
+    readKey();
+    pushKey("c");
+    readKey();
+    EXPECT_EQ(handlerRuns, 1);
+    stopSecondTimer();
+    pauseMs(1000);
+    pushKey("d");
+    readKey();
+    EXPECT_EQ(handlerRuns, 1);
+    setSecondTimerHandler(nullptr);
+}
