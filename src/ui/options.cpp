@@ -44,7 +44,7 @@ std::string usageText() {
            "  --fullscreen        start in fullscreen (Alt+Enter or F11 toggles)\n"
            "  --mute              no sound\n"
            "  --audio-out=FILE    headless: write everything that sounds to a WAV file\n"
-           "  --csv=FILE          write figures to a CSV file\n"
+           "  --csv=FILE          append one line of figures per business day\n"
            "\n"
            "Exit status: 0 ended normally, 1 error reported, 2 bad command line or key script,\n"
            "3 key script used up.\n";
