@@ -45,47 +45,17 @@ void toPage(int page, int row, int column) {
     redrawHall();
 }
 
-void moveUp() {
-    if (game.cursorRow > 0) {
+// Inside a page the old bar is erased; on another page the new page is drawn
+// whole, without the old bar.
+void moveCursor(const KeyCode& key) {
+    int page = game.hallPage, row = game.cursorRow, column = game.cursorColumn;
+    if (!nextCursorPosition(key, page, row, column)) return;
+    if (page == game.hallPage) {
         erase();
-        --game.cursorRow;
-    } else if (game.hallPage > 0) {
-        toPage(game.hallPage - 1, kLastRow, game.cursorColumn);
-    }
-}
-
-void moveDown() {
-    if (game.cursorRow < kLastRow) {
-        erase();
-        ++game.cursorRow;
-    } else if (game.hallPage < kLastPage) {
-        toPage(game.hallPage + 1, 0, game.cursorColumn);
-    }
-}
-
-void moveLeft() {
-    if (game.cursorColumn > 0) {
-        erase();
-        --game.cursorColumn;
-    } else if (game.cursorRow > 0) {
-        erase();
-        --game.cursorRow;
-        game.cursorColumn = kLastColumn;
-    } else if (game.hallPage > 0) {
-        toPage(game.hallPage - 1, kLastRow, kLastColumn);
-    }
-}
-
-void moveRight() {
-    if (game.cursorColumn < kLastColumn) {
-        erase();
-        ++game.cursorColumn;
-    } else if (game.cursorRow < kLastRow) {
-        erase();
-        ++game.cursorRow;
-        game.cursorColumn = 0;
-    } else if (game.hallPage < kLastPage) {
-        toPage(game.hallPage + 1, 0, 0);
+        game.cursorRow = static_cast<int16_t>(row);
+        game.cursorColumn = static_cast<int16_t>(column);
+    } else {
+        toPage(page, row, column);
     }
 }
 
@@ -114,17 +84,34 @@ void handleDayKey(const KeyCode& key) {
         helpWindow();
         return;
     }
+    if (key != kKeyUp && key != kKeyDown && key != kKeyLeft && key != kKeyRight) return;
     const PrintPosition saved = savePrintPosition();
-    if (key == kKeyUp)
-        moveUp();
-    else if (key == kKeyDown)
-        moveDown();
-    else if (key == kKeyLeft)
-        moveLeft();
-    else if (key == kKeyRight)
-        moveRight();
-    else
-        return;
+    moveCursor(key);
     showStatus(1, 0, 0, 0);
     restorePrintPosition(saved);
+}
+
+bool nextCursorPosition(const KeyCode& key, int& page, int& row, int& column) {
+    if (key == kKeyUp) {
+        if (row > 0) --row;
+        else if (page > 0) row = kLastRow, --page;
+        else return false;
+    } else if (key == kKeyDown) {
+        if (row < kLastRow) ++row;
+        else if (page < kLastPage) row = 0, ++page;
+        else return false;
+    } else if (key == kKeyLeft) {
+        if (column > 0) --column;
+        else if (row > 0) --row, column = kLastColumn;
+        else if (page > 0) row = kLastRow, column = kLastColumn, --page;
+        else return false;
+    } else if (key == kKeyRight) {
+        if (column < kLastColumn) ++column;
+        else if (row < kLastRow) ++row, column = 0;
+        else if (page < kLastPage) row = 0, column = 0, ++page;
+        else return false;
+    } else {
+        return false;
+    }
+    return true;
 }

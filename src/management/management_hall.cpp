@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/hall_cursor.h"
 #include "machines/machine_window.h"
 #include "management/management_menu.h"
 #include "management/management_view.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kClosedDay = 5;
-constexpr int kLastRow = 3, kLastColumn = 14, kLastPage = 2;
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
@@ -33,36 +33,11 @@ void printSpinTargets() {
     setTextColour(0);
 }
 
-// The cursor position a key moves to; false at the outer edge or for a key
-// that does not move in this mode.
-bool nextCursor(const KeyCode& key, int islandMode, int& page, int& row, int& column) {
-    if (key == kKeyUp) {
-        if (row > 0) --row;
-        else if (page > 0) row = kLastRow, --page;
-        else return false;
-    } else if (key == kKeyDown) {
-        if (row < kLastRow) ++row;
-        else if (page < kLastPage) row = 0, ++page;
-        else return false;
-    } else if (islandMode != 0) {
-        return false;
-    } else if (key == kKeyLeft) {
-        if (column > 0) --column;
-        else if (row > 0) --row, column = kLastColumn;
-        else if (page > 0) row = kLastRow, column = kLastColumn, --page;
-        else return false;
-    } else {  // Right
-        if (column < kLastColumn) ++column;
-        else if (row < kLastRow) ++row, column = 0;
-        else if (page < kLastPage) row = 0, column = 0, ++page;
-        else return false;
-    }
-    return true;
-}
-
 void moveCursor(const KeyCode& key, ManagementView& view) {
     int page = game.hallPage, row = game.cursorRow, column = game.cursorColumn;
-    if (!nextCursor(key, view.islandMode, page, row, column)) return;
+    // In island mode the cursor moves by rows only.
+    if (view.islandMode != 0 && key != kKeyUp && key != kKeyDown) return;
+    if (!nextCursorPosition(key, page, row, column)) return;
     if (view.islandMode != 0) {
         highlightIslandRow(0);
     } else {
