@@ -148,6 +148,8 @@ struct GameState {
     int32_t scenarioStorePosition = 0;  // 1-based byte position of the starting store
     std::string storeFileName;
     std::string reportFileName;
+    std::string savedFileBase;        // base of the save file the store was loaded from; empty for a new store
+    bool reportStartsAfresh = false;  // the next report replaces the report file instead of joining it
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
 

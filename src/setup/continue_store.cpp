@@ -74,6 +74,10 @@ bool continueSavedStore() {
                 if (key == kKeyReturn) {
                     showLoadingWindow();
                     loadStore(game.storeDataPath + name);
+                    // The store saves back to this file, whatever its name
+                    // would give now, and goes on with its reports.
+                    game.savedFileBase = name.substr(0, name.size() - 4);  // without ".DAT"
+                    game.reportStartsAfresh = false;
                     return true;
                 }
                 if (key == kKeyEsc) return false;

@@ -1,21 +1,76 @@
 #include "storage/store_file.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/game_state.h"
 #include "management/bgm_lines.h"
 #include "storage/item_writer.h"
+#include "ui/charset.h"
 #include "ui/files.h"
 #include "ui/format.h"
 #include "ui/platform.h"
 
+namespace {
+
+// The base of a store whose name leaves nothing for a file name.
+constexpr char kFallbackFileBase[] = "NONAME";
+
+// Single bytes that a file name cannot hold on some common system: control
+// codes, the folder separators (0x5C is also the yen sign of Shift-JIS),
+// the drive colon, the wildcards and the redirections; of the bytes above
+// ASCII only the half-width katakana are characters of their own.
+bool unsafeInFileName(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80) return b < 0xA1 || b > 0xDF;
+    return b < 0x20 || b == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+}
+
+// One whole character of a file base as it can stand on disk: the character
+// itself (or its usual code, for a double-byte character that has two) when
+// it converts to and from UTF-8, the file system's form; '_' for a byte that
+// is no whole character, a character without a UTF-8 form and an unsafe one.
+std::string safeCharacter(std::string_view sjis) {
+    const std::string back = utf8ToSjis(sjisToUtf8(sjis));
+    if (back.find('?') != std::string::npos) return "_";
+    if (back.size() == 1 && unsafeInFileName(back[0])) return "_";
+    return back;
+}
+
+// Names that stand for devices on DOS and Windows, whatever follows a point.
+bool isDeviceName(std::string_view base) {
+    const std::string stem = upperCaseAscii(base.substr(0, base.find('.')));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+        if (stem == device) return true;
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
+           stem[3] <= '9';
+}
+
+}  // namespace
+
 std::string storeFileBase(const std::string& storeName) {
-    std::string base = fitToColumns(8, storeName);
-    while (!base.empty() && base.back() == ' ') base.pop_back();
-    return base;
+    std::string half = fitToColumns(8, storeName);
+    while (!half.empty() && half.back() == ' ') half.pop_back();
+    std::string base;
+    for (size_t i = 0; i < half.size();) {
+        // A lead byte takes the next byte with it, as the file layer reads a
+        // path, so that no byte after it can act as a separator there.
+        const size_t length = static_cast<size_t>(charLength(half, i));
+        base += safeCharacter(std::string_view(half).substr(i, length));
+        i += length;
+    }
+    // A point or a blank at either end is dropped or hides the file on some
+    // systems, and makes "." and ".." of the names that are only points.
+    for (size_t i = 0; i < base.size() && (base[i] == '.' || base[i] == ' '); ++i) base[i] = '_';
+    for (size_t i = base.size(); i > 0 && (base[i - 1] == '.' || base[i - 1] == ' '); --i) base[i - 1] = '_';
+    if (isDeviceName(base)) base[std::min(base.find('.'), base.size()) - 1] = '_';
+    return base.empty() ? kFallbackFileBase : base;
 }
 
 void buildStoreFileNames() {
     game.storeName = padToBytes(game.storeName, kStoreNameBytes);
-    std::string base = storeFileBase(game.storeName);
+    // A loaded store goes on saving to the files it was loaded from.
+    const std::string base = game.savedFileBase.empty() ? storeFileBase(game.storeName) : game.savedFileBase;
     game.storeFileName = game.storeDataPath + base + ".DAT";
     game.reportFileName = game.reportPath + base + ".KLT";
 }

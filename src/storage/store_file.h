@@ -7,10 +7,14 @@
 #include "storage/item_reader.h"
 
 // The file base of a store name: its half-width form cut to 8 bytes of whole
-// characters, blanks at the end removed.
+// characters, blanks at the end removed, and every character that a file
+// name cannot hold on a common system (separators, wildcards, control codes,
+// a point or blank at either end, device names) turned into '_', so that the
+// files stay plain names inside their folders. "NONAME" when nothing is left.
 std::string storeFileBase(const std::string& storeName);
 // Pads storeName to 24 bytes and builds storeFileName (storeDataPath + base
-// + ".DAT") and reportFileName (reportPath + base + ".KLT").
+// + ".DAT") and reportFileName (reportPath + base + ".KLT"); the base is
+// savedFileBase for a loaded store, storeFileBase(storeName) for a new one.
 void buildStoreFileNames();
 
 // The store's status block: guard line, identity, calendar and histories.

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "setup/continue_store.h"
 #include "setup_fixture.h"
 #include "storage/data_file.h"
+#include "storage/store_file.h"
 
 using namespace setup_test;
 
@@ -153,5 +155,38 @@ TEST_F(ContinueStore, NameIsTheSecondLineWithoutItsBlanks) {
         if (c.valid) {
             EXPECT_EQ(utf8(name), utf8(c.name));
         }
+    }
+}
+
+// A loaded store keeps the files it came from, whatever its name would give
+// now (a save shared by someone else may hold any name).
+TEST_F(ContinueStore, ALoadedStoreSavesBackToTheFileItCameFrom) {
+    for (const char* file : {"PW2.DAT", "pw2.dat"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(folder + "save");
+        std::filesystem::create_directory(folder + "save");
+        writeSave(file, "..\\..\\PW", 1000);
+        EXPECT_EQ(run("<Return>"), -1);
+        ASSERT_TRUE(loaded);
+        game.reportStartsAfresh = true;  // left from an abandoned new store
+        EXPECT_EQ(run("<Return>"), -1);
+        EXPECT_FALSE(game.reportStartsAfresh);
+        buildStoreFileNames();
+        EXPECT_EQ(game.storeFileName, game.storeDataPath + "PW2.DAT");
+        EXPECT_EQ(game.reportFileName, game.reportPath + "PW2.KLT");
+        game.funds = 4321;
+        saveStore();
+
+        std::vector<std::string> saves;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "save"))
+            saves.push_back(entry.path().filename().string());
+        EXPECT_EQ(saves, std::vector<std::string>{file});
+        EXPECT_FALSE(std::filesystem::exists(folder + "PW.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder).parent_path().parent_path() / "PW.DAT"));
+        resetGameState();
+        loadDataFile();
+        loadStore(folder + "save/" + file);
+        EXPECT_EQ(game.funds, 4321);
+        EXPECT_EQ(utf8(game.storeName), utf8(padToBytes("..\\..\\PW", 24)));
     }
 }

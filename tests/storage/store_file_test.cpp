@@ -1,10 +1,13 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "management/bgm_lines.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "ui/files.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
 
@@ -81,6 +84,71 @@ TEST_F(StoreFileTest, FileNamesComeFromTheFirstEightBytesOfTheHalfWidthName) {
     buildStoreFileNames();
     saveStore();
     EXPECT_TRUE(std::filesystem::exists(folder + sjisToUtf8("大都会ﾎｰ.DAT")));
+}
+
+TEST_F(StoreFileTest, FileBaseIsAPlainNameThatEveryCommonSystemCanHold) {
+    struct Case { const char* name; const char* base; };
+    const Case cases[] = {
+        {"大都会ホール", "大都会ﾎｰ"},  // nothing to change
+        {"Parlor7", "Parlor7"},
+        {"A.B", "A.B"},
+        {"ＡＢ／ＣＤ", "AB_CD"},
+        {"../X", "___X"},
+        {"..\\..\\AB", "___.._AB"},  // points inside a name are plain
+        {"．．／ＡＢ", "___AB"},
+        {"A\\Bﾎｰﾙ", "A_Bﾎｰﾙ"},  // the yen sign an input method gives is 0x5C
+        {" AB", "_AB"},
+        {"．ＡＢ．", "_AB_"},
+        {"A:B*C?D", "A_B_C_D"},
+        {"\"<>|", "____"},
+        {"A\tB\x7F", "A_B_"},
+        {"....", "____"},
+        {". . ", "___"},
+        {"　　　", "NONAME"},
+        {"十能表", "十能表"},      // second bytes 0x5C inside whole characters
+        {"A\x81/B", "A_B"},       // a lead byte before '/' is no character
+        {"AB\x81", "AB_"},
+        {"A\xA0\xFD", "A__"},
+        {"\xED\x40", "\xFA\x5C"},  // a character with two codes takes the usual one
+        {"CON", "CO_"},
+        {"ｃｏｍ１.x", "com_.x"},
+        {"NULL", "NULL"},
+    };
+    for (const auto& c : cases) {
+        game.storeName = c.name;
+        game.storeDataPath = "SAVE\\";
+        game.reportPath = "KLT\\";
+        buildStoreFileNames();
+        EXPECT_EQ(sjisToUtf8(game.storeFileName), sjisToUtf8(std::string("SAVE\\") + c.base + ".DAT")) << sjisToUtf8(c.name);
+        EXPECT_EQ(sjisToUtf8(game.reportFileName), sjisToUtf8(std::string("KLT\\") + c.base + ".KLT")) << sjisToUtf8(c.name);
+        EXPECT_EQ(game.storeName, padToBytes(c.name, kStoreNameBytes)) << "the name stays as typed";
+    }
+}
+
+// Whatever a name holds, one byte or two, the file layer takes its save file
+// for one plain name inside the store folder that a listing gives back.
+TEST_F(StoreFileTest, NoCharacterOfANameLeadsOutOfTheFolder) {
+    std::vector<std::string> characters;
+    for (int b = 0; b < 256; ++b) {
+        characters.push_back(std::string(1, static_cast<char>(b)));
+        if (isLeadByte(static_cast<uint8_t>(b)))
+            for (int t = 0; t < 256; ++t) characters.push_back({static_cast<char>(b), static_cast<char>(t)});
+    }
+    int failures = 0;
+    for (const std::string& character : characters) {
+        for (const std::string& name : {"A" + character + "Z", character + character + character}) {
+            const std::string base = storeFileBase(name);
+            const std::string file = sjisToUtf8(base) + ".DAT";
+            const std::string host = hostPath(folder + base + ".DAT");
+            const bool plain = !base.empty() && base.size() <= 8 && host == folder + file &&
+                               file.find_first_of("/\\:*?\"<>|") == std::string::npos && file[0] != '.' &&
+                               file[0] != ' ' && utf8ToSjis(sjisToUtf8(base)) == base;
+            bool control = false;
+            for (char c : file) control = control || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            if ((!plain || control) && ++failures <= 10)
+                ADD_FAILURE() << "name bytes " << testing::PrintToString(name) << " give " << host;
+        }
+    }
 }
 
 TEST_F(StoreFileTest, MusicItemAtTheEnd) {
