@@ -113,6 +113,13 @@ std::string totalRow() {
 // block that would put every later block off its place.
 void writeReport() {
     const std::string block = reportBlock();
+    if (game.reportStartsAfresh) {
+        // A new store that took over another store's file name: its first
+        // report replaces the old archive, which stays whole if that fails.
+        if (!writeFileSafely(game.reportFileName, block)) fatalError(lastFileError());
+        game.reportStartsAfresh = false;
+        return;
+    }
     GameFile file;
     bool ok = openGameFile(file, game.reportFileName, FileMode::Append);
     if (ok) {
@@ -134,6 +141,11 @@ void showBlock(GameFile& file, long position) {
 }
 
 void viewReports() {
+    // The old archive under the store's file name is not this store's.
+    if (game.reportStartsAfresh) {
+        beep();
+        return;
+    }
     int attribute = 0, counter = 0;
     const bool found = !findFile(game.reportFileName, attribute, game.searchBuffer.data(), counter).empty();
     GameFile file;

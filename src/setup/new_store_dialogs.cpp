@@ -3,8 +3,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "setup/continue_store.h"
 #include "storage/item_writer.h"
+#include "storage/store_file.h"
+#include "ui/charset.h"
 #include "ui/edit_line.h"
+#include "ui/files.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/width.h"
@@ -54,7 +58,29 @@ bool chooseLocation() {
     }
 }
 
-bool enterStoreName() {
+namespace {
+
+constexpr char kFullWidthBlank[] = "　";
+
+// The text without half-width and full-width blanks at either end.
+std::string withoutBlanksAround(std::string text) {
+    for (;;) {
+        if (text.starts_with(' ')) text.erase(0, 1);
+        else if (text.starts_with(kFullWidthBlank)) text.erase(0, 2);
+        else break;
+    }
+    // A trailing 0x81 0x40 is a full-width blank only where a character starts.
+    for (;;) {
+        size_t last = 0;
+        for (size_t i = 0; i < text.size(); i += static_cast<size_t>(charLength(text, i))) last = i;
+        if (text.ends_with(' ')) text.pop_back();
+        else if (last + 2 == text.size() && text.ends_with(kFullWidthBlank)) text.erase(last);
+        else break;
+    }
+    return text;
+}
+
+void drawStoreNameWindow() {
     setTextColour(0);
     printFrame(
         {
@@ -69,6 +95,67 @@ bool enterStoreName() {
         },
         11, 21);
     printAt(12, 23, 4, "店名を入力して下さい ↑↓：半／全角");
+}
+
+// Whether the file exists: the directory search finds its name.
+bool fileExists(const std::string& fileName) {
+    int attribute = 0, counter = 0;
+    return !findFile(fileName, attribute, game.searchBuffer.data(), counter).empty();
+}
+
+// When a save file or a report file under the file base of the accepted
+// name is there already, the window names them and the store they hold and
+// asks whether to start over them: Y takes the name (the first save replaces
+// the save file, the first report the report file), N or Esc goes back to
+// the name. True when the name is taken.
+bool takeStoreFiles() {
+    const std::string base = storeFileBase(game.storeName);
+    const std::string saveFile = base + ".DAT", reportFile = base + ".KLT";
+    const bool saveThere = fileExists(game.storeDataPath + saveFile);
+    const bool reportThere = fileExists(game.reportPath + reportFile);
+    game.reportStartsAfresh = false;
+    if (!saveThere && !reportThere) return true;
+
+    std::string heldName;
+    std::string storeLine = "店名  ";
+    if (!saveThere) storeLine += "（経営データはありません）";
+    else if (readSaveFileName(game.storeDataPath + saveFile, heldName)) storeLine += padToBytes(heldName, kStoreNameColumns);
+    else storeLine += "（読めません）";
+    std::string fileLine = "ファイル  ";
+    if (saveThere) fileLine += saveFile + " ";
+    if (reportThere) fileLine += reportFile;
+
+    setTextColour(0);
+    printFrame(
+        {
+            "┌──────────────────┐",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "└──────────────────┘",
+        },
+        11, 21);
+    printAt(12, 23, 4, "同じファイル名のデータがあります");
+    printAt(14, 23, 0, storeLine);
+    printAt(15, 23, 0, fileLine);
+    printAt(17, 23, 0, "上書きして始めますか？ [Y / N]");
+    for (;;) {
+        const KeyCode key = waitKey();
+        if (key == "Y" || key == "y") {
+            game.reportStartsAfresh = true;
+            return true;
+        }
+        if (key == "N" || key == "n" || key == kKeyEsc) return false;
+    }
+}
+
+}  // namespace
+
+bool enterStoreName() {
+    drawStoreNameWindow();
     for (;;) {
         locate(15, 29);
         EditResult edit = editLine(0, 0, game.storeName, kStoreNameColumns, 0);
@@ -78,7 +165,13 @@ bool enterStoreName() {
         } else if (edit.lastKey == kKeyUp) {
             game.storeName = toHalfWidth(game.storeName);
         } else if (edit.lastKey == kKeyReturn) {
-            return !game.storeName.empty();
+            // Blanks around the name would differ between the file base and
+            // the name read back from the save file.
+            game.storeName = withoutBlanksAround(game.storeName);
+            if (game.storeName.empty()) return false;
+            game.savedFileBase.clear();
+            if (takeStoreFiles()) return true;
+            drawStoreNameWindow();
         } else if (edit.lastKey == kKeyEsc) {
             return false;
         }

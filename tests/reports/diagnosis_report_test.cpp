@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,28 @@ TEST_F(DiagnosisReport, WriterAppendsOneBlockADay) {
     EXPECT_EQ(file.substr(0, 1762), first);
     EXPECT_EQ(file.substr(1762), reportBlock());
     EXPECT_NE(first, reportBlock());
+}
+
+// A new store that took over another store's file name: the old archive
+// is not shown, the first report replaces it, the later ones join it.
+TEST_F(DiagnosisReport, ArchiveOfAnotherStoreStartsAfreshAtTheFirstReport) {
+    std::string older;
+    for (int k = 0; k < 3; ++k) older += reportBlock();
+    std::ofstream(reports.file(), std::ios::binary) << older;
+    game.reportStartsAfresh = true;
+    resetSound();
+    EXPECT_EQ(runKeys("", [] { diagnosisReport(1); }), -1) << "nothing of this store to show";
+    EXPECT_FALSE(soundIdle());
+    EXPECT_EQ(reports.contents(), older);
+
+    game.storeName = "新しい店                ";
+    diagnosisReport(0);
+    const std::string first = reportBlock();
+    EXPECT_EQ(reports.contents(), first);
+    EXPECT_FALSE(game.reportStartsAfresh);
+    game.day = 11, game.weekday = 1;
+    diagnosisReport(0);
+    EXPECT_EQ(reports.contents(), first + reportBlock());
 }
 
 TEST_F(DiagnosisReport, WriterFailureEndsWithTheFileError) {

@@ -178,3 +178,96 @@ TEST_F(NewStoreDialogs, CursorKeysSwitchTheNameBetweenHalfAndFullWidth) {
         EXPECT_EQ(utf8(game.storeName), utf8(c.name));
     }
 }
+
+TEST_F(NewStoreDialogs, BlanksAroundTheNameAreDroppedWhenItIsAccepted) {
+    struct Case {
+        std::string keys;  // in the name field
+        const char* name;
+    } cases[] = {
+        {kClearName + "  AB", "AB"},
+        {kClearName + "　ＡＢ　", "ＡＢ"},  // full-width blanks from the input method
+        {kClearName + " 　A B  ", "A B"},
+        {kClearName + "表　", "表"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(run("<Return>" + c.keys + "<Return><Return><Return>"), -1);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(utf8(game.storeName), utf8(c.name));
+    }
+    EXPECT_EQ(run("<Return>" + kClearName + " 　 <Return>"), -1) << "only blanks: an empty name";
+    EXPECT_FALSE(completed);
+}
+
+// The default name of a location is the same for every story: a new store
+// whose files are there already asks before it takes them over.
+TEST_F(NewStoreDialogs, FilesOfTheNameThereAlreadyAskBeforeTheyAreTakenOver) {
+    const std::string save = folder + "save/" + utf8("大都会ﾎｰ.DAT");
+    const std::string report = folder + "report/" + utf8("大都会ﾎｰ.KLT");
+    struct Case {
+        const char* what;
+        std::string saveText;  // empty: no file
+        std::string reportText;
+        const char* storeLine;
+        const char* fileLine;
+    };
+    std::string saveText;
+    {
+        writeSave("OLD.DAT", "古い店", 1000);
+        saveText = readHostFile(folder + "save/OLD.DAT");
+        std::filesystem::remove(folder + "save/OLD.DAT");
+    }
+    const Case cases[] = {
+        {"both", saveText, "reports", "店名  古い店                  ", "ファイル  大都会ﾎｰ.DAT 大都会ﾎｰ.KLT"},
+        {"save only", saveText, "", "店名  古い店", "ファイル  大都会ﾎｰ.DAT "},
+        {"report only", "", "reports", "店名  （経営データはありません）", "ファイル  大都会ﾎｰ.KLT"},
+        {"no save file", "notes\r\n", "", "店名  （読めません）", "ファイル  大都会ﾎｰ.DAT "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(save);
+        std::filesystem::remove(report);
+        if (!c.saveText.empty()) writeHostFile(save, c.saveText);
+        if (!c.reportText.empty()) writeHostFile(report, c.reportText);
+        resetScreen();
+        game.savedFileBase = "OLD";
+        EXPECT_EQ(run("<Return><Return>"), 3);
+        expectFrame(11, 21, 18, 40);
+        EXPECT_TEXT_AT(12, 23, "同じファイル名のデータがあります");
+        EXPECT_EQ(cellColour(12, 23), 4);
+        EXPECT_TEXT_AT(14, 23, c.storeLine);
+        EXPECT_TEXT_AT(15, 23, c.fileLine);
+        EXPECT_TEXT_AT(17, 23, "上書きして始めますか？ [Y / N]");
+
+        // N or Esc: back to the name, which can be changed.
+        for (const char* back : {"N", "<Esc>"}) {
+            EXPECT_EQ(run(std::string("<Return><Return>") + back), 3);
+            EXPECT_TEXT_AT(12, 23, "店名を入力して下さい ↑↓：半／全角");
+            EXPECT_TEXT_AT(15, 29, "大都会ホール            ");
+            expectFrame(14, 27, 16, 28, true);
+        }
+        EXPECT_EQ(run("<Return><Return>n" + kClearName + "新店<Return><Return><Return>"), -1);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(utf8(game.storeName), utf8("新店"));
+        EXPECT_FALSE(game.reportStartsAfresh);
+        EXPECT_EQ(game.savedFileBase, "") << "a new store has files of its own";
+
+        // Y: the name is taken; the old files stay until the store writes its own.
+        EXPECT_EQ(run("<Return><Return>y"), 3);
+        EXPECT_TEXT_AT(12, 27, "定休日を↑↓で設定して下さい");
+        EXPECT_EQ(run("<Return><Return>Y<Return><Return>"), -1);
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(utf8(game.storeName), utf8("大都会ホール"));
+        EXPECT_TRUE(game.reportStartsAfresh);
+        EXPECT_EQ(readHostFile(save), c.saveText);
+        EXPECT_EQ(readHostFile(report), c.reportText);
+    }
+
+    // Without such files the name is taken without a word.
+    std::filesystem::remove(save);
+    std::filesystem::remove(report);
+    game.reportStartsAfresh = true;
+    EXPECT_EQ(run("<Return><Return>"), 3);
+    EXPECT_TEXT_AT(12, 27, "定休日を↑↓で設定して下さい");
+    EXPECT_FALSE(game.reportStartsAfresh);
+}
