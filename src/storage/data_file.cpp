@@ -155,16 +155,12 @@ void writePathSettings() {
     GameFile file;
     if (!openGameFile(file, game.dataFileName, FileMode::Read))
         fatalError(lastFileError());
-    static const long lineEnds[5] = {52, 79, 106, 133, 160};
-    std::string line;
-    for (int k = 0; k < 5; ++k) {
-        if (!readLine(file, line) || filePosition(file) != lineEnds[k]) {
-            closeGameFile(file);
-            fatalError(game.dataFileName + " の " + std::to_string(k + 1) +
-                       " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
-        }
-    }
+    std::array<std::string, kHeaderLines> lines;
+    const int standardLines = readHeaderLines(file, lines);
     closeGameFile(file);
+    if (standardLines < kHeaderLines)
+        fatalError(game.dataFileName + " の " + std::to_string(standardLines + 1) +
+                   " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
 
     std::string header;
     writeDataFileHeader(header);
