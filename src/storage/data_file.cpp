@@ -40,12 +40,14 @@ static void fillWeekdayNames() {
     for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
 }
 
+// The settings are read from their fixed lines, so a comma in one stays as
+// it is: a setting loaded with a comma keeps pointing at its folder.
 void writeDataFileHeader(std::string& out) {
-    writeTextItem(out, kGuardLine);
-    writeTextItem(out, pathSettingField(game.newMachineDataPath));
-    writeTextItem(out, pathSettingField(game.bgmPath));
-    writeTextItem(out, pathSettingField(game.storeDataPath));
-    writeTextItem(out, pathSettingField(game.reportPath));
+    writeFixedLine(out, kGuardLine);
+    writeFixedLine(out, pathSettingField(game.newMachineDataPath));
+    writeFixedLine(out, pathSettingField(game.bgmPath));
+    writeFixedLine(out, pathSettingField(game.storeDataPath));
+    writeFixedLine(out, pathSettingField(game.reportPath));
 }
 
 static void fillHallGeometry() {

@@ -247,6 +247,13 @@ TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
         HALL_FIELDS(CHECK)
         CHECK(bgmFileName)
 #undef CHECK
+
+        // Rewritten as held: the comma stays, the setting keeps its folder.
+        writePathSettings();
+        resetGameState();
+        loadDataFile();
+        EXPECT_EQ(game.*settings[c.setting], c.held);
+        EXPECT_TRUE(readHostFile(host("NEBO31.INT")).substr(kDataFileHeaderBytes) == shipped.substr(kDataFileHeaderBytes));
     }
 }
 
