@@ -53,7 +53,11 @@ void editPathSettings() {
     int row = 0;
     for (;;) {
         locate(kFirstRow + row, kValueColumn);
-        EditResult edit = editLine(0, 0, pathSetting(row), kPathSettingBytes, 0);
+        // A comma would split the setting for a reader that takes the header
+        // item by item, a control character would break the header's lines:
+        // the field refuses both with a beep rather than store another
+        // folder than the one typed.
+        EditResult edit = editLine(0, 0, pathSetting(row), kPathSettingBytes, kPathCharacters);
         pathSetting(row) = upperCaseAscii(edit.text);
         showValue(row);  // the field shows the value as it is now held
         if (edit.lastKey == kKeyDown) {

@@ -1,5 +1,7 @@
 #include "storage/data_file.h"
 
+#include <array>
+
 #include "core/game_state.h"
 #include "setup/loading_window.h"
 #include "storage/item_reader.h"
@@ -38,12 +40,14 @@ static void fillWeekdayNames() {
     for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
 }
 
+// The settings are read from their fixed lines, so a comma in one stays as
+// it is: a setting loaded with a comma keeps pointing at its folder.
 void writeDataFileHeader(std::string& out) {
-    writeTextItem(out, kGuardLine);
-    writeTextItem(out, pathSettingField(game.newMachineDataPath));
-    writeTextItem(out, pathSettingField(game.bgmPath));
-    writeTextItem(out, pathSettingField(game.storeDataPath));
-    writeTextItem(out, pathSettingField(game.reportPath));
+    writeFixedLine(out, kGuardLine);
+    writeFixedLine(out, pathSettingField(game.newMachineDataPath));
+    writeFixedLine(out, pathSettingField(game.bgmPath));
+    writeFixedLine(out, pathSettingField(game.storeDataPath));
+    writeFixedLine(out, pathSettingField(game.reportPath));
 }
 
 static void fillHallGeometry() {
@@ -59,8 +63,43 @@ static void readImage(ItemReader& reader, int16_t* words, int count, const std::
     for (int w = 0; w < count; ++w) words[w] = readIntegerItem(reader, name + "[" + std::to_string(w) + "]");
 }
 
-static std::string readPathSetting(ItemReader& reader, const char* name) {
-    return upperCaseAscii(stripLeadingBlanks(readTextItem(reader, name)));
+// The header's lines end at these byte positions: the guard line, then the
+// four path settings of 25 bytes each, every line with its CR LF.
+static constexpr int kHeaderLines = 5;
+static constexpr long kHeaderLineEnds[kHeaderLines] = {52, 79, 106, 133, kDataFileHeaderBytes};
+
+// Reads the header's lines from the start of the file; returns how many of
+// them, from the first, end at their fixed places (kHeaderLines for a header
+// of the standard size).
+static int readHeaderLines(GameFile& file, std::array<std::string, kHeaderLines>& lines) {
+    if (!seekFile(file, 0)) return 0;
+    for (int k = 0; k < kHeaderLines; ++k)
+        if (!readLine(file, lines[k]) || filePosition(file) != kHeaderLineEnds[k]) return k;
+    return kHeaderLines;
+}
+
+// A path setting as it is held: without leading blanks (half-width and
+// full-width) and trailing half-width ones, a-z in upper case.
+static std::string pathSettingValue(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return upperCaseAscii(stripLeadingBlanks(text));
+}
+
+// The four path settings. In a header of the standard size each is the
+// text of its fixed line, so that a comma in it does not move the items
+// after it; any other header is read item by item.
+static void readPathSettings(ItemReader& reader) {
+    std::string* const settings[4] = {&game.newMachineDataPath, &game.bgmPath, &game.storeDataPath,
+                                      &game.reportPath};
+    static const char* const names[4] = {"newMachineDataPath", "bgmPath", "storeDataPath", "reportPath"};
+    const long afterGuard = itemPosition(reader);
+    std::array<std::string, kHeaderLines> lines;
+    if (readHeaderLines(reader.file, lines) == kHeaderLines && seekItems(reader, kDataFileHeaderBytes + 1)) {
+        for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(lines[k + 1]);
+        return;
+    }
+    if (!seekItems(reader, afterGuard)) itemError(reader, "パス設定が読めません");
+    for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(readTextItem(reader, names[k]));
 }
 
 void loadDataFile() {
@@ -78,10 +117,7 @@ void loadDataFile() {
         closeItemReader(reader);
         fatalError(kChanged);
     }
-    game.newMachineDataPath = readPathSetting(reader, "newMachineDataPath");
-    game.bgmPath = readPathSetting(reader, "bgmPath");
-    game.storeDataPath = readPathSetting(reader, "storeDataPath");
-    game.reportPath = readPathSetting(reader, "reportPath");
+    readPathSettings(reader);
 
     setTitlePalette();
     showLoadingWindow();
@@ -121,16 +157,12 @@ void writePathSettings() {
     GameFile file;
     if (!openGameFile(file, game.dataFileName, FileMode::Read))
         fatalError(lastFileError());
-    static const long lineEnds[5] = {52, 79, 106, 133, 160};
-    std::string line;
-    for (int k = 0; k < 5; ++k) {
-        if (!readLine(file, line) || filePosition(file) != lineEnds[k]) {
-            closeGameFile(file);
-            fatalError(game.dataFileName + " の " + std::to_string(k + 1) +
-                       " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
-        }
-    }
+    std::array<std::string, kHeaderLines> lines;
+    const int standardLines = readHeaderLines(file, lines);
     closeGameFile(file);
+    if (standardLines < kHeaderLines)
+        fatalError(game.dataFileName + " の " + std::to_string(standardLines + 1) +
+                   " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
 
     std::string header;
     writeDataFileHeader(header);

@@ -18,7 +18,9 @@ void writeDataFileHeader(std::string& out);
 
 // Forms dataFileName from the command line's folder, fills the weekday names
 // and the hall geometry, and reads the data file up to the slot labels. A
-// missing or changed file ends the program with its message.
+// missing or changed file ends the program with its message. In a header of
+// the standard size the path settings are the texts of their fixed lines and
+// the items go on at byte 160; another header is read item by item.
 void loadDataFile();
 // Reads the starting store's business settings and, for scenarios 1 and 2,
 // its hall.

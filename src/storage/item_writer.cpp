@@ -19,15 +19,30 @@ std::string padToBytes(std::string_view text, int width) {
 
 static void endItem(std::string& out) { out += "\r\n"; }
 
+// Maps the one-byte characters of text; double-byte characters stay whole.
+template <typename Map>
+static std::string mapSingleBytes(std::string_view text, Map map) {
+    std::string mapped(text);
+    for (size_t i = 0; i < mapped.size(); i += static_cast<size_t>(charLength(mapped, i)))
+        if (charLength(mapped, i) == 1) mapped[i] = map(mapped[i]);
+    return mapped;
+}
+
+static char blankForControl(char c) { return static_cast<uint8_t>(c) < 0x20 || c == 0x7F ? ' ' : c; }
+
+std::string oneLineText(std::string_view text) { return mapSingleBytes(text, blankForControl); }
+
 std::string storableText(std::string_view text) {
-    std::string stored(text);
-    for (size_t i = 0; i < stored.size(); i += static_cast<size_t>(charLength(stored, i)))
-        if (stored[i] == ',') stored[i] = '\xA4';
-    return stored;
+    return mapSingleBytes(text, [](char c) { return c == ',' ? '\xA4' : blankForControl(c); });
 }
 
 void writeTextItem(std::string& out, std::string_view text) {
-    out += text;
+    out += storableText(text);
+    endItem(out);
+}
+
+void writeFixedLine(std::string& out, std::string_view text) {
+    out += oneLineText(text);
     endItem(out);
 }
 

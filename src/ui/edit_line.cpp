@@ -1,5 +1,5 @@
 // The one-line text field: insert and overwrite, double-byte characters kept
-// whole, and the half-width / full-width filter of the caller.
+// whole, and the caller's filter of the characters the field takes.
 #include "ui/edit_line.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "ui/charset.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "ui/sound.h"
 #include "ui/width.h"
 
 namespace {
@@ -35,6 +36,11 @@ bool isRightHalf(const std::vector<int>& starts, const std::string& text, int po
     for (int s : starts)
         if (s + 1 == pos && charLength(text, s) == 2) return true;
     return false;
+}
+
+// A one-byte control character: below a blank, or DEL.
+bool isControlCharacter(const KeyCode& key) {
+    return key.size() == 1 && (static_cast<uint8_t>(key[0]) < 0x20 || key[0] == 0x7F);
 }
 
 bool isEndKey(const KeyCode& key) {
@@ -122,14 +128,18 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
         } else if (key == kKeyEnd) {
             size_t end = buffer.find_last_not_of(' ');
             pos = end == std::string::npos ? 0 : static_cast<int>(end) + 1;
+        } else if (widthMode == kPathCharacters && (isControlCharacter(key) || key == ",")) {
+            beep();
         } else if (static_cast<uint8_t>(key[0]) < 0x20) {
             // Control characters, TAB and the other special keys.
         } else {
             redraw = true;
+            const bool fullWidthOnly = widthMode == kFullWidthOnly;
             if (widthMode < 0) key = toHalfWidth(key);
-            if (widthMode > 0) key = toFullWidth(key);
-            bool accepted = widthMode == 0 || (widthMode < 0 && key.size() == 1) || (widthMode > 0 && key.size() == 2 &&
-                                                                                     isLeadByte(static_cast<uint8_t>(key[0])));
+            if (fullWidthOnly) key = toFullWidth(key);
+            bool accepted = widthMode < 0   ? key.size() == 1
+                            : fullWidthOnly ? key.size() == 2 && isLeadByte(static_cast<uint8_t>(key[0]))
+                                            : true;
             if (accepted) {
                 if (insertMode) {
                     buffer.insert(charOffset(starts, buffer, charIndex), key);

@@ -10,5 +10,13 @@ struct EditResult {
     KeyCode lastKey;   // the key that ended editing
 };
 
-// widthMode: negative = half-width only, 0 = any, positive = full-width only.
+// widthMode, which characters the field takes: negative = half-width only
+// (full-width forms are turned into half-width ones), 0 = any, 1 = full-width
+// only (half-width forms are turned into full-width ones), or kPathCharacters.
+constexpr int kFullWidthOnly = 1;
+// Any character but a half-width comma and the control characters (TAB,
+// DEL, ...), which are refused with a beep: a field for a file or folder name
+// that is stored in a fixed-width line.
+constexpr int kPathCharacters = 2;
+
 EditResult editLine(int foreground, int background, const std::string& initial, int width, int widthMode);

@@ -83,7 +83,9 @@ TEST_F(Replacement, ShowsTheModelAndTheCharges) {
 }
 
 TEST_F(Replacement, PurchaseEquipsTheCursorIslandUnderTheTypedName) {
-    writeModels(numberedModels(3));
+    std::vector<ModelRecord> models = numberedModels(3);
+    models[1].feature = "\"fun, fun\"";  // the model file's quotes keep the comma
+    writeModels(models);
     game.currentSlot = 40;  // island 2
     int browseIndex = 1;
     // Into the name editor, type in front of the name, then Return.
@@ -91,18 +93,22 @@ TEST_F(Replacement, PurchaseEquipsTheCursorIslandUnderTheTypedName) {
     EXPECT_DOUBLE_EQ(game.funds, 50000000 - 2000000);
     EXPECT_EQ(game.islandMachineType[2], 3);
     EXPECT_EQ(utf8(game.islandModelName[2]), utf8(padToBytes("N\xA4機種2", 30)));
+    EXPECT_EQ(game.islandModelFeature[2], padToBytes("fun, fun", kModelFeatureBytes));
     EXPECT_EQ(game.slotSpinsTarget[30][0], 28);
     EXPECT_EQ(game.islandMachineType[1], 0);
     EXPECT_EQ(browseIndex, 2);
 
-    // The name goes through the save file and back with the fields after it.
+    // The name and the feature go through the save file and back with the
+    // fields after them; the feature's comma is stored as "､".
     saveStore();
     const auto kept = game;
     resetGameState();
     loadStore(kept.storeFileName);
     EXPECT_EQ(utf8(game.islandModelName[2]), utf8(kept.islandModelName[2]));
-    EXPECT_EQ(game.islandModelFeature[2], kept.islandModelFeature[2]);
+    EXPECT_EQ(utf8(game.islandModelFeature[2]), utf8(padToBytes("fun\xA4 fun", kModelFeatureBytes)));
     EXPECT_EQ(game.islandMachineType[2], 3);
+    EXPECT_EQ(game.islandModelAge[2], kept.islandModelAge[2]);
+    EXPECT_EQ(game.slotJackpotOdds[179], kept.slotJackpotOdds[179]);
 }
 
 TEST_F(Replacement, RefusedAndAbandonedPurchasesChangeNothing) {

@@ -97,3 +97,31 @@ TEST_F(PathSettings, RowsWrapAroundBothWays) {
             EXPECT_EQ(*settings[row], upperFolder + values[row] + (row == c.row ? "Z" : "")) << row;
     }
 }
+
+// A comma or a control character typed into a row is refused with a beep;
+// a quote is taken. What the row holds is written, and the file loads again.
+TEST_F(PathSettings, RowsRefuseCommaAndControlCharactersWithABeep) {
+    struct Case {
+        const char* typed;
+        const char* held;
+        bool beeps;
+    } cases[] = {
+        {"my,dir\\", "MYDIR\\", true},
+        {"a<Tab>b\\", "AB\\", true},
+        {"\"q\"\\", "\"Q\"\\", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        writeHostFile(dataFile(), original);
+        loadDataFile();
+        resetSound();
+        EXPECT_EQ(run("<Down><Down>" + clearField() + c.typed + "<Return>"), -1);
+        EXPECT_EQ(game.storeDataPath, c.held);
+        EXPECT_EQ(!soundIdle(), c.beeps);
+        EXPECT_EQ(readHostFile(dataFile()).substr(106, 27), pathSettingField(c.held) + "\r\n");
+        resetGameState();
+        loadDataFile();
+        EXPECT_EQ(game.storeDataPath, c.held);
+        EXPECT_EQ(game.reportPath, upperFolder + "REPORT/");
+    }
+}

@@ -199,6 +199,64 @@ TEST_F(DataFileTest, PathRewriteRefusesAHeaderOfAnotherSize) {
     EXPECT_TRUE(readHostFile(host("NEBO31.INT")) == before);
 }
 
+// What loadDataFile reads after the path settings.
+#define DATA_FILE_FIELDS(X)                                                                          \
+    X(crUnitCost) X(dailyFixedCost) X(popularityDivisor) X(dayTypeCustomerFactor) X(stateMarkImage)   \
+    X(cursorOffImage) X(cursorImage) X(islandImage) X(machineImage) X(slotLabel)                      \
+    X(scenarioStorePosition)
+
+// In a header of the standard size each path setting is the text of its own
+// line, commas and quotes included: a header that a comma already broke for
+// the item reader loads again, and every item after it is read as before.
+TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
+    const std::string shipped = readHostFile(std::string(NEBO_BINARY_DIR) + "/game/NEBO31.INT");
+    ASSERT_EQ(shipped.substr(kDataFileHeaderBytes - 2, 2), "\r\n");
+    writeHostFile(host("NEBO31.INT"), shipped);
+    loadDataFile();
+    const auto expected = std::make_unique<GameState>(game);
+    loadStartingStore(2);
+    const auto expectedStore = std::make_unique<GameState>(game);
+    std::string GameState::*const settings[4] = {&GameState::newMachineDataPath, &GameState::bgmPath,
+                                                  &GameState::storeDataPath, &GameState::reportPath};
+    struct Case {
+        int setting;        // 0 ... 3, on line 2 ... 5
+        const char* field;  // its 25 bytes, padded
+        const char* held;
+    } cases[] = {
+        {2, "MY,DIR\\", "MY,DIR\\"},
+        {0, "  new,models.dat", "NEW,MODELS.DAT"},
+        {1, "　\"q,r\"\\", "\"Q,R\"\\"},
+        {3, ",,", ",,"},
+    };
+    const long lineStart[4] = {52, 79, 106, 133};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string text = shipped;
+        text.replace(lineStart[c.setting], 27, pathSettingField(c.field) + "\r\n");
+        writeHostFile(host("NEBO31.INT"), text);
+        resetGameState();
+        loadDataFile();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(game.*settings[k], k == c.setting ? std::string(c.held) : (*expected).*settings[k]) << k;
+#define CHECK(field) EXPECT_TRUE(game.field == expected->field) << #field;
+        DATA_FILE_FIELDS(CHECK)
+#undef CHECK
+        loadStartingStore(2);
+#define CHECK(field) EXPECT_TRUE(game.field == expectedStore->field) << #field;
+        SETTINGS_FIELDS(CHECK)
+        HALL_FIELDS(CHECK)
+        CHECK(bgmFileName)
+#undef CHECK
+
+        // Rewritten as held: the comma stays, the setting keeps its folder.
+        writePathSettings();
+        resetGameState();
+        loadDataFile();
+        EXPECT_EQ(game.*settings[c.setting], c.held);
+        EXPECT_TRUE(readHostFile(host("NEBO31.INT")).substr(kDataFileHeaderBytes) == shipped.substr(kDataFileHeaderBytes));
+    }
+}
+
 TEST_F(DataFileTest, LoadingWindowAndTitlePalette) {
     setTitlePalette();
     EXPECT_EQ(screen.palette[0], 0x97A);

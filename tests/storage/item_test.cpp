@@ -174,4 +174,30 @@ TEST(ItemWriter, FixedTextsArePaddedAndCutAtWholeCharacters) {
     EXPECT_EQ(padToBytes("ABCDEF", 4), "ABCD");
 }
 
+// A text item never holds a comma or a control character, so it reads back as
+// one item of one line; a fixed line (read by its place) keeps its commas.
+// Both keep the byte length of the text.
+TEST(ItemWriter, TextItemsAndFixedLinesStayOneLine) {
+    struct Case {
+        std::string text;
+        std::string item;
+        std::string fixedLine;
+    } cases[] = {
+        {"A,B,,", "A\xA4" "B\xA4\xA4", "A,B,,"},
+        {"A\r\nB\rC\n", "A  B C ", "A  B C "},
+        {"\tX\x7F\x01", " X  ", " X  "},
+        {"ソ,表\"Q\"", "ソ\xA4表\"Q\"", "ソ,表\"Q\""},  // double bytes (trail byte 0x5C) stay whole
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sjisToUtf8(c.item));
+        std::string item, line;
+        writeTextItem(item, c.text);
+        writeFixedLine(line, c.text);
+        EXPECT_EQ(item, c.item + "\r\n");
+        EXPECT_EQ(line, c.fixedLine + "\r\n");
+        EXPECT_EQ(storableText(c.text), c.item);
+    }
+}
+
 }  // namespace

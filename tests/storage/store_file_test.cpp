@@ -247,12 +247,60 @@ TEST_F(StoreFileTest, FailedSaveKeepsThePreviousSave) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // and TUNE.MCS
 }
 
-TEST_F(StoreFileTest, CommaInATextSplitsIt) {
+// Every text item is written so that it reads back as one item of its own
+// line: a half-width comma becomes "､", a control character a blank, and
+// padded texts keep their width.
+TEST_F(StoreFileTest, TextsWithCommasAndControlCharactersSaveAndLoadBack) {
+    struct Case {
+        const char* what;
+        std::string& (*field)(GameState&);
+        std::string held;    // in the game state when saved
+        std::string loaded;  // after loading the save
+    };
+    const Case cases[] = {
+        {"model feature from a quoted model file", [](GameState& g) -> std::string& { return g.islandModelFeature[3]; },
+         padToBytes("fun, fun", kModelFeatureBytes), padToBytes("fun\xA4 fun", kModelFeatureBytes)},
+        {"model name with a line break", [](GameState& g) -> std::string& { return g.islandModelName[11]; },
+         padToBytes("A,B\r\nＣ", kModelNameBytes), padToBytes("A\xA4" "B  Ｃ", kModelNameBytes)},
+        {"store name with a TAB", [](GameState& g) -> std::string& { return g.storeName; },
+         padToBytes("店,\tX", kStoreNameBytes), padToBytes("店\xA4 X", kStoreNameBytes)},
+        {"day label", [](GameState& g) -> std::string& { return g.islandDayLabel[0][0]; }, "04,XY", "04\xA4XY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillStore();
+        c.field(game) = c.held;
+        auto expected = std::make_unique<GameState>(game);
+        c.field(*expected) = c.loaded;
+        const std::string saved = storeFileText();
+        // Byte for byte the save of the texts as they load: the same lines,
+        // the same widths.
+        game = *expected;
+        EXPECT_TRUE(storeFileText() == saved);
+
+        writeHostFile(host("T.DAT"), saved);
+        resetGameState();
+        game.storeDataPath = folder;
+        game.bgmPath = folder;
+        loadStore(folder + "T.DAT");
+        EXPECT_EQ(sjisToUtf8(c.field(game)), sjisToUtf8(c.loaded));
+#define CHECK(field) EXPECT_TRUE(game.field == expected->field) << #field;
+        SAVED_FIELDS(CHECK)
+#undef CHECK
+        EXPECT_TRUE(storeFileText() == saved);  // and saved again, the same file
+    }
+}
+
+// A comma written into a save by hand still ends its item there: the part
+// after it becomes the next item, a number here.
+TEST_F(StoreFileTest, HandWrittenCommaInATextSplitsIt) {
     fillStore();
-    game.islandDayLabel[0][0] = "04,XY";
-    saveStore();
-    // The part after the comma becomes the next item, a number here.
-    FatalEnd end = runToFatal([] { loadStore(game.storeFileName); });
+    std::string text = storeFileText();
+    const size_t label = text.find("\r\n04/10\r\n");
+    ASSERT_NE(label, std::string::npos);
+    text.replace(label, 9, "\r\n04,XY\r\n");
+    writeHostFile(host("AB.DAT"), text);
+    FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
     EXPECT_TRUE(end.ended);
     EXPECT_NE(end.message.find(sjisToUtf8("islandDailyMeasure[0][0] の数値が読めません（XY）")), std::string::npos)
         << end.message;

@@ -9,6 +9,7 @@
 #include "ui/keyboard.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -147,4 +148,43 @@ TEST_F(EditLine, AFieldBeyondColumn80IsRefused) {
         EXPECT_EQ(end.status, 1);
     }
     EXPECT_FALSE(textInputOn());
+}
+
+// The field of a path setting refuses a half-width comma and control
+// characters with a beep; the same keys in a field of any characters.
+TEST_F(EditLine, PathFieldRefusesCommaAndControlCharactersWithABeep) {
+    struct Case {
+        const char* name;
+        int widthMode;
+        std::string initial;
+        std::vector<KeyCode> keys;
+        std::string text;
+        bool beeps;
+    };
+    const Case cases[] = {
+        {"comma", kPathCharacters, "", {"A", ",", "B"}, "AB", true},
+        {"comma in overwrite mode", kPathCharacters, "XYZ", {kKeyInsert, ","}, "XYZ", true},
+        {"TAB", kPathCharacters, "", {"A", kKeyTab, "B"}, "AB", true},
+        {"control character", kPathCharacters, "", {std::string(1, '\x01'), "A"}, "A", true},
+        {"DEL character", kPathCharacters, "", {std::string(1, '\x7F'), "A"}, "A", true},
+        {"quote, blank and full-width comma", kPathCharacters, "", {"\"", " ", "，", "\\"}, "\" ，\\", false},
+        {"double bytes and half-width katakana", kPathCharacters, "", {"経", "ｶ", "､"}, "経ｶ､", false},
+        {"special keys stay silent", kPathCharacters, "", {kKeyHelp, std::string("\0\x3C", 2), "A"}, "A", false},
+        {"any character: comma taken", 0, "", {"A", ",", "B"}, "A,B", false},
+        {"any character: TAB ignored", 0, "", {"A", kKeyTab, "B"}, "AB", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetKeyboard();
+        resetScreen();
+        resetSound();
+        for (const KeyCode& key : c.keys) pushKey(key);
+        pushKey(kKeyReturn);
+        locate(kRow, kColumn);
+        EditResult result = editLine(0, 0, c.initial, 10, c.widthMode);
+        EXPECT_EQ(show(result.text), show(c.text));
+        EXPECT_EQ(show(readRow(kRow).substr(kColumn - 1, c.text.size())), show(c.text));
+        EXPECT_EQ(result.lastKey, kKeyReturn);
+        EXPECT_EQ(!soundIdle(), c.beeps);
+    }
 }

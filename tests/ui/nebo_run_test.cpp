@@ -87,4 +87,28 @@ TEST_F(NeboRun, AudioOutHoldsTheBeep) {
     EXPECT_GT(loud, 4000);  // about 0.1 s of a square wave
 }
 
+// A comma typed into a path row is refused, so the next start works; a
+// header that a comma broke before starts too, and its folder is used.
+TEST_F(NeboRun, ACommaInAPathSettingNeverStopsTheNextStart) {
+    std::string clear;
+    for (int k = 0; k < 25; ++k) clear += "<Del>";
+    // パス／ファイル名の設定, 経営ﾃﾞｰﾀ, MY,DIR\ and Return; then やめる.
+    ASSERT_EQ(run("<Down><Down><Down><Down><Return><Down><Down><Home>" + clear + "MY,DIR\\<Return><Down><Return>"), 0)
+        << readAll(dir / "err.log");
+    std::string data = readAll(dir / "NEBO31.INT");
+    EXPECT_EQ(data.substr(106, 27), "MYDIR\\                   \r\n");
+    ASSERT_EQ(run("<Up><Return>"), 0) << readAll(dir / "err.log");
+
+    data.replace(106, 27, "MY,DIR\\                  \r\n");
+    std::ofstream(dir / "NEBO31.INT", std::ios::binary | std::ios::trunc) << data;
+    fs::create_directory(dir / "MY,DIR");
+    // パチンコ店再建物語 with the default answers, データの保存, 営業終了.
+    ASSERT_EQ(run("<Down><Return><Return><Return><Return><Return><Esc><Down><Down><Down><Return><Down><Down><Down><Return>"), 0)
+        << readAll(dir / "err.log");
+    EXPECT_TRUE(fs::exists(dir / "MY,DIR" / utf8(u8"大都会ﾎｰ.DAT")));
+    // 経営の続きをする finds it there and loads it.
+    EXPECT_EQ(run("<Down><Down><Down><Return><Return>"), 3) << readAll(dir / "err.log");
+    EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"大都会ホール")), std::string::npos) << readAll(dir / "screen.txt");
+}
+
 }  // namespace
