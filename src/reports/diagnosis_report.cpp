@@ -109,17 +109,13 @@ std::string totalRow() {
     return row;
 }
 
-// Appends the block in one write, so that a failure never leaves half a
-// block that would put every later block off its place.
+// Appends the block whole: a write that fails part of the way cuts the file
+// back, so that no half block puts the older ones off their places. A
+// missing report folder is made; any other failure is shown and the day
+// goes on.
 void writeReport() {
-    const std::string block = reportBlock();
-    GameFile file;
-    bool ok = openGameFile(file, game.reportFileName, FileMode::Append);
-    if (ok) {
-        ok = writeBytes(file, block);
-        ok = closeGameFile(file) && ok;
-    }
-    if (!ok) fatalError(lastFileError());
+    if (makeFolderOfFile(game.reportFileName) && appendWhole(game.reportFileName, reportBlock())) return;
+    showMessageWindow("経営診断書を書き込めませんでした\n" + lastFileError());
 }
 
 // Rows 2-24: the block that starts at the 1-based byte position.

@@ -45,7 +45,8 @@ constexpr int kPromptColour = 4;
 const char kMessagePrompt[] = "何かキーを押して下さい";
 
 // The message cut into lines of at most kMessageWidth bytes, whole
-// characters only; a "\n" ends a line.
+// characters only; a "\n" ends a line. A line that runs over is broken at
+// its last blank (which goes), or else after its last whole character.
 std::vector<std::string> messageLines(const std::string& message) {
     std::vector<std::string> lines(1);
     for (size_t i = 0; i < message.size();) {
@@ -55,7 +56,15 @@ std::vector<std::string> messageLines(const std::string& message) {
             continue;
         }
         const size_t length = static_cast<size_t>(charLength(message, i));
-        if (lines.back().size() + length > kMessageWidth) lines.emplace_back();
+        if (lines.back().size() + length > kMessageWidth) {
+            std::string& full = lines.back();
+            size_t blank = std::string::npos;
+            for (size_t k = 0; k < full.size(); k += static_cast<size_t>(charLength(full, k)))
+                if (full[k] == ' ' && k > 0) blank = k;
+            std::string rest = blank == std::string::npos ? std::string() : full.substr(blank + 1);
+            if (blank != std::string::npos) full.resize(blank);
+            lines.push_back(std::move(rest));
+        }
         lines.back().append(message, i, length);
         i += length;
     }
