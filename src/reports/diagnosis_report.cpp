@@ -109,24 +109,23 @@ std::string totalRow() {
     return row;
 }
 
-// Appends the block in one write, so that a failure never leaves half a
-// block that would put every later block off its place.
+// Appends the block whole: a write that fails part of the way cuts the file
+// back, so that no half block puts the older ones off their places. A
+// missing report folder is made; any other failure is shown and the day
+// goes on.
 void writeReport() {
     const std::string block = reportBlock();
-    if (game.reportStartsAfresh) {
-        // A new store that took over another store's file name: its first
-        // report replaces the old archive, which stays whole if that fails.
-        if (!writeFileSafely(game.reportFileName, block)) fatalError(lastFileError());
-        game.reportStartsAfresh = false;
-        return;
+    if (makeFolderOfFile(game.reportFileName)) {
+        if (!game.reportStartsAfresh) {
+            if (appendWhole(game.reportFileName, block)) return;
+        } else if (writeFileSafely(game.reportFileName, block)) {
+            // A new store that took over another store's file name: its first
+            // report replaces the old archive, which stays whole if that fails.
+            game.reportStartsAfresh = false;
+            return;
+        }
     }
-    GameFile file;
-    bool ok = openGameFile(file, game.reportFileName, FileMode::Append);
-    if (ok) {
-        ok = writeBytes(file, block);
-        ok = closeGameFile(file) && ok;
-    }
-    if (!ok) fatalError(lastFileError());
+    showMessageWindow("経営診断書を書き込めませんでした\n" + lastFileError());
 }
 
 // Rows 2-24: the block that starts at the 1-based byte position.

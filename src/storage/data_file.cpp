@@ -12,6 +12,7 @@
 #include "ui/options.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "ui/windows.h"
 
 static const char kNotFound[] = "NEBO31.INTが見つかりません";
 static const char kChanged[] = "NEBO31.INTのデータが変更されています";
@@ -151,29 +152,33 @@ void loadStartingStore(int scenario) {
     closeItemReader(reader);
 }
 
-void writePathSettings() {
+// A path rewrite that cannot be done: the reason in a message window.
+static bool refusePathRewrite(const std::string& message) {
+    showMessageWindow(message);
+    return false;
+}
+
+bool writePathSettings() {
     // The header is rewritten in place, so it must keep its size: check that
     // the file's header has the standard size before touching it.
     GameFile file;
-    if (!openGameFile(file, game.dataFileName, FileMode::Read))
-        fatalError(lastFileError());
+    if (!openGameFile(file, game.dataFileName, FileMode::Read)) return refusePathRewrite(lastFileError());
     std::array<std::string, kHeaderLines> lines;
     const int standardLines = readHeaderLines(file, lines);
     closeGameFile(file);
     if (standardLines < kHeaderLines)
-        fatalError(game.dataFileName + " の " + std::to_string(standardLines + 1) +
-                   " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
+        return refusePathRewrite(game.dataFileName + " の " + std::to_string(standardLines + 1) +
+                                 " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
 
     std::string header;
     writeDataFileHeader(header);
 
-    if (!openGameFile(file, game.dataFileName, FileMode::Update))
-        fatalError(lastFileError());
+    if (!openGameFile(file, game.dataFileName, FileMode::Update)) return refusePathRewrite(lastFileError());
     bool written = seekFile(file, 0) && writeBytes(file, header);
     std::string reason = written ? std::string() : lastFileError();
     if (!closeGameFile(file) && written) {
         written = false;
         reason = lastFileError();
     }
-    if (!written) fatalError(reason);
+    return written || refusePathRewrite(reason);
 }

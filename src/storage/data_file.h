@@ -26,5 +26,7 @@ void loadDataFile();
 // its hall.
 void loadStartingStore(int scenario);
 // Rewrites the guard line and the four path settings in place; the rest of
-// the file keeps its place.
-void writePathSettings();
+// the file keeps its place. A header of another size is not touched: that,
+// or a file that cannot be written, is shown in a message window and the
+// result is false.
+bool writePathSettings();

@@ -10,6 +10,7 @@
 #include "ui/files.h"
 #include "ui/format.h"
 #include "ui/platform.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -134,9 +135,10 @@ std::string storeFileText() {
     return out;
 }
 
-void saveStore() {
-    if (!writeFileSafely(game.storeFileName, storeFileText()))
-        fatalError(lastFileError());
+bool saveStore() {
+    if (makeFolderOfFile(game.storeFileName) && writeFileSafely(game.storeFileName, storeFileText())) return true;
+    showMessageWindow("データを保存できませんでした\n" + lastFileError());
+    return false;
 }
 
 // "name[i]" and "name[i][j]" for the messages of a damaged file.

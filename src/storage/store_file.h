@@ -22,10 +22,12 @@ void writeStoreStatus(std::string& out);
 // The whole save file of the store in the game state.
 std::string storeFileText();
 
-// Writes the save file storeFileName. The new file is written beside the old
-// one and renamed over it, so a failed save never loses the previous one; a
-// failure ends the program with a message naming the file and the reason.
-void saveStore();
+// Writes the save file storeFileName; a missing store folder is made first
+// (its last level only). The new file is written beside the old one and
+// renamed over it, so a failed save never loses the previous one. On failure
+// the file error is shown in a message window and the result is false, so
+// the player can mend the folder and save again.
+bool saveStore();
 // Reads a whole save file into the game state.
 void loadStore(const std::string& fileName);
 

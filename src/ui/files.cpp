@@ -525,4 +525,49 @@ bool makeFolder(const std::string& gamePath) {
     return true;
 }
 
+bool makeFolderOfFile(const std::string& gamePath) {
+    const std::string host = hostPath(gamePath);
+    const size_t slash = host.rfind('/');
+    if (slash == std::string::npos || slash == 0) return true;  // the current or the root folder
+    const std::string folder = host.substr(0, slash);
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0) return true;  // a file there fails at the write, naming the file
+    if (mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
+    setFileError("フォルダを作れません", gamePath.substr(0, lastComponentStart(gamePath)), errno);
+    return false;
+}
+
+bool appendWhole(const std::string& gamePath, std::string_view bytes) {
+    const std::string host = hostPath(gamePath);
+    bool created = false;
+    int fd = open(host.c_str(), O_WRONLY | O_APPEND);
+    if (fd < 0 && errno == ENOENT) {
+        fd = open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0) {
+        setFileError("ファイルに書き込めません", gamePath, errno);
+        return false;
+    }
+    struct stat st;
+    int error = fstat(fd, &st) == 0 ? 0 : errno;
+    const off_t oldLength = error == 0 ? st.st_size : 0;
+    for (size_t done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno != EINTR) error = errno;
+        } else if (written == 0) {
+            error = ENOSPC;
+        } else {
+            done += static_cast<size_t>(written);
+        }
+    }
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) return true;
+    // The write error is the one to tell, whether or not the cut succeeds.
+    [[maybe_unused]] const int cut = created ? unlink(host.c_str()) : truncate(host.c_str(), oldLength);
+    setFileError("ファイルに書き込めません", gamePath, error);
+    return false;
+}
+
 std::string lastFileError() { return fileErrorText; }

@@ -72,6 +72,15 @@ long fileLength(GameFile& file);          // -1 on failure
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
 // Creates a folder (and missing parents); false on failure.
 bool makeFolder(const std::string& gamePath);
+// Creates the folder that the file gamePath goes into when that folder is
+// missing and the one above it exists: a single level, so that a mistyped
+// path never grows a tree of folders. True when nothing was missing or the
+// folder was made; false, with the error naming the folder, otherwise.
+bool makeFolderOfFile(const std::string& gamePath);
+// Appends bytes to a file, created when missing. A failure part of the way
+// leaves the file as it was: cut back to its old length, or removed when
+// this call created it.
+bool appendWhole(const std::string& gamePath, std::string_view bytes);
 
 // The reason of the last failed file operation, Shift-JIS text naming the file.
 std::string lastFileError();

@@ -2,8 +2,17 @@
 // shown picture, so that showing the other page again removes it.
 #include "ui/windows.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 #include "core/game_state.h"
+#include "ui/charset.h"
+#include "ui/keyboard.h"
 #include "ui/screen.h"
+#include "ui/sound.h"
 
 void openWindow(int fillColour, int top, int left, int bottom, int right) {
     int oldPage = game.displayPage;
@@ -25,4 +34,117 @@ void flipPage() {
     game.displayPage = static_cast<int16_t>(page);
     setDrawPage(page);
     setShownPage(page);
+}
+
+namespace {
+
+constexpr int kMessageWidth = 64;     // bytes of text per line at most
+constexpr int kMessageLines = 14;     // lines of the message at most
+constexpr int kMessageColour = 0;
+constexpr int kPromptColour = 4;
+const char kMessagePrompt[] = "何かキーを押して下さい";
+
+// The message cut into lines of at most kMessageWidth bytes, whole
+// characters only; a "\n" ends a line. A line that runs over is broken at
+// its last blank (which goes), or else after its last whole character.
+std::vector<std::string> messageLines(const std::string& message) {
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < message.size();) {
+        if (message[i] == '\n') {
+            lines.emplace_back();
+            ++i;
+            continue;
+        }
+        const size_t length = static_cast<size_t>(charLength(message, i));
+        if (lines.back().size() + length > kMessageWidth) {
+            std::string& full = lines.back();
+            size_t blank = std::string::npos;
+            for (size_t k = 0; k < full.size(); k += static_cast<size_t>(charLength(full, k)))
+                if (full[k] == ' ' && k > 0) blank = k;
+            std::string rest = blank == std::string::npos ? std::string() : full.substr(blank + 1);
+            if (blank != std::string::npos) full.resize(blank);
+            lines.push_back(std::move(rest));
+        }
+        lines.back().append(message, i, length);
+        i += length;
+    }
+    if (lines.size() > kMessageLines) lines.resize(kMessageLines);
+    return lines;
+}
+
+// What a message window changes and puts back: the text plane with its
+// print state, the cursor, and the page that the window is drawn on.
+struct SavedScreen {
+    TextCell cells[kTextRows][kTextColumns];
+    int printRow, printColumn, textColour, windowTop, windowBottom;
+    bool cursorVisible;
+    int cursorRow, cursorColumn, cursorFirstLine, cursorLastLine;
+    int drawPage;
+    std::vector<uint8_t> hiddenPage;
+};
+
+void saveScreen(SavedScreen& saved, int hiddenPage) {
+    std::memcpy(saved.cells, screen.cells, sizeof saved.cells);
+    saved.printRow = screen.printRow, saved.printColumn = screen.printColumn;
+    saved.textColour = screen.textColour;
+    saved.windowTop = screen.windowTop, saved.windowBottom = screen.windowBottom;
+    saved.cursorVisible = screen.cursorVisible;
+    saved.cursorRow = screen.cursorRow, saved.cursorColumn = screen.cursorColumn;
+    saved.cursorFirstLine = screen.cursorFirstLine, saved.cursorLastLine = screen.cursorLastLine;
+    saved.drawPage = screen.drawPage;
+    const uint8_t* page = &screen.pages[hiddenPage][0][0];
+    saved.hiddenPage.assign(page, page + sizeof screen.pages[hiddenPage]);
+}
+
+void restoreScreen(const SavedScreen& saved, int hiddenPage) {
+    std::memcpy(screen.cells, saved.cells, sizeof saved.cells);
+    screen.printRow = saved.printRow, screen.printColumn = saved.printColumn;
+    screen.textColour = saved.textColour;
+    screen.windowTop = saved.windowTop, screen.windowBottom = saved.windowBottom;
+    screen.cursorVisible = saved.cursorVisible;
+    screen.cursorRow = saved.cursorRow, screen.cursorColumn = saved.cursorColumn;
+    screen.cursorFirstLine = saved.cursorFirstLine, screen.cursorLastLine = saved.cursorLastLine;
+    std::memcpy(&screen.pages[hiddenPage][0][0], saved.hiddenPage.data(), saved.hiddenPage.size());
+    setDrawPage(saved.drawPage);
+    ++screen.changeCount;
+}
+
+}  // namespace
+
+void showMessageWindow(const std::string& message) {
+    std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(message).c_str());
+    const bool dayKeys = dayKeyEventsOn();
+    if (dayKeys) setDayKeyEvents(false);
+    const int hiddenPage = game.displayPage == 0 ? 1 : 0;
+    auto saved = std::make_unique<SavedScreen>();
+    saveScreen(*saved, hiddenPage);
+
+    const std::vector<std::string> lines = messageLines(message);
+    size_t width = sizeof kMessagePrompt - 1;
+    for (const std::string& line : lines) width = std::max(width, line.size());
+    width += width % 2;  // the frame's rule is of two-column characters
+    std::string rule;
+    for (size_t k = 0; k < width / 2; ++k) rule += "─";
+    std::vector<std::string> frame = {"┌" + rule + "┐"};
+    for (const std::string& line : lines) frame.push_back("│" + line + std::string(width - line.size(), ' ') + "│");
+    frame.push_back("│" + std::string(width, ' ') + "│");
+    frame.push_back("└" + rule + "┘");
+    const int rows = static_cast<int>(frame.size());
+    const int columns = static_cast<int>(width) + 4;
+    const int top = (kTextRows - rows) / 2 + 1;
+    const int left = (kTextColumns - columns) / 2 + 1;
+    const int bottom = top + rows - 1, right = left + columns - 1;
+
+    hideCursor();
+    openWindow(9, top, left, bottom, right);
+    setTextWindow();
+    setTextColour(kMessageColour);
+    printFrame(frame, top, left);
+    printAt(bottom - 1, left + 2, kPromptColour, kMessagePrompt);
+    beep();
+    flushKeyboard();
+    waitKey();
+    flipPage();
+    restoreScreen(*saved, hiddenPage);
+    if (dayKeys) setDayKeyEvents(true);
 }

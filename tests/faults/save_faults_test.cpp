@@ -1,17 +1,21 @@
-// Saving where it cannot succeed: a read-only, missing or full folder ends
-// the program with the file error naming the save file, and the previous save
-// stays as it was; a process killed while saving leaves the old or the new
-// save, never a damaged one.
+// Saving where it cannot succeed: a read-only or full folder, or a file
+// where the folder should be, shows the file error naming the save file in a
+// window and the game goes on, with the previous save as it was; a missing
+// store folder is made. A process killed while saving leaves the old or the
+// new save, never a damaged one. A report that cannot be appended whole
+// leaves the report file at its old length.
 //
 // Root ignores permission bits, so the read-only and full folders are small
 // file systems of their own (a tmpfs in a private mount namespace of a child
-// process); where the machine allows no mounts those cases are skipped.
+// process); where the machine allows no mounts those cases are skipped. A
+// file system that fills up in the middle of a write is a file size limit.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -26,7 +30,9 @@
 
 #include "../release/program_run.h"
 #include "../release/saved_store.h"
+#include "../support/screen_test_support.h"
 #include "core/game_state.h"
+#include "reports/diagnosis_report.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
 #include "ui/files.h"
@@ -130,10 +136,12 @@ protected:
     std::string saveHost() const { return sjisToUtf8(game.storeFileName); }
 };
 
-// The child's account of a failed save: its status, whether the old save is
-// unchanged, the folder's names after it and the message.
+// The child's account of a failed save: whether saveStore returned (and
+// what), whether the old save is unchanged, the folder's names after it and
+// the message.
 struct FailedSave {
-    int status = -1;
+    int status = -1;  // -1: saveStore returned, else the status the program ended with
+    bool saved = true;
     bool oldIntact = false;
     std::string namesAfter;
     std::string message;
@@ -141,33 +149,39 @@ struct FailedSave {
 
 FailedSave parseFailedSave(const std::string& text) {
     FailedSave result;
-    size_t a = text.find('\n'), b = text.find('\n', a + 1), c = text.find('\n', b + 1);
-    if (c == std::string::npos) return result;
+    size_t a = text.find('\n'), b = text.find('\n', a + 1), c = text.find('\n', b + 1), d = text.find('\n', c + 1);
+    if (d == std::string::npos) return result;
     result.status = std::stoi(text.substr(0, a));
-    result.oldIntact = text.substr(a + 1, b - a - 1) == "1";
-    result.namesAfter = text.substr(b + 1, c - b - 1);
-    result.message = text.substr(c + 1);
+    result.saved = text.substr(a + 1, b - a - 1) == "1";
+    result.oldIntact = text.substr(b + 1, c - b - 1) == "1";
+    result.namesAfter = text.substr(c + 1, d - c - 1);
+    result.message = text.substr(d + 1);
     return result;
+}
+
+// Saves the store in the game state, a key at hand for the message window.
+// Returns the status the program ended with, or -1 when saveStore returned.
+int saveWithAKey(bool& saved) {
+    saved = false;
+    return test_support::runKeys("<Return>", [&] { saved = saveStore(); });
 }
 
 // In the child, after the folder is prepared: saves a changed store and tells
 // how it went.
 int saveAndReport(int out, const std::string& folder, const std::string& oldText, const std::string& saveHost) {
     game.funds += 12345;
-    int status = 0;
-    try {
-        saveStore();
-    } catch (const ProgramEnd& end) {
-        status = end.status;
-    }
+    bool saved = false;
+    testing::internal::CaptureStderr();
+    const int status = saveWithAKey(saved);
+    const std::string logged = testing::internal::GetCapturedStderr();
     std::string namesAfter;
     for (const std::string& name : names(folder)) namesAfter += name + " ";
-    send(out, std::to_string(status) + "\n" + (readAll(saveHost) == oldText ? "1" : "0") + "\n" + namesAfter + "\n" +
-                  sjisToUtf8(lastFileError()));
+    send(out, std::to_string(status) + "\n" + (saved ? "1" : "0") + "\n" + (readAll(saveHost) == oldText ? "1" : "0") +
+                  "\n" + namesAfter + "\n" + logged);
     return 0;
 }
 
-TEST_F(SaveFaults, ReadOnlyOrFullFolderEndsWithTheFileErrorAndKeepsTheOldSave) {
+TEST_F(SaveFaults, ReadOnlyOrFullFolderShowsTheFileErrorAndKeepsTheOldSave) {
     struct Case {
         const char* name;
         bool readOnly;  // else full
@@ -177,7 +191,7 @@ TEST_F(SaveFaults, ReadOnlyOrFullFolderEndsWithTheFileErrorAndKeepsTheOldSave) {
         SCOPED_TRACE(c.name);
         ChildEnd child = inChild([&](int out) {
             if (!mountSmallFolder(saveDir, 256)) return kNoMounts;
-            saveStore();
+            if (!saveStore()) return 2;
             const std::string oldText = readAll(saveHost());
             if (oldText.empty()) return 2;
             if (c.readOnly) {
@@ -190,7 +204,8 @@ TEST_F(SaveFaults, ReadOnlyOrFullFolderEndsWithTheFileErrorAndKeepsTheOldSave) {
         if (child.status == kNoMounts) GTEST_SKIP() << "this machine allows no private tmpfs mounts (unshare/mount refused)";
         ASSERT_EQ(child.status, 0) << child.text;
         FailedSave save = parseFailedSave(child.text);
-        EXPECT_EQ(save.status, 1);
+        EXPECT_EQ(save.status, -1) << "the game goes on";
+        EXPECT_FALSE(save.saved);
         EXPECT_TRUE(save.oldIntact);
         EXPECT_EQ(save.namesAfter, fs::path(saveHost()).filename().string() + " ") << "no half-written file is left";
         EXPECT_NE(save.message.find(saveHost()), std::string::npos) << save.message;
@@ -198,43 +213,53 @@ TEST_F(SaveFaults, ReadOnlyOrFullFolderEndsWithTheFileErrorAndKeepsTheOldSave) {
     }
 }
 
-// A save folder that is missing, or a file where the folder should be.
-TEST_F(SaveFaults, MissingFolderEndsWithTheFileError) {
+// The store folder missing, missing with the folder above it, or a file.
+TEST_F(SaveFaults, AMissingStoreFolderIsMadeAnyOtherIsShown) {
     fs::create_directories(dir / "notes");
     writeAll(dir / "notes" / "FILE", "not a folder");
     struct Case {
         std::string folder;
-        const char* reason;
+        bool saved;
+        const char* message;  // what the window says, after the path
     };
-    for (const Case& c : {Case{dir.string() + "/NOWHERE/", "No such file or directory"},
-                          Case{dir.string() + "/notes/FILE/", "Not a directory"}}) {
+    const Case cases[] = {
+        {dir.string() + "/NEW/", true, ""},
+        {dir.string() + "/NOWHERE/DEEP/", false, ": No such file or directory"},
+        {dir.string() + "/notes/FILE/", false, "RANDOM.DAT: Not a directory"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         game.storeDataPath = c.folder;
         buildStoreFileNames();
-        int status = 0;
-        try {
-            saveStore();
-        } catch (const ProgramEnd& end) {
-            status = end.status;
+        bool saved = false;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(saveWithAKey(saved), -1) << "the game goes on";
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(fs::exists(saveHost()), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(readAll(saveHost()), storeFileText());
+            EXPECT_EQ(logged, "");
+        } else {
+            EXPECT_NE(logged.find(c.folder + c.message), std::string::npos) << logged;
         }
-        EXPECT_EQ(status, 1);
-        const std::string message = sjisToUtf8(lastFileError());
-        EXPECT_NE(message.find(c.folder), std::string::npos) << message;
-        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        EXPECT_FALSE(fs::exists(dir / "NOWHERE"));
     }
+    EXPECT_FALSE(fs::exists(dir / "NOWHERE")) << "only the last folder level is made";
     EXPECT_EQ(readAll(dir / "notes" / "FILE"), "not a folder");
 }
 
 // The player's own way: a continued store plays a day and is saved from the
-// management menu into its folder, now read-only or full.
-TEST_F(SaveFaults, TheProgramReportsAFailedSaveAndKeepsTheOldOne) {
+// management menu into its folder, now read-only or full; the error is shown
+// and the player plays on.
+TEST_F(SaveFaults, TheProgramShowsAFailedSaveKeepsTheOldOneAndGoesOn) {
     saveStore();
     const std::string oldText = readAll(saveHost());
     const std::string fileName = fs::path(saveHost()).filename().string();
-    // 経営の続きをする, load, 営業を続ける, no report, データの保存.
+    // 経営の続きをする, load, 営業を続ける, no report, データの保存, a key for
+    // the error, 営業を続ける: the day limit ends the run at that second day.
     writeAll(dir / "keys.txt",
-             "<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>N<Esc><Down><Down><Down><Return>");
+             "<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>N<Esc><Down><Down><Down><Return>"
+             "<Return><Down><Down><Return>");
     for (bool readOnly : {true, false}) {
         SCOPED_TRACE(readOnly ? "read-only" : "full");
         ChildEnd child = inChild([&](int out) {
@@ -248,7 +273,7 @@ TEST_F(SaveFaults, TheProgramReportsAFailedSaveAndKeepsTheOldOne) {
                 if (chdir(dir.c_str()) != 0) _exit(127);
                 int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
                 dup2(err, 2);
-                execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--seed=3", "--days=3",
+                execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--seed=3", "--days=1",
                       static_cast<char*>(nullptr));
                 _exit(127);
             }
@@ -260,10 +285,70 @@ TEST_F(SaveFaults, TheProgramReportsAFailedSaveAndKeepsTheOldOne) {
         });
         if (child.status == kNoMounts) GTEST_SKIP() << "this machine allows no private tmpfs mounts (unshare/mount refused)";
         ASSERT_EQ(child.status, 0) << child.text;
-        EXPECT_EQ(child.text.substr(0, 4), "1\n1\n") << child.text;  // status 1, the old save unchanged
+        EXPECT_EQ(child.text.substr(0, 4), "0\n1\n") << child.text;  // played on to the day limit, the old save unchanged
         EXPECT_NE(child.text.find(utf8(u8"ファイルに書き込めません")), std::string::npos) << child.text;
-        EXPECT_NE(child.text.find("SAVE"), std::string::npos) << child.text;
+        EXPECT_NE(child.text.find("SAVE\\" + fileName), std::string::npos) << child.text;
     }
+}
+
+// A report appended onto a file system that fills up part of the way
+// through the block: the report file goes back to its old length (or away,
+// when the report was its first), the error is shown and the day goes on.
+TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
+    game.reportFileName = dir.string() + "/REPORT/RANDOM.KLT";
+    const std::string reportHost = sjisToUtf8(game.reportFileName);
+    struct Case {
+        const char* name;
+        int blocksBefore;
+        long room;  // bytes the file may grow by
+    };
+    for (const Case& c : {Case{"after two reports", 2, 618}, Case{"the first report", 0, 1000}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(reportHost);
+        for (int k = 0; k < c.blocksBefore; ++k) diagnosisReport(0);
+        const std::string before = readAll(reportHost);
+        ASSERT_EQ(before.size(), static_cast<size_t>(c.blocksBefore) * kReportBlockBytes);
+        ChildEnd child = inChild([&](int out) {
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+            const rlimit limit{static_cast<rlim_t>(before.size() + c.room), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            testing::internal::CaptureStderr();
+            const int status = test_support::runKeys("<Return>", [] { diagnosisReport(0); });
+            send(out, std::to_string(status) + "\n" + testing::internal::GetCapturedStderr());
+            return 0;
+        });
+        ASSERT_EQ(child.status, 0) << child.text;
+        EXPECT_EQ(child.text.substr(0, 3), "-1\n") << "the day goes on: " << child.text;
+        EXPECT_NE(child.text.find(reportHost + ": File too large"), std::string::npos) << child.text;
+        EXPECT_EQ(fs::exists(reportHost), c.blocksBefore > 0);
+        EXPECT_TRUE(readAll(reportHost) == before) << readAll(reportHost).size() << " bytes";
+        // The next report, with room again, lands on a whole block.
+        diagnosisReport(0);
+        EXPECT_EQ(readAll(reportHost).size(), before.size() + kReportBlockBytes);
+    }
+}
+
+// A game folder without its SAVE and REPORT folders: the first report and
+// the first save make them.
+TEST_F(SaveFaults, TheProgramMakesMissingStoreAndReportFolders) {
+    GameFolder folder("save-folders");
+    fs::remove_all(folder.dir / "SAVE");
+    fs::remove_all(folder.dir / "REPORT");
+    // パチンコ店再建物語 with the four dialogs' defaults, 営業を続ける, a report
+    // (Y), データの保存, 営業終了.
+    const RunEnd end = folder.run("<Down><Return><Return><Return><Return><Return><Esc><Down><Down><Down><Down><Down><Return>"
+                                  "Y<Esc><Down><Down><Down><Return><Up><Up><Up><Up><Return>",
+                                  {"--seed=5"});
+    ASSERT_TRUE(end.exited && end.status == 0) << end.describe();
+    EXPECT_EQ(end.err, "");
+    std::vector<fs::path> saves, reports;
+    for (const auto& entry : fs::directory_iterator(folder.dir / "SAVE")) saves.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder.dir / "REPORT")) reports.push_back(entry.path());
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(saves[0].extension(), ".DAT");
+    EXPECT_EQ(reports[0].stem(), saves[0].stem());
+    EXPECT_EQ(fs::file_size(reports[0]), static_cast<uintmax_t>(kReportBlockBytes));
 }
 
 // A child saves two versions of the store in turn, as fast as it can; killed

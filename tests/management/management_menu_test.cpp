@@ -117,6 +117,41 @@ TEST_F(Management, SavingKeepsTheMenuOpen) {
     EXPECT_NE(setup_test::readHostFile(game.storeFileName).find("---  NEVER CHANGE"), std::string::npos);
 }
 
+// A save the folder cannot take: the error in a window with a beep, then the
+// menu as it was, データの保存 highlighted, and nothing on disk changed. Once
+// the file is out of the way, the same keys make the folder and save.
+TEST_F(Management, AFailedSaveShowsTheErrorAndTheMenuGoesOn) {
+    const std::string blocked = folder + "SAVE";
+    setup_test::writeHostFile(blocked, "a file where the folder should be");
+    game.storeFileName = blocked + "/TEST.DAT";
+    const std::string save = "<Esc><Down><Down><Down><Return>";
+    auto screenText = [] {
+        std::string text;
+        for (int row = 1; row <= kTextRows; ++row) text += utf8(readRow(row)) + "\n";
+        return text;
+    };
+
+    testing::internal::CaptureStderr();
+    resetSound();
+    EXPECT_EQ(run(save), 3);  // the window waits for its key
+    EXPECT_FALSE(soundIdle()) << "a beep";
+    const std::string message = test_support::messageWindowText();
+    EXPECT_EQ(message, utf8("データを保存できませんでした ファイルに書き込めません: ") + blocked + "/TEST.DAT: Not a directory");
+
+    EXPECT_EQ(run(save + "<Return>"), 3);  // the menu waits
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(highlightedEntry(), 3);
+    expectFrameJoins(9, 31, 17, 20);
+    const std::string shown = screenText();
+    EXPECT_EQ(shown.find(utf8("保存できません")), std::string::npos) << shown;
+    EXPECT_EQ(setup_test::readHostFile(blocked), "a file where the folder should be");
+
+    std::filesystem::remove(blocked);
+    EXPECT_EQ(run(save), 3);
+    EXPECT_EQ(highlightedEntry(), 3);
+    EXPECT_NE(setup_test::readHostFile(game.storeFileName).find("---  NEVER CHANGE"), std::string::npos);
+}
+
 TEST_F(Management, EndingTheProgramSavesNothing) {
     EXPECT_EQ(run("<Esc><Up><Return>"), 0);
     EXPECT_FALSE(std::filesystem::exists(game.storeFileName));

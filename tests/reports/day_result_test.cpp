@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "day_screen_support.h"
@@ -81,6 +83,32 @@ TEST_F(DayResult, AnswersAndReports) {
         EXPECT_EQ(screen.windowBottom, kTextRows);
         EXPECT_EQ(rowBytes(12, 40, 4), c.shown ? "    " : "HALL") << "window text cleared";
     }
+}
+
+// Y with a report file that cannot be written: the error over the result
+// window, a key, and the result window closes onto the hall as it was.
+TEST_F(DayResult, AFailedReportIsShownAndTheHallComesBack) {
+    const std::string blocked = reports.file();
+    test_support::writeHostFile(blocked, "a file where the folder should be");
+    game.reportFileName = blocked + "/TEST.KLT";
+    game.playMode = 0;
+    game.displayPage = 0;
+    fillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 5);
+    const std::vector<uint8_t> hall(&screen.pages[0][0][0], &screen.pages[0][0][0] + sizeof screen.pages[0]);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runKeys("Y", dayResultWindow), 3);
+    EXPECT_NE(test_support::messageWindowText().find(blocked + "/TEST.KLT: Not a directory"), std::string::npos)
+        << test_support::messageWindowText();
+    resetScreen();
+    game.displayPage = 0;
+    fillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 5);
+    EXPECT_EQ(runKeys("Y<Return>", dayResultWindow), -1) << "the day goes on";
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(screen.shownPage, 0);
+    EXPECT_TRUE(std::equal(hall.begin(), hall.end(), &screen.pages[0][0][0])) << "the hall, without either window";
+    for (int row = 1; row <= kTextRows; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
+    EXPECT_EQ(readHostFile(blocked), "a file where the folder should be");
 }
 
 TEST_F(DayResult, KeysTypedAheadAnswerAtOnce) {

@@ -180,9 +180,38 @@ TEST_F(DiagnosisReport, ArchiveOfAnotherStoreStartsAfreshAtTheFirstReport) {
     EXPECT_EQ(reports.contents(), first + reportBlock());
 }
 
-TEST_F(DiagnosisReport, WriterFailureEndsWithTheFileError) {
-    game.reportFileName = reports.file() + "/missing/TEST.KLT";
-    EXPECT_EQ(runKeys("", [] { diagnosisReport(0); }), 1);
+// A missing report folder is made at the first report; a folder that cannot
+// be made or used is shown in a window, and the day goes on.
+TEST_F(DiagnosisReport, WriterMakesAMissingFolderAndShowsAnyOtherFailure) {
+    const std::string base = reports.file().substr(0, reports.file().size() - 8);  // the folder, with "/"
+    test_support::writeHostFile(base + "FILE", "not a folder");
+    struct Case {
+        std::string fileName;
+        bool written;
+        std::string message;  // the window's text
+    };
+    const Case cases[] = {
+        {base + "REPORT/TEST.KLT", true, ""},
+        {base + "NO/REPORT/TEST.KLT", false, "フォルダを作れません: " + base + "NO/REPORT/: No such file or directory"},
+        {base + "FILE/TEST.KLT", false, "ファイルに書き込めません: " + base + "FILE/TEST.KLT: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        game.reportFileName = c.fileName;
+        resetScreen();
+        resetSound();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(0); }), c.written ? -1 : 3);
+        if (!c.written) {
+            EXPECT_EQ(test_support::messageWindowText(), utf8("経営診断書を書き込めませんでした " + c.message));
+            EXPECT_FALSE(soundIdle()) << "a beep";
+            EXPECT_EQ(runKeys("<Return>", [] { diagnosisReport(0); }), -1) << "a key, and the day goes on";
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(readHostFile(c.fileName), c.written ? reportBlock() : "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(base + "NO"));
+    EXPECT_EQ(readHostFile(base + "FILE"), "not a folder");
 }
 
 TEST_F(DiagnosisReport, WeeklyReportOnTheDayBeforeTheRegularHoliday) {

@@ -90,6 +90,31 @@ TEST_F(TitleMenu, HighlightStaysOnTheEntryAfterTheSubScreens) {
     EXPECT_EQ(highlightedEntry(), 2);
 }
 
+// A data file whose header another program has changed in size: Return in
+// the path settings shows why it is not rewritten, and a key leads back to
+// the title menu, the file untouched.
+TEST_F(TitleMenu, ARefusedPathRewriteReturnsToTheTitleMenu) {
+    std::string data = readHostFile(dataFile());
+    const size_t secondLine = data.find("\r\n") + 2;
+    const size_t padding = data.find(" \r\n", secondLine);
+    data.erase(padding, data.find("\r\n", secondLine) - padding);  // line 2 one blank short
+    writeHostFile(dataFile(), data);
+    const std::string pathSettingsReturn = "<Down><Down><Down><Down><Return><Return>";
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runKeys(pathSettingsReturn, runOpening), 3);  // the window waits for its key
+    EXPECT_EQ(test_support::messageWindowText(),
+              utf8(upperCaseAscii(folder) + "NEBO31.INT の 2 行目: 長さが決まりどおりでないのでパス設定を書き込めません"));
+    resetScreen();
+    EXPECT_EQ(runKeys(pathSettingsReturn + "<Return>", runOpening), 3);  // the title menu waits
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(test_support::messageWindowText(), "");
+    EXPECT_EQ(highlightedEntry(), 4);
+    expectFrame(6, 18, 20, 46);
+    expectFrame(11, 28, 18, 26);
+    EXPECT_TRUE(readHostFile(dataFile()) == data);
+}
+
 TEST_F(TitleMenu, QuitClearsTheScreenAndEndsNormally) {
     EXPECT_EQ(runKeys("<Up><Return>", runOpening), 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;

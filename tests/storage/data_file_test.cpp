@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 
+#include "../support/screen_test_support.h"
 #include "setup/loading_window.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
@@ -188,15 +189,38 @@ TEST_F(DataFileTest, PathRewriteKeepsTheFileSizeAndTheStartingStore) {
 #undef CHECK
 }
 
-TEST_F(DataFileTest, PathRewriteRefusesAHeaderOfAnotherSize) {
-    makeDataFile(kGuardLine, {"A", "B", "C", "D"});
-    loadDataFile();
-    const std::string before = readHostFile(host("NEBO31.INT"));
-    FatalEnd end = runToFatal([] { writePathSettings(); });
-    EXPECT_TRUE(end.ended);
-    EXPECT_EQ(end.status, 1);
-    EXPECT_NE(end.message.find(sjisToUtf8("NEBO31.INT の 2 行目")), std::string::npos) << end.message;
-    EXPECT_TRUE(readHostFile(host("NEBO31.INT")) == before);
+// A rewrite that cannot be done leaves the file alone and tells why in a
+// window; a key, and the caller goes on.
+TEST_F(DataFileTest, PathRewriteRefusalsAreShown) {
+    struct Case {
+        const char* what;
+        bool standardHeader;
+        bool fileRemoved;  // after loading
+        std::string message;  // after the file's name
+    };
+    const Case cases[] = {
+        {"a header of another size", false, false, " の 2 行目: 長さが決まりどおりでないのでパス設定を書き込めません"},
+        {"the file gone since loading", true, true, ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.standardHeader) makeDataFile();
+        else makeDataFile(kGuardLine, {"A", "B", "C", "D"});
+        loadDataFile();
+        const std::string before = c.fileRemoved ? std::string() : readHostFile(host("NEBO31.INT"));
+        if (c.fileRemoved) std::filesystem::remove(host("NEBO31.INT"));
+        resetScreen();
+        bool written = true;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(test_support::runKeys("", [&] { written = writePathSettings(); }), 3);  // the window waits
+        EXPECT_NE(test_support::messageWindowText().find(sjisToUtf8(game.dataFileName + c.message)), std::string::npos)
+            << test_support::messageWindowText();
+        EXPECT_EQ(test_support::runKeys("<Return>", [&] { written = writePathSettings(); }), -1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(std::filesystem::exists(host("NEBO31.INT")), !c.fileRemoved);
+        EXPECT_TRUE(readHostFile(host("NEBO31.INT")) == before);
+    }
 }
 
 // What loadDataFile reads after the path settings.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "management/bgm_lines.h"
+#include "../support/screen_test_support.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/files.h"
@@ -233,16 +234,30 @@ TEST_F(StoreFileTest, DamagedSaveEndsWithFileLineAndItemAndChangesNothingOnDisk)
     }
 }
 
-TEST_F(StoreFileTest, FailedSaveKeepsThePreviousSave) {
+TEST_F(StoreFileTest, FailedSaveShowsTheErrorAndKeepsThePreviousSave) {
     fillStore();
     // A name so long that no new file can be made beside it.
     std::string longName = std::string(250, 'S') + ".DAT";
     writeHostFile(folder + longName, "previous save");
     game.storeFileName = folder + longName;
-    FatalEnd end = runToFatal([] { saveStore(); });
-    EXPECT_TRUE(end.ended);
-    EXPECT_EQ(end.status, 1);
-    EXPECT_NE(end.message.find(longName), std::string::npos) << end.message;
+    bool saved = true;
+    // Without a key the window stays up and tells which file and why.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test_support::runKeys("", [&] { saved = saveStore(); }), 3);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find(folder + longName + ": File name too long"), std::string::npos) << logged;
+    // The name has no blank to break at: it runs on over the lines.
+    const std::string message = test_support::messageWindowText();
+    EXPECT_EQ(message.find(sjisToUtf8("データを保存できませんでした ファイルに書き込めません: ") + folder + "SSS"), 0u)
+        << message;
+    EXPECT_NE(message.find("SSS.DAT: File name too long"), std::string::npos) << message;
+    // A key closes it: the save has failed, the game goes on.
+    resetScreen();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(test_support::runKeys("<Return>", [&] { saved = saveStore(); }), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    for (int row = 1; row <= kTextRows; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
     EXPECT_EQ(readHostFile(folder + longName), "previous save");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);  // and TUNE.MCS
 }

@@ -74,4 +74,25 @@ inline int runKeys(const std::string& script, const std::function<void()>& actio
     return status;
 }
 
+// The text of the message window on the screen (ui/windows.h), its lines
+// joined by blanks, as UTF-8; empty when no message window is shown.
+inline std::string messageWindowText() {
+    const std::string prompt = "何かキーを押して下さい", side = "│";
+    for (int row = 2; row <= kTextRows; ++row) {
+        const std::string promptRow = readRow(row);
+        const size_t at = promptRow.find(prompt);
+        if (at == std::string::npos || at < 2 || promptRow.compare(at - 2, 2, side) != 0) continue;
+        const size_t left = at - 2, right = promptRow.find(side, at + prompt.size());
+        if (right == std::string::npos) return {};
+        std::string text;
+        for (int r = row - 1; r >= 1 && readRow(r).compare(left, 2, side) == 0; --r) {
+            std::string line = readRow(r).substr(left + 2, right - left - 2);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            text = utf8(line) + (text.empty() ? "" : " ") + text;
+        }
+        return text;
+    }
+    return {};
+}
+
 }  // namespace test_support
