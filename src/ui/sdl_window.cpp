@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ui/keyboard.h"
 #include "ui/platform.h"
 #include "ui/render.h"
 #include "ui/screen.h"
@@ -29,7 +30,6 @@ std::vector<uint32_t> rgb;
 Uint64 startTicks = 0;
 long long lastPresentMs = -1000;
 bool presentForced = true;
-bool quitRequested = false;
 uint64_t keyPresses = 0;
 
 // What the last presented frame showed.
@@ -118,7 +118,8 @@ void writeScreenshot() {
 void handleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        quitRequested = true;
+        // The game answers it at its next key read.
+        requestClose();
         break;
     case SDL_WINDOWEVENT:
         presentForced = true;
@@ -168,7 +169,6 @@ long long sdlMillis() {
 std::string openSdlWindow(const Options& o) {
     startTicks = SDL_GetTicks64();
     aspectCorrection = o.aspect;
-    quitRequested = false;
     presentForced = true;
     lastPresentMs = -1000;
     // The window surface is drawn by software and sent to the display
@@ -234,7 +234,7 @@ void closeSdlWindow() {
     SDL_Quit();
 }
 
-void pumpSdl(int waitMs, bool quitEnds) {
+void pumpSdl(int waitMs) {
     SDL_Event e;
     if (waitMs > 0) {
         long long due = msUntilFrameDue();
@@ -242,11 +242,8 @@ void pumpSdl(int waitMs, bool quitEnds) {
         if (wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e)) handleEvent(e);
     }
     while (SDL_PollEvent(&e)) handleEvent(e);
-    if (quitRequested && quitEnds) endProgram(0);
     presentIfDue();
 }
-
-bool sdlQuitRequested() { return quitRequested; }
 
 uint64_t sdlKeyPresses() { return keyPresses; }
 
