@@ -148,6 +148,9 @@ struct GameState {
     int32_t scenarioStorePosition = 0;  // 1-based byte position of the starting store
     std::string storeFileName;
     std::string reportFileName;
+    // A date advance since the store was set up, loaded or last saved:
+    // ending the program now would lose days.
+    bool storeUnsaved = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
 

@@ -66,6 +66,7 @@ void runDayCycle() {
     clearHallText();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
     advanceDate();
+    game.storeUnsaved = true;  // the save file, if any, holds an earlier day
     if (game.dayType == kClosedDay) {
         // The next menu offers a machine replacement instead of a ROM.
         game.romOffer = 0;

@@ -79,9 +79,11 @@ std::string storeFileText() {
     return out;
 }
 
-void saveStore() {
+bool saveStore() {
     if (!writeFileSafely(game.storeFileName, storeFileText()))
         fatalError(lastFileError());
+    game.storeUnsaved = false;
+    return true;
 }
 
 // "name[i]" and "name[i][j]" for the messages of a damaged file.
@@ -197,4 +199,5 @@ void loadStore(const std::string& fileName) {
     readStoreSettings(reader);
     readHall(reader);
     closeItemReader(reader);
+    game.storeUnsaved = false;
 }

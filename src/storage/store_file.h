@@ -21,8 +21,10 @@ std::string storeFileText();
 // Writes the save file storeFileName. The new file is written beside the old
 // one and renamed over it, so a failed save never loses the previous one; a
 // failure ends the program with a message naming the file and the reason.
-void saveStore();
-// Reads a whole save file into the game state.
+// True when the file was written; the store then has nothing unsaved.
+bool saveStore();
+// Reads a whole save file into the game state; the store then has nothing
+// unsaved.
 void loadStore(const std::string& fileName);
 
 void readStoreSettings(ItemReader& reader);
