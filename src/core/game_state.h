@@ -151,6 +151,8 @@ struct GameState {
     // A date advance since the store was set up, loaded or last saved:
     // ending the program now would lose days.
     bool storeUnsaved = false;
+    // From the day start to closing time: a day cannot be saved half-way.
+    bool dayInProgress = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
 
