@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/keyboard.h"
+#include "ui/picture_scale.h"
 #include "ui/platform.h"
 #include "ui/render.h"
 #include "ui/screen.h"
@@ -56,43 +57,6 @@ bool frameChanged(bool blinkOn, bool blinking) {
     return presentForced || screen.changeCount != shownChangeCount || (blinking && blinkOn != shownBlink) ||
            screen.cursorVisible != shownCursor ||
            (screen.cursorVisible && (screen.cursorRow != shownCursorRow || screen.cursorColumn != shownCursorColumn));
-}
-
-// The picture's place in the window: the largest whole multiple of its
-// size that fits, centred, the rest black (with --aspect the height is
-// 480 per multiple, rows spread over it).
-SDL_Rect pictureRect(int windowWidth, int windowHeight) {
-    int scale = std::max(1, std::min(windowWidth / 640, windowHeight / pictureHeight()));
-    SDL_Rect r;
-    r.w = 640 * scale;
-    r.h = pictureHeight() * scale;
-    r.x = (windowWidth - r.w) / 2;
-    r.y = (windowHeight - r.h) / 2;
-    return r;
-}
-
-// Output row oy of a picture dest.h rows high, from the 640-pixel rows of
-// the frame, each pixel repeated scale times. Where an output row straddles
-// two frame rows (the 4:3 stretch) it blends them by their share, so the
-// picture stays even without losing sharpness across.
-void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale, uint32_t* out) {
-    long long top = static_cast<long long>(oy) * 400, bottom = top + 400;  // in 1/height frame rows
-    int row = static_cast<int>(top / height);
-    long long split = static_cast<long long>(row + 1) * height;
-    const uint32_t* a = &frame[static_cast<size_t>(row) * 640];
-    if (split >= bottom || row + 1 >= 400) {
-        for (int x = 0; x < 640; ++x)
-            for (int k = 0; k < scale; ++k) *out++ = a[x];
-        return;
-    }
-    const uint32_t* b = a + 640;
-    uint32_t wa = static_cast<uint32_t>((split - top) * 256 / 400), wb = 256 - wa;
-    for (int x = 0; x < 640; ++x) {
-        uint32_t p = a[x], q = b[x];
-        uint32_t rb = (((p & 0xFF00FF) * wa + (q & 0xFF00FF) * wb) >> 8) & 0xFF00FF;
-        uint32_t g = (((p & 0x00FF00) * wa + (q & 0x00FF00) * wb) >> 8) & 0x00FF00;
-        for (int k = 0; k < scale; ++k) *out++ = rb | g;
-    }
 }
 
 void toggleFullscreen() {
@@ -263,7 +227,7 @@ void presentSdlFrame(bool whole) {
             while (last >= first && std::equal(&rgb[last * 640], &rgb[last * 640 + 640], &shownRgb[last * 640])) --last;
         }
         if (whole || first <= last) {
-            SDL_Rect dest = pictureRect(surface->w, surface->h);
+            const PictureRect dest = pictureRect(surface->w, surface->h, pictureHeight());
             int scale = dest.w / 640;
             int oyFirst = whole ? 0 : first * dest.h / 400;
             int oyLast = whole ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
@@ -316,7 +280,7 @@ void sdlTextInput(bool on) {
     // Put the input method's candidate window at the field.
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_Rect dest = pictureRect(ww, wh);
+    const PictureRect dest = pictureRect(ww, wh, pictureHeight());
     const double toWindow = 1.0;
     SDL_Rect field;
     field.x = static_cast<int>((dest.x + (screen.printColumn - 1) * 8.0 * dest.w / 640) * toWindow);
