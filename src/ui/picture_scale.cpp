@@ -2,11 +2,51 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 400;
+
+// Output row oy of a picture smaller than 640 across: each output pixel is
+// the average of the frame pixels it covers (at least one), so that thin
+// lines and text fade instead of vanishing.
+void shrinkRow(const std::vector<uint32_t>& frame, const PictureRect& dest, int oy, uint32_t* out) {
+    const int top = std::min(kFrameHeight - 1, oy * kFrameHeight / dest.h);
+    const int bottom = std::clamp((oy + 1) * kFrameHeight / dest.h, top + 1, kFrameHeight);
+    for (int ox = 0; ox < dest.w; ++ox) {
+        const int left = std::min(kFrameWidth - 1, ox * kFrameWidth / dest.w);
+        const int right = std::clamp((ox + 1) * kFrameWidth / dest.w, left + 1, kFrameWidth);
+        uint32_t r = 0, g = 0, b = 0;
+        for (int y = top; y < bottom; ++y) {
+            const uint32_t* p = &frame[static_cast<size_t>(y) * kFrameWidth];
+            for (int x = left; x < right; ++x) {
+                r += (p[x] >> 16) & 0xFF;
+                g += (p[x] >> 8) & 0xFF;
+                b += p[x] & 0xFF;
+            }
+        }
+        const uint32_t n = static_cast<uint32_t>((bottom - top) * (right - left));
+        out[ox] = (r + n / 2) / n << 16 | (g + n / 2) / n << 8 | (b + n / 2) / n;
+    }
+}
+
+}  // namespace
+
 PictureRect pictureRect(int windowWidth, int windowHeight, int pictureHeight) {
-    int scale = std::max(1, std::min(windowWidth / 640, windowHeight / pictureHeight));
     PictureRect r;
-    r.w = 640 * scale;
-    r.h = pictureHeight * scale;
+    if (windowWidth <= 0 || windowHeight <= 0) return r;
+    if (windowWidth >= kFrameWidth && windowHeight >= pictureHeight) {
+        const int scale = std::min(windowWidth / kFrameWidth, windowHeight / pictureHeight);
+        r.w = kFrameWidth * scale;
+        r.h = pictureHeight * scale;
+    } else if (static_cast<long long>(windowWidth) * pictureHeight <= static_cast<long long>(windowHeight) * kFrameWidth) {
+        // The width decides; the height, rounded, cannot pass the window's.
+        r.w = windowWidth;
+        r.h = std::max(1, static_cast<int>((static_cast<long long>(windowWidth) * pictureHeight + kFrameWidth / 2) / kFrameWidth));
+    } else {
+        r.h = windowHeight;
+        r.w = std::max(1, static_cast<int>((static_cast<long long>(windowHeight) * kFrameWidth + pictureHeight / 2) / pictureHeight));
+    }
     r.x = (windowWidth - r.w) / 2;
     r.y = (windowHeight - r.h) / 2;
     return r;
@@ -30,4 +70,11 @@ void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale,
         uint32_t g = (((p & 0x00FF00) * wa + (q & 0x00FF00) * wb) >> 8) & 0x00FF00;
         for (int k = 0; k < scale; ++k) *out++ = rb | g;
     }
+}
+
+void pictureRow(const std::vector<uint32_t>& frame, const PictureRect& dest, int oy, uint32_t* out) {
+    if (dest.w >= kFrameWidth)
+        scaleRow(frame, oy, dest.h, dest.w / kFrameWidth, out);
+    else
+        shrinkRow(frame, dest, oy, out);
 }

@@ -219,30 +219,30 @@ void presentSdlFrame(bool whole) {
     bool blinkOn = blinkPhaseOn();
     composeFrame(rgb, blinkOn, screen.cursorVisible);
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface && rgb.size() == 640u * 400u) {
-        bool whole = presentForced || shownRgb.size() != rgb.size();
+    const PictureRect dest = surface ? pictureRect(surface->w, surface->h, pictureHeight()) : PictureRect{};
+    if (dest.w > 0 && dest.h > 0 && rgb.size() == 640u * 400u) {
+        const bool redrawAll = presentForced || shownRgb.size() != rgb.size();
         int first = 0, last = 399;
-        if (!whole) {
+        if (!redrawAll) {
             while (first < 400 && std::equal(&rgb[first * 640], &rgb[first * 640 + 640], &shownRgb[first * 640])) ++first;
             while (last >= first && std::equal(&rgb[last * 640], &rgb[last * 640 + 640], &shownRgb[last * 640])) --last;
         }
-        if (whole || first <= last) {
-            const PictureRect dest = pictureRect(surface->w, surface->h, pictureHeight());
-            int scale = dest.w / 640;
-            int oyFirst = whole ? 0 : first * dest.h / 400;
-            int oyLast = whole ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
+        if (redrawAll || first <= last) {
+            const int oyFirst = redrawAll ? 0 : first * dest.h / 400;
+            const int oyLast = redrawAll ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
             rowBuffer.resize(static_cast<size_t>(dest.w));
             if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-            if (whole) SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
-            bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                          surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-            int builtRow = -1;  // the output row rowBuffer holds, when it is one whole frame row
+            if (redrawAll) SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
+            const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+            int builtRow = -1;  // the frame row rowBuffer holds, when an output row shows one frame row only
             for (int oy = oyFirst; oy <= oyLast; ++oy) {
-                int row = oy * 400 / dest.h;
-                bool whole = (oy * 400) % dest.h <= dest.h - 400;  // lies inside one frame row
-                if (!(whole && builtRow == row)) {
-                    scaleRow(rgb, oy, dest.h, scale, rowBuffer.data());
-                    builtRow = whole ? row : -1;
+                const int row = oy * 400 / dest.h;
+                // Enlarged, an output row inside one frame row is the same as the row before it.
+                const bool oneFrameRow = dest.h >= 400 && (oy * 400) % dest.h <= dest.h - 400;
+                if (!(oneFrameRow && builtRow == row)) {
+                    pictureRow(rgb, dest, oy, rowBuffer.data());
+                    builtRow = oneFrameRow ? row : -1;
                 }
                 Uint8* target = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(dest.y + oy) * surface->pitch +
                                 static_cast<size_t>(dest.x) * surface->format->BytesPerPixel;
@@ -253,7 +253,7 @@ void presentSdlFrame(bool whole) {
                                       surface->format->format, target, surface->pitch);
             }
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-            if (whole) {
+            if (redrawAll) {
                 SDL_UpdateWindowSurface(window);
             } else {
                 SDL_Rect strip{dest.x, dest.y + oyFirst, dest.w, oyLast - oyFirst + 1};
