@@ -150,6 +150,11 @@ struct GameState {
     std::string reportFileName;
     std::string savedFileBase;        // base of the save file the store was loaded from; empty for a new store
     bool reportStartsAfresh = false;  // the next report replaces the report file instead of joining it
+    // A date advance since the store was set up, loaded or last saved:
+    // ending the program now would lose days.
+    bool storeUnsaved = false;
+    // From the day start to closing time: a day cannot be saved half-way.
+    bool dayInProgress = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
 

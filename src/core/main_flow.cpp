@@ -4,6 +4,7 @@
 #include "core/calendar.h"
 #include "core/end_of_day.h"
 #include "core/game_state.h"
+#include "core/quit_question.h"
 #include "core/random.h"
 #include "machines/model_file.h"
 #include "management/background_music.h"
@@ -11,6 +12,7 @@
 #include "setup/title_menu.h"
 #include "storage/store_file.h"
 #include "ui/hall_display.h"
+#include "ui/keyboard.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
 
@@ -66,6 +68,7 @@ void runDayCycle() {
     clearHallText();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
     advanceDate();
+    game.storeUnsaved = true;  // the save file, if any, holds an earlier day
     if (game.dayType == kClosedDay) {
         // The next menu offers a machine replacement instead of a ROM.
         game.romOffer = 0;
@@ -75,12 +78,16 @@ void runDayCycle() {
         return;
     }
     prepareBusinessDay();
+    game.dayInProgress = true;
     runDayStart();
     runBusinessDay();
+    game.dayInProgress = false;
     runEndOfDay();
 }
 
 void runGame() {
+    // Closing the window asks first when days would be lost.
+    setCloseHandler(answerCloseRequest);
     // The screen model has no function-key guide line: all 25 rows are text.
     runOpening();
     prepareStore();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/quit_question.h"
 #include "machines/altered_rom.h"
 #include "machines/replacement.h"
 #include "management/background_music.h"
@@ -139,6 +140,7 @@ bool runManagementMenu(ManagementView& view) {
             setTextWindow();
             return true;
         default:
+            if (!mayEndProgram()) break;  // the player went back to the menu
             setTextWindow();
             clearTextWindow();
             endProgram(0);

@@ -103,6 +103,7 @@ void startNewStore() {
     loadStartingStore(game.scenario);
     game.funds = kScenarioStart[game.scenario].funds;
     game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);
+    game.storeUnsaved = false;
 }
 
 void runOpening() {

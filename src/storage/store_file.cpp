@@ -136,7 +136,10 @@ std::string storeFileText() {
 }
 
 bool saveStore() {
-    if (makeFolderOfFile(game.storeFileName) && writeFileSafely(game.storeFileName, storeFileText())) return true;
+    if (makeFolderOfFile(game.storeFileName) && writeFileSafely(game.storeFileName, storeFileText())) {
+        game.storeUnsaved = false;
+        return true;
+    }
     showMessageWindow("データを保存できませんでした\n" + lastFileError());
     return false;
 }
@@ -254,4 +257,5 @@ void loadStore(const std::string& fileName) {
     readStoreSettings(reader);
     readHall(reader);
     closeItemReader(reader);
+    game.storeUnsaved = false;
 }

@@ -24,11 +24,13 @@ std::string storeFileText();
 
 // Writes the save file storeFileName; a missing store folder is made first
 // (its last level only). The new file is written beside the old one and
-// renamed over it, so a failed save never loses the previous one. On failure
-// the file error is shown in a message window and the result is false, so
-// the player can mend the folder and save again.
+// renamed over it, so a failed save never loses the previous one. True when
+// the file was written: the store then has nothing unsaved. On failure the
+// file error is shown in a message window and the result is false, so the
+// player can mend the folder and save again.
 bool saveStore();
-// Reads a whole save file into the game state.
+// Reads a whole save file into the game state; the store then has nothing
+// unsaved.
 void loadStore(const std::string& fileName);
 
 void readStoreSettings(ItemReader& reader);

@@ -38,6 +38,9 @@ std::deque<KeyCode> dayEvents;
 bool dayEventsOn = false;
 bool textInput = false;
 int emptyReads = 0;
+bool closePending = false;
+bool answeringClose = false;
+void (*closeHandler)() = nullptr;
 
 // True when no key can ever come: everything typed is taken and the only
 // source left is a used-up script, or a headless run without a script.
@@ -54,6 +57,22 @@ KeyCode takeBuffered() {
     return key;
 }
 
+// Answers a waiting close request, and one that came while it was being
+// answered. The handler reads keys itself, so it is not entered again from
+// inside.
+void takeCloseRequest() {
+    if (answeringClose) return;
+    while (closePending) {
+        closePending = false;
+        if (closeHandler == nullptr) endProgram(0);
+        struct Answering {
+            Answering() { answeringClose = true; }
+            ~Answering() { answeringClose = false; }
+        } answering;
+        closeHandler();
+    }
+}
+
 }  // namespace
 
 bool isDayEventKey(const KeyCode& key) {
@@ -62,6 +81,7 @@ bool isDayEventKey(const KeyCode& key) {
 
 KeyCode readKey() {
     pumpEvents();
+    takeCloseRequest();
     runSecondTimer();
     KeyCode key = takeBuffered();
     if (key.empty()) key = takeScriptKey();
@@ -101,6 +121,8 @@ bool dayKeyEventsOn() { return dayEventsOn; }
 KeyCode pollDayKey() {
     if (!dayEventsOn) return {};
     pumpEvents();
+    takeCloseRequest();
+    if (!dayEventsOn) return {};
     if (!dayEvents.empty()) {
         KeyCode key = dayEvents.front();
         dayEvents.pop_front();
@@ -126,7 +148,15 @@ void pushKey(const KeyCode& key) {
         keyBuffer.push_back(key);
 }
 
+void requestClose() { closePending = true; }
+
+bool closeRequested() { return closePending; }
+
+void setCloseHandler(void (*handler)()) { closeHandler = handler; }
+
 void resetKeyboard() {
+    closePending = false;
+    closeHandler = nullptr;
     keyBuffer.clear();
     dayEvents.clear();
     dayEventsOn = false;

@@ -50,7 +50,20 @@ bool isDayEventKey(const KeyCode& key);
 void setTextInput(bool on);
 bool textInputOn();
 
+// Closing the window (its close button, Alt+F4) is a request that the game
+// answers at its next key read (readKey, waitKey, pollDayKey), so that it can
+// ask before days that are not saved are lost. The window backend posts it;
+// a test posts it the same way. The answer comes from the routine set with
+// setCloseHandler: the ui layer knows nothing of stores and cannot decide
+// itself, so the game core sets it once at start-up. It may end the program;
+// when it returns, the key read goes on as if nothing had happened. Without
+// one, a request ends the program at once (status 0). A request that comes
+// while the handler runs is answered when it has returned.
+void requestClose();
+bool closeRequested();
+void setCloseHandler(void (*handler)());
+
 // Backends hand every key they receive to this routine.
 void pushKey(const KeyCode& key);
-// Program start state: empty buffers, events off.
+// Program start state: empty buffers, events off, no close request or handler.
 void resetKeyboard();

@@ -200,7 +200,7 @@ void fatalError(const std::string& sjisMessage) {
         presentSdlFrame();
         uint64_t presses = sdlKeyPresses();
         long long end = sdlMillis() + kFatalWaitMs;
-        while (sdlMillis() < end && sdlKeyPresses() == presses && !sdlQuitRequested()) pumpSdl(16, false);
+        while (sdlMillis() < end && sdlKeyPresses() == presses && !closeRequested()) pumpSdl(16);
     }
     endProgram(1);
 }

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "ui/keyboard.h"
+#include "ui/picture_scale.h"
 #include "ui/platform.h"
 #include "ui/render.h"
 #include "ui/screen.h"
@@ -29,7 +31,6 @@ std::vector<uint32_t> rgb;
 Uint64 startTicks = 0;
 long long lastPresentMs = -1000;
 bool presentForced = true;
-bool quitRequested = false;
 uint64_t keyPresses = 0;
 
 // What the last presented frame showed.
@@ -58,43 +59,6 @@ bool frameChanged(bool blinkOn, bool blinking) {
            (screen.cursorVisible && (screen.cursorRow != shownCursorRow || screen.cursorColumn != shownCursorColumn));
 }
 
-// The picture's place in the window: the largest whole multiple of its
-// size that fits, centred, the rest black (with --aspect the height is
-// 480 per multiple, rows spread over it).
-SDL_Rect pictureRect(int windowWidth, int windowHeight) {
-    int scale = std::max(1, std::min(windowWidth / 640, windowHeight / pictureHeight()));
-    SDL_Rect r;
-    r.w = 640 * scale;
-    r.h = pictureHeight() * scale;
-    r.x = (windowWidth - r.w) / 2;
-    r.y = (windowHeight - r.h) / 2;
-    return r;
-}
-
-// Output row oy of a picture dest.h rows high, from the 640-pixel rows of
-// the frame, each pixel repeated scale times. Where an output row straddles
-// two frame rows (the 4:3 stretch) it blends them by their share, so the
-// picture stays even without losing sharpness across.
-void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale, uint32_t* out) {
-    long long top = static_cast<long long>(oy) * 400, bottom = top + 400;  // in 1/height frame rows
-    int row = static_cast<int>(top / height);
-    long long split = static_cast<long long>(row + 1) * height;
-    const uint32_t* a = &frame[static_cast<size_t>(row) * 640];
-    if (split >= bottom || row + 1 >= 400) {
-        for (int x = 0; x < 640; ++x)
-            for (int k = 0; k < scale; ++k) *out++ = a[x];
-        return;
-    }
-    const uint32_t* b = a + 640;
-    uint32_t wa = static_cast<uint32_t>((split - top) * 256 / 400), wb = 256 - wa;
-    for (int x = 0; x < 640; ++x) {
-        uint32_t p = a[x], q = b[x];
-        uint32_t rb = (((p & 0xFF00FF) * wa + (q & 0xFF00FF) * wb) >> 8) & 0xFF00FF;
-        uint32_t g = (((p & 0x00FF00) * wa + (q & 0x00FF00) * wb) >> 8) & 0x00FF00;
-        for (int k = 0; k < scale; ++k) *out++ = rb | g;
-    }
-}
-
 void toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -118,7 +82,8 @@ void writeScreenshot() {
 void handleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        quitRequested = true;
+        // The game answers it at its next key read.
+        requestClose();
         break;
     case SDL_WINDOWEVENT:
         presentForced = true;
@@ -168,7 +133,6 @@ long long sdlMillis() {
 std::string openSdlWindow(const Options& o) {
     startTicks = SDL_GetTicks64();
     aspectCorrection = o.aspect;
-    quitRequested = false;
     presentForced = true;
     lastPresentMs = -1000;
     // The window surface is drawn by software and sent to the display
@@ -234,7 +198,7 @@ void closeSdlWindow() {
     SDL_Quit();
 }
 
-void pumpSdl(int waitMs, bool quitEnds) {
+void pumpSdl(int waitMs) {
     SDL_Event e;
     if (waitMs > 0) {
         long long due = msUntilFrameDue();
@@ -242,11 +206,8 @@ void pumpSdl(int waitMs, bool quitEnds) {
         if (wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e)) handleEvent(e);
     }
     while (SDL_PollEvent(&e)) handleEvent(e);
-    if (quitRequested && quitEnds) endProgram(0);
     presentIfDue();
 }
-
-bool sdlQuitRequested() { return quitRequested; }
 
 uint64_t sdlKeyPresses() { return keyPresses; }
 
@@ -258,30 +219,30 @@ void presentSdlFrame(bool whole) {
     bool blinkOn = blinkPhaseOn();
     composeFrame(rgb, blinkOn, screen.cursorVisible);
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface && rgb.size() == 640u * 400u) {
-        bool whole = presentForced || shownRgb.size() != rgb.size();
+    const PictureRect dest = surface ? pictureRect(surface->w, surface->h, pictureHeight()) : PictureRect{};
+    if (dest.w > 0 && dest.h > 0 && rgb.size() == 640u * 400u) {
+        const bool redrawAll = presentForced || shownRgb.size() != rgb.size();
         int first = 0, last = 399;
-        if (!whole) {
+        if (!redrawAll) {
             while (first < 400 && std::equal(&rgb[first * 640], &rgb[first * 640 + 640], &shownRgb[first * 640])) ++first;
             while (last >= first && std::equal(&rgb[last * 640], &rgb[last * 640 + 640], &shownRgb[last * 640])) --last;
         }
-        if (whole || first <= last) {
-            SDL_Rect dest = pictureRect(surface->w, surface->h);
-            int scale = dest.w / 640;
-            int oyFirst = whole ? 0 : first * dest.h / 400;
-            int oyLast = whole ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
+        if (redrawAll || first <= last) {
+            const int oyFirst = redrawAll ? 0 : first * dest.h / 400;
+            const int oyLast = redrawAll ? dest.h - 1 : std::min(dest.h - 1, ((last + 1) * dest.h + 399) / 400);
             rowBuffer.resize(static_cast<size_t>(dest.w));
             if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-            if (whole) SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
-            bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                          surface->format->format == SDL_PIXELFORMAT_ARGB8888;
-            int builtRow = -1;  // the output row rowBuffer holds, when it is one whole frame row
+            if (redrawAll) SDL_memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
+            const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+            int builtRow = -1;  // the frame row rowBuffer holds, when an output row shows one frame row only
             for (int oy = oyFirst; oy <= oyLast; ++oy) {
-                int row = oy * 400 / dest.h;
-                bool whole = (oy * 400) % dest.h <= dest.h - 400;  // lies inside one frame row
-                if (!(whole && builtRow == row)) {
-                    scaleRow(rgb, oy, dest.h, scale, rowBuffer.data());
-                    builtRow = whole ? row : -1;
+                const int row = oy * 400 / dest.h;
+                // Enlarged, an output row inside one frame row is the same as the row before it.
+                const bool oneFrameRow = dest.h >= 400 && (oy * 400) % dest.h <= dest.h - 400;
+                if (!(oneFrameRow && builtRow == row)) {
+                    pictureRow(rgb, dest, oy, rowBuffer.data());
+                    builtRow = oneFrameRow ? row : -1;
                 }
                 Uint8* target = static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(dest.y + oy) * surface->pitch +
                                 static_cast<size_t>(dest.x) * surface->format->BytesPerPixel;
@@ -292,7 +253,7 @@ void presentSdlFrame(bool whole) {
                                       surface->format->format, target, surface->pitch);
             }
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-            if (whole) {
+            if (redrawAll) {
                 SDL_UpdateWindowSurface(window);
             } else {
                 SDL_Rect strip{dest.x, dest.y + oyFirst, dest.w, oyLast - oyFirst + 1};
@@ -319,7 +280,7 @@ void sdlTextInput(bool on) {
     // Put the input method's candidate window at the field.
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    SDL_Rect dest = pictureRect(ww, wh);
+    const PictureRect dest = pictureRect(ww, wh, pictureHeight());
     const double toWindow = 1.0;
     SDL_Rect field;
     field.x = static_cast<int>((dest.x + (screen.printColumn - 1) * 8.0 * dest.w / 640) * toWindow);

@@ -12,10 +12,8 @@ std::string openSdlWindow(const Options& o);
 void closeSdlWindow();
 // Handles waiting events, waiting up to waitMs for the first (never past the
 // moment the next frame is due), then presents a frame if one is due.
-// Closing the window ends the program unless quitEnds is false, in which
-// case it only sets sdlQuitRequested.
-void pumpSdl(int waitMs, bool quitEnds = true);
-bool sdlQuitRequested();
+// Closing the window posts a close request (keyboard.h).
+void pumpSdl(int waitMs);
 // Key presses seen so far (any key), so a wait can end on any key.
 uint64_t sdlKeyPresses();
 // whole: redraw the whole window, not only the rows that changed.

@@ -120,3 +120,21 @@ TEST_F(MainFlow, DayLimitEndsTheRunBeforeTheNextDateAdvance) {
     for (int d = 0; d < 3; ++d) EXPECT_GE(game.dailyExpenses[d], 300000) << d;
     EXPECT_EQ(game.dailyExpenses[3], 0);
 }
+
+TEST_F(MainFlow, DaysAreUnsavedFromADateAdvanceUntilTheStoreIsSavedOrLoaded) {
+    game.storeUnsaved = true;  // as an earlier store would leave it
+    startStore(kStartRebuild);
+    EXPECT_FALSE(game.storeUnsaved) << "set up";
+    game.playMode = 1;  // no management phase
+
+    runDayCycle();
+    EXPECT_TRUE(game.storeUnsaved) << "advanced";
+    EXPECT_TRUE(saveStore());
+    EXPECT_FALSE(game.storeUnsaved) << "saved";
+
+    runDayCycle();
+    EXPECT_TRUE(game.storeUnsaved) << "advanced again";
+    loadStore(game.storeFileName);
+    EXPECT_FALSE(game.storeUnsaved) << "loaded";
+    EXPECT_EQ(game.day, 11);  // the saved day
+}

@@ -5,6 +5,9 @@
 #include "management/management_menu.h"
 #include "ui/files.h"
 
+#include <cstring>
+#include <memory>
+
 using namespace machines_test;
 
 namespace {
@@ -156,6 +159,90 @@ TEST_F(Management, EndingTheProgramSavesNothing) {
     EXPECT_EQ(run("<Esc><Up><Return>"), 0);
     EXPECT_FALSE(std::filesystem::exists(game.storeFileName));
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' '));
+}
+
+// Everything a player sees of the screen model.
+void expectSameScreen(const ScreenModel& a, const ScreenModel& b) {
+    for (int row = 1; row <= kTextRows; ++row)
+        for (int column = 1; column <= kTextColumns; ++column) {
+            const TextCell& x = a.cells[row - 1][column - 1];
+            const TextCell& y = b.cells[row - 1][column - 1];
+            ASSERT_TRUE(x.byte == y.byte && x.colour == y.colour) << "row " << row << " column " << column;
+        }
+    EXPECT_EQ(std::memcmp(a.pages, b.pages, sizeof a.pages), 0);
+    EXPECT_EQ(std::memcmp(a.palette, b.palette, sizeof a.palette), 0);
+    EXPECT_EQ(a.drawPage, b.drawPage);
+    EXPECT_EQ(a.shownPage, b.shownPage);
+    EXPECT_EQ(a.windowTop, b.windowTop);
+    EXPECT_EQ(a.windowBottom, b.windowBottom);
+    EXPECT_EQ(a.printRow, b.printRow);
+    EXPECT_EQ(a.printColumn, b.printColumn);
+    EXPECT_EQ(a.textColour, b.textColour);
+    EXPECT_EQ(a.cursorVisible, b.cursorVisible);
+}
+
+const char kEndEntry[] = "<Esc><Up><Return>";
+
+struct EndCase {
+    const char* what;
+    bool unsaved;
+    const char* answer;  // keys for the question
+    bool saveFails;
+    int status;          // 0: the program ended; 3: waiting in the menu
+    bool saved;
+};
+
+const EndCase kEndCases[] = {
+    {"nothing unsaved: ends at once", false, "", false, 0, false},
+    {"unsaved, save and quit", true, "<Return>", false, 0, true},
+    {"unsaved, quit without saving", true, "<Down><Return>", false, 0, false},
+    {"unsaved, go back", true, "<Down><Down><Return>", false, 3, false},
+    {"unsaved, Esc goes back", true, "<Esc>", false, 3, false},
+    {"unsaved, Up wraps to go back", true, "<Up><Return>", false, 3, false},
+    {"unsaved, the save fails: its window, then the menu", true, "<Return><Return>", true, 3, false},
+};
+
+TEST_F(Management, EndingAsksFirstWhenDaysAreUnsaved) {
+    EXPECT_EQ(run("<Esc><Up>"), 3);
+    const auto menu = std::make_unique<ScreenModel>(screen);
+    for (const EndCase& c : kEndCases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(game.storeFileName);
+        if (c.saveFails) std::filesystem::create_directories(game.storeFileName);  // a folder in its place
+        game.storeUnsaved = c.unsaved;
+        const int status = run(std::string(kEndEntry) + c.answer);
+        EXPECT_EQ(status, c.status);
+        if (c.saveFails)
+            EXPECT_TRUE(std::filesystem::is_directory(game.storeFileName)) << "the folder in the way is kept";
+        else
+            EXPECT_EQ(std::filesystem::exists(game.storeFileName), c.saved);
+        EXPECT_EQ(game.storeUnsaved, c.unsaved && !c.saved);
+        if (c.status == 3) {
+            // Back in the menu, exactly as before the question.
+            EXPECT_EQ(highlightedEntry(), 6);
+            expectSameScreen(screen, *menu);
+        }
+        if (c.status == 0) {
+            for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' '));
+        }
+    }
+    std::filesystem::remove_all(game.storeFileName);
+}
+
+TEST_F(Management, EndingQuestionOverTheMenu) {
+    game.storeUnsaved = true;
+    EXPECT_EQ(run(std::string(kEndEntry) + "<Down>"), 3);
+    expectFrameJoins(10, 22, 16, 38);
+    EXPECT_EQ(rowText(11, 24, 26), utf8("保存していない日があります"));
+    EXPECT_EQ(cellColour(11, 24), 4);
+    EXPECT_EQ(rowText(13, 28, 16), utf8("保存して終了する"));
+    EXPECT_EQ(rowText(14, 28, 18), utf8("保存せずに終了する"));
+    EXPECT_EQ(rowText(15, 28, 4), utf8("戻る"));
+    EXPECT_EQ(cellColour(13, 28), 0);
+    EXPECT_EQ(cellColour(14, 28), 4);  // the highlight moved down
+    // The backdrop lies over the shown page.
+    EXPECT_EQ(readPoint(screen.shownPage, 8 * 30, 16 * 12), 9);
+    EXPECT_EQ(readPoint(screen.shownPage, 8 * 22 - 10, 16 * 12), 8);
 }
 
 TEST_F(Management, RefusalsBeep) {

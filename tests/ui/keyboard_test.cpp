@@ -99,4 +99,80 @@ TEST_F(Keyboard, HeadlessWithoutScriptEndsWhenWaiting) {
     EXPECT_EQ(endStatus(waitKey), 3);
 }
 
+// A close handler that counts its calls, reads one key as a question
+// would, and can post another request meanwhile.
+int closeAnswers = 0;
+bool closeAgainWhileAnswering = false;
+KeyCode answerKey;
+
+void countingCloseHandler() {
+    ++closeAnswers;
+    if (closeAgainWhileAnswering) {
+        closeAgainWhileAnswering = false;
+        requestClose();
+    }
+    answerKey = waitKey();
+}
+
+TEST_F(Keyboard, CloseRequestWithoutHandlerEndsAtTheNextKeyRead) {
+    for (KeyCode (*read)() : {readKey, waitKey}) {
+        resetKeyboard();
+        pushKey("a");
+        requestClose();
+        EXPECT_TRUE(closeRequested());
+        EXPECT_EQ(endStatus(read), 0);
+        EXPECT_FALSE(closeRequested());
+    }
+}
+
+TEST_F(Keyboard, CloseRequestIsAnsweredOnceByTheHandlerAndTheReadGoesOn) {
+    struct Case {
+        const char* what;
+        bool dayPoll;
+    } cases[] = {{"a key read", false}, {"the business day's poll", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetKeyboard();
+        closeAnswers = 0;
+        setCloseHandler(countingCloseHandler);
+        setDayKeyEvents(c.dayPoll);
+        useKeyScript({kKeyReturn, kKeyLeft, kKeyDown});
+        requestClose();
+        // The handler takes its own key first; the screen's read then goes on.
+        EXPECT_EQ(c.dayPoll ? pollDayKey() : readKey(), kKeyLeft);
+        EXPECT_EQ(answerKey, kKeyReturn);
+        EXPECT_EQ(closeAnswers, 1);
+        EXPECT_EQ(c.dayPoll ? pollDayKey() : readKey(), kKeyDown);
+        EXPECT_EQ(closeAnswers, 1);
+    }
+    // Without day events the poll leaves the request to the next key read.
+    resetKeyboard();
+    closeAnswers = 0;
+    setCloseHandler(countingCloseHandler);
+    useKeyScript({kKeyReturn});
+    requestClose();
+    EXPECT_EQ(pollDayKey(), "");
+    EXPECT_EQ(closeAnswers, 0);
+    EXPECT_EQ(readKey(), "");
+    EXPECT_EQ(closeAnswers, 1);
+}
+
+TEST_F(Keyboard, CloseRequestDuringTheAnswerWaitsForTheNextRead) {
+    closeAnswers = 0;
+    closeAgainWhileAnswering = true;
+    setCloseHandler(countingCloseHandler);
+    useKeyScript({"1", "2", "x"});
+    requestClose();
+    EXPECT_EQ(readKey(), "x");  // the second request is answered before the read goes on
+    EXPECT_EQ(closeAnswers, 2);
+    EXPECT_EQ(answerKey, "2");
+
+    // A reset drops the request and the handler.
+    requestClose();
+    resetKeyboard();
+    EXPECT_FALSE(closeRequested());
+    requestClose();
+    EXPECT_EQ(endStatus(readKey), 0);
+}
+
 }  // namespace

@@ -1,0 +1,125 @@
+// The question before the program ends with unsaved days, in a window over
+// the screen that is up. The screen model is copied whole before and put
+// back afterwards, so that the question can come on any screen, even in the
+// middle of another window.
+#include "core/quit_question.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "storage/store_file.h"
+#include "ui/keyboard.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int kTopRow = 10;
+constexpr int kLeftColumn = 22;
+constexpr int kInnerColumns = 34;
+constexpr int kChoiceIndent = 4;
+constexpr int kFirstChoiceRow = kTopRow + 3;
+constexpr int kChoiceColumn = kLeftColumn + 2 + kChoiceIndent;
+constexpr int kBackdropColour = 9;
+constexpr int kOutlineColour = 8;
+
+const char kUnsavedPrompt[] = "保存していない日があります";
+const std::vector<std::string> kUnsavedChoices = {"保存して終了する", "保存せずに終了する", "戻る"};
+enum UnsavedChoice { saveAndQuit, quitUnsaved, goBack };
+
+const char kDayPrompt[] = "営業中の一日は保存できません";
+const std::vector<std::string> kDayChoices = {"営業を続ける", "保存せずに終了する"};
+enum DayChoice { goOn, quitDay };
+
+std::string padded(const std::string& text, int columns) {
+    return text + std::string(static_cast<size_t>(columns) - text.size(), ' ');
+}
+
+std::vector<std::string> questionFrame(const std::string& prompt, const std::vector<std::string>& choices) {
+    std::string rule;
+    for (int k = 0; k < kInnerColumns / 2; ++k) rule += "─";
+    std::vector<std::string> lines = {"┌" + rule + "┐", "│" + padded(prompt, kInnerColumns) + "│",
+                                      "│" + std::string(kInnerColumns, ' ') + "│"};
+    for (const std::string& choice : choices)
+        lines.push_back("│" + std::string(kChoiceIndent, ' ') + padded(choice, kInnerColumns - kChoiceIndent) + "│");
+    lines.push_back("└" + rule + "┘");
+    return lines;
+}
+
+// The window's key loop: Up and Down move over the choices (wrapping),
+// Return takes the highlighted one, Esc takes escChoice. The first choice is
+// highlighted at the start: the one that loses nothing.
+int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
+    int index = 0;
+    flushKeyboard();
+    for (;;) {
+        printAt(kFirstChoiceRow + index, kChoiceColumn, 4, choices[static_cast<size_t>(index)]);
+        const KeyCode key = waitKey();
+        if (key == kKeyReturn) return index;
+        if (key == kKeyEsc) return escChoice;
+        if (key != kKeyUp && key != kKeyDown) continue;
+        printAt(kFirstChoiceRow + index, kChoiceColumn, 0, choices[static_cast<size_t>(index)]);
+        const int count = static_cast<int>(choices.size());
+        index = (index + (key == kKeyDown ? 1 : count - 1)) % count;
+    }
+}
+
+// The screen as it was before the question, with the keyboard modes that go
+// with it.
+struct SavedScreen {
+    std::unique_ptr<ScreenModel> model = std::make_unique<ScreenModel>(screen);
+    bool dayKeyEvents = dayKeyEventsOn();
+    bool textInput = textInputOn();
+};
+
+void restoreScreen(const SavedScreen& saved) {
+    const uint64_t changes = screen.changeCount;
+    screen = *saved.model;
+    screen.changeCount = changes + 1;  // the backend must present it again
+    setTextInput(saved.textInput);
+    setDayKeyEvents(saved.dayKeyEvents);
+}
+
+// Shows the question over the shown page and returns the choice; the
+// screen stays as the question left it until restoreScreen.
+int ask(const std::string& prompt, const std::vector<std::string>& choices, int escChoice) {
+    setDayKeyEvents(false);  // the cursor keys are the question's now
+    setTextInput(false);
+    hideCursor();
+    setTextWindow();
+    const std::vector<std::string> frame = questionFrame(prompt, choices);
+    const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
+    const int right = kLeftColumn + kInnerColumns + 3;
+    setDrawPage(screen.shownPage);
+    fillBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kBackdropColour);
+    drawBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kOutlineColour);
+    setTextColour(0);
+    printFrame(frame, kTopRow, kLeftColumn);
+    printAt(kTopRow + 1, kLeftColumn + 2, 4, prompt);
+    for (size_t k = 0; k < choices.size(); ++k) printAt(kFirstChoiceRow + static_cast<int>(k), kChoiceColumn, 0, choices[k]);
+    return chooseFrom(choices, escChoice);
+}
+
+}  // namespace
+
+bool mayEndProgram() {
+    if (!game.storeUnsaved) return true;
+    const SavedScreen saved;
+    const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack);
+    const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
+    restoreScreen(saved);
+    return ends;
+}
+
+void answerCloseRequest() {
+    if (game.dayInProgress) {
+        const SavedScreen saved;
+        const int choice = ask(kDayPrompt, kDayChoices, goOn);
+        restoreScreen(saved);
+        if (choice == quitDay) endProgram(0);
+        return;
+    }
+    if (mayEndProgram()) endProgram(0);
+}
