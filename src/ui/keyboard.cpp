@@ -39,6 +39,7 @@ bool dayEventsOn = false;
 bool textInput = false;
 int emptyReads = 0;
 bool closePending = false;
+bool endPending = false;
 bool answeringClose = false;
 void (*closeHandler)() = nullptr;
 
@@ -61,6 +62,7 @@ KeyCode takeBuffered() {
 // answered. The handler reads keys itself, so it is not entered again from
 // inside.
 void takeCloseRequest() {
+    if (endPending) endProgram(0);
     if (answeringClose) return;
     while (closePending) {
         closePending = false;
@@ -150,12 +152,15 @@ void pushKey(const KeyCode& key) {
 
 void requestClose() { closePending = true; }
 
-bool closeRequested() { return closePending; }
+void requestEnd() { endPending = true; }
+
+bool closeRequested() { return closePending || endPending; }
 
 void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
 void resetKeyboard() {
     closePending = false;
+    endPending = false;
     closeHandler = nullptr;
     keyBuffer.clear();
     dayEvents.clear();

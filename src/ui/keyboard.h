@@ -60,6 +60,9 @@ bool textInputOn();
 // one, a request ends the program at once (status 0). A request that comes
 // while the handler runs is answered when it has returned.
 void requestClose();
+// An interrupt or termination signal: the next key read ends the program at
+// once (status 0), without a question, as such a signal always has.
+void requestEnd();
 bool closeRequested();
 void setCloseHandler(void (*handler)());
 

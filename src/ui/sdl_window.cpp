@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +19,10 @@
 #include "ui/sound.h"
 
 namespace {
+
+// Set by SIGINT and SIGTERM; the next pump turns it into an end request.
+volatile std::sig_atomic_t endSignal = 0;
+void onEndSignal(int) { endSignal = 1; }
 
 constexpr int kFrameMs = 16;  // at most about 60 frames a second
 
@@ -138,6 +143,11 @@ std::string openSdlWindow(const Options& o) {
     // The window surface is drawn by software and sent to the display
     // directly (shared memory on X11), without a 3D renderer in between.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL would turn SIGINT and SIGTERM into a window close, which asks about
+    // unsaved days; a signal ends the program at once instead, as it did.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGINT, onEndSignal);
+    std::signal(SIGTERM, onEndSignal);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
 
@@ -206,6 +216,7 @@ void pumpSdl(int waitMs) {
         if (wait > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(wait)) : SDL_PollEvent(&e)) handleEvent(e);
     }
     while (SDL_PollEvent(&e)) handleEvent(e);
+    if (endSignal) requestEnd();
     presentIfDue();
 }
 

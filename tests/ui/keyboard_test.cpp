@@ -157,6 +157,34 @@ TEST_F(Keyboard, CloseRequestIsAnsweredOnceByTheHandlerAndTheReadGoesOn) {
     EXPECT_EQ(closeAnswers, 1);
 }
 
+// A signal's end request ends at once, even with a handler that would ask,
+// and even while a question is being answered.
+void endingCloseHandler() {
+    ++closeAnswers;
+    requestEnd();
+    answerKey = waitKey();
+}
+
+TEST_F(Keyboard, EndRequestEndsWithoutAskingTheHandler) {
+    closeAnswers = 0;
+    setCloseHandler(countingCloseHandler);
+    useKeyScript({"1", "2"});
+    requestEnd();
+    EXPECT_TRUE(closeRequested());
+    EXPECT_EQ(endStatus(readKey), 0);
+    EXPECT_EQ(closeAnswers, 0);
+
+    resetKeyboard();
+    closeAnswers = 0;
+    answerKey = {};
+    setCloseHandler(endingCloseHandler);
+    useKeyScript({"1", "2"});
+    requestClose();
+    EXPECT_EQ(endStatus(readKey), 0);
+    EXPECT_EQ(closeAnswers, 1);
+    EXPECT_EQ(answerKey, "") << "the question's own read ends the program";
+}
+
 TEST_F(Keyboard, CloseRequestDuringTheAnswerWaitsForTheNextRead) {
     closeAnswers = 0;
     closeAgainWhileAnswering = true;
