@@ -363,7 +363,9 @@ TEST_F(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewSave) {
 
     std::mt19937 random(20240611);
     int killsMidSave = 0;
-    for (int round = 0; round < 25; ++round) {
+    // At least 25 rounds, and more (a bounded number) until a kill has landed
+    // inside a save: on a loaded machine most kills fall between saves.
+    for (int round = 0; round < 25 || (killsMidSave == 0 && round < 400); ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
