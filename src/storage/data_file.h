@@ -21,7 +21,8 @@ void writeDataFileHeader(std::string& out);
 // missing or changed file ends the program with its message.
 void loadDataFile();
 // Reads the starting store's business settings and, for scenarios 1 and 2,
-// its hall.
+// its hall and the spins after a jackpot that follow it (0 for every island
+// when the file ends with the hall).
 void loadStartingStore(int scenario);
 // Rewrites the guard line and the four path settings in place; the rest of
 // the file keeps its place.

@@ -76,6 +76,7 @@ std::string storeFileText() {
     writeStoreStatus(out);
     writeStoreSettings(out);
     writeHall(out);
+    writeSpinsAfterJackpot(out);
     return out;
 }
 
@@ -139,6 +140,16 @@ static void readStoreStatus(ItemReader& reader) {
     }
 }
 
+void writeSpinsAfterJackpot(std::string& out) {
+    for (int16_t spins : game.islandSpinsAfterJackpot) writeIntegerItem(out, spins);
+}
+
+void readSpinsAfterJackpot(ItemReader& reader) {
+    const bool present = !itemsAtEnd(reader);
+    for (int i = 0; i < kIslandCount; ++i)
+        game.islandSpinsAfterJackpot[i] = present ? readIntegerItem(reader, at("islandSpinsAfterJackpot", i)) : 0;
+}
+
 void readStoreSettings(ItemReader& reader) {
     game.nailLevel = readIntegerItem(reader, "nailLevel");
     game.exchangeRate = readIntegerItem(reader, "exchangeRate");
@@ -196,5 +207,6 @@ void loadStore(const std::string& fileName) {
     readStoreStatus(reader);
     readStoreSettings(reader);
     readHall(reader);
+    readSpinsAfterJackpot(reader);
     closeItemReader(reader);
 }

@@ -1,0 +1,91 @@
+// A store saved and continued plays on exactly as the store that never
+// stopped: the save holds everything the following days depend on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/screen_test_support.h"
+#include "core/csv_log.h"
+#include "core/game_state.h"
+#include "core/main_flow.h"
+#include "saved_store.h"
+#include "storage/data_file.h"
+#include "storage/store_file.h"
+#include "ui/clock.h"
+#include "ui/options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGameFolder = fs::path(NEBO_BINARY_DIR) / "game";
+
+// The figures of the next business days (a closed day gives no line), with
+// every reseed from a fixed sequence.
+std::vector<std::string> playDays(int days) {
+    setSeedBase(true, 900);
+    std::vector<std::string> lines;
+    while (static_cast<int>(lines.size()) < days) {
+        runDayCycle();
+        if (game.dayType != 5) lines.push_back(csvDayLine());
+    }
+    return lines;
+}
+
+class ContinuedPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = test_support::makeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        savedOptions = options;
+    }
+    void TearDown() override {
+        options = savedOptions;
+        setSeedBase(false, 0);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    // The shipped rebuild store after cycles day cycles in automatic play,
+    // saved; returns the save's name.
+    std::string playAndSave(int cycles) {
+        release_test::startStore(kGameFolder, folder);
+        game.reportPath = folder;
+        game.playMode = 1;  // no management phase while the funds last
+        game.autoReportMode = 0;
+        setSeedBase(true, 77);
+        for (int cycle = 0; cycle < cycles; ++cycle) runDayCycle();
+        saveStore();
+        return game.storeFileName;
+    }
+    // The save loaded into a fresh game state, as the opening does it.
+    void continueSaved(const std::string& fileName) {
+        resetGameState();
+        resetScreen();
+        options.folder = kGameFolder.string() + "/";
+        loadDataFile();
+        options = savedOptions;
+        game.storeDataPath = folder;
+        game.reportPath = folder;
+        loadStore(fileName);
+        buildStoreFileNames();
+    }
+    std::string folder;
+    Options savedOptions;
+};
+
+}  // namespace
+
+TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
+    // Saved in the first management phase, before any business day.
+    for (int cycles : {0}) {
+        SCOPED_TRACE("saved after " + std::to_string(cycles) + " day cycles");
+        const std::string fileName = playAndSave(cycles);
+        // The starting store's islands play on after a jackpot.
+        for (int i = 0; i < kIslandCount; ++i) ASSERT_GT(game.islandSpinsAfterJackpot[i], 0) << i;
+        const std::vector<std::string> neverStopped = playDays(7);
+        continueSaved(fileName);
+        EXPECT_EQ(playDays(7), neverStopped);
+    }
+}
