@@ -180,7 +180,7 @@ void takeDayEvents() {
 void processSlot(int s) {
     bool leaves = false;
     if (game.slotOccupant[s] > 0) {
-        game.slotTimeCredit[s] = static_cast<int16_t>(game.slotTimeCredit[s] + kStepSeconds);
+        game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
         const int credit = game.slotTimeCredit[s];
         if (credit > 0) {
             const int m = clampIndex(game.slotKakuhenCount[s], 2);

@@ -229,3 +229,30 @@ TEST_F(BusinessDay, SameSeedSameDay) {
     game = start;
     EXPECT_EQ(runDay(), first);
 }
+
+// Customers whose steps cannot spend their time (spins and jackpots take
+// no seconds) gain 600 seconds a step: the credit stops at the top of its
+// 16-bit range, so they play every step of every day and the credit left
+// at a seat passes on to the next day's customer there.
+TEST_F(BusinessDay, TimeCreditThatCannotBeSpentStopsAtTheTop) {
+    for (int i = 0; i < kIslandCount; ++i) {
+        game.islandSpinSeconds[i] = {0, 0, 0};
+        game.islandJackpotSeconds[i] = 0;
+        game.islandMachineType[i] = 0;  // no outcome: every step lends its balls
+    }
+    game.showMachineStates = 0;
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        game.slotOccupant.fill(0);  // the morning reset
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int s = 0; s < kSlotsPerIsland; ++s) game.slotOccupant[s] = 1;  // island 0 full from opening
+        runBusinessDay();
+        for (int s = 0; s < kSlotsPerIsland; ++s) {
+            EXPECT_EQ(game.slotTimeCredit[s], 32767) << s;
+            // 72 steps of 125 lent balls: no step without play.
+            EXPECT_EQ(game.slotDailyBallsIn[s][0], 72 * 125) << s;
+        }
+        for (int s = kSlotsPerIsland; s < kSlotCount; ++s) ASSERT_GE(game.slotTimeCredit[s], 0) << s;
+    }
+}

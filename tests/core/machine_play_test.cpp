@@ -174,3 +174,32 @@ TEST(MachinePlay, JackpotRateFollowsOdds) {
     const double spins = static_cast<double>(drawCount - before - jackpots);  // symbol draws excluded
     EXPECT_NEAR(jackpots / spins, 1.0 / 20, 0.003);
 }
+
+// The time credit spent by spins and jackpots stops at the bottom of its
+// 16-bit range instead of wrapping round to a large credit.
+TEST(MachinePlay, TimeCreditSpentStopsAtTheBottomOfItsRange) {
+    struct Case {
+        int creditBefore;
+        bool jackpot;  // on the first spin (30 s); otherwise 25 misses
+        int jackpotSeconds;
+        int creditAfter;
+    };
+    const Case cases[] = {
+        {100, false, 30, 100 - 25 * 10},
+        {-32700, false, 30, -32768},  // 250 s of spins
+        {-32000, true, 900, -32768},  // a spin and a jackpot
+        {-32000, true, 30, -32000 - 10 - 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "credit " << c.creditBefore << " jackpot " << c.jackpot);
+        setUpMachine(0);
+        game.slotOccupant[kSlot] = 1;
+        game.slotTimeCredit[kSlot] = static_cast<int16_t>(c.creditBefore);
+        game.islandJackpotSeconds[0] = static_cast<int16_t>(c.jackpotSeconds);
+        forceDraws(c.jackpot ? std::vector<float>{kJackpot} : std::vector<float>(25, kMiss));
+        playSlot(kSlot);
+        EXPECT_EQ(forcedDrawsRemaining(), 0);
+        EXPECT_EQ(game.slotTimeCredit[kSlot], c.creditAfter);
+    }
+    forceDraws({});
+}
