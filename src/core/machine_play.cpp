@@ -197,9 +197,12 @@ void playSpins(int s, int i, int n) {
         ++spins;
         credit = movedTimeCredit(credit, -spinSeconds);
         n = static_cast<int16_t>(n - ballsPerSpin);
-        // INT(RND * odds + 1) = 1
-        const float x = (forced ? dayRnd() : rndFrom(local)) * odds + 1.0f;
-        if (x >= 1.0f && x < 2.0f) [[unlikely]] {
+        // INT(RND * odds + 1) = 1, taken as INT(RND * odds) = 0: the sum
+        // rounds up to 2 at the largest draw, which would make odds 1 miss.
+        // For odds >= 1 the product stays below odds, so the draw lies in
+        // 1 ... odds; odds of 0 or below keep their old meaning.
+        const float x = (forced ? dayRnd() : rndFrom(local)) * odds;
+        if (x >= 0.0f && x < 1.0f) [[unlikely]] {
             game.slotTimeCredit[s] = static_cast<int16_t>(credit);
             if (!forced) randomState = local;
             n = jackpot(s, i, n);
