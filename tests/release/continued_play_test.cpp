@@ -50,11 +50,12 @@ protected:
     // The shipped rebuild store after cycles day cycles in automatic play,
     // saved; returns the save's name.
     std::string playAndSave(int cycles) {
+        setSeedBase(true, 77);  // the starting reputation too
         release_test::startStore(kGameFolder, folder);
         game.reportPath = folder;
-        game.playMode = 1;  // no management phase while the funds last
+        game.playMode = 1;  // no management phase while the funds last,
+        game.funds = 50000000;  // and they last
         game.autoReportMode = 0;
-        setSeedBase(true, 77);
         for (int cycle = 0; cycle < cycles; ++cycle) runDayCycle();
         saveStore();
         return game.storeFileName;
