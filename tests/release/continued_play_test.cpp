@@ -2,6 +2,7 @@
 // stopped: the save holds everything the following days depend on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/csv_log.h"
 #include "core/game_state.h"
 #include "core/main_flow.h"
+#include "program_run.h"
 #include "saved_store.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
@@ -89,4 +91,30 @@ TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
         continueSaved(fileName);
         EXPECT_EQ(playDays(7), neverStopped);
     }
+}
+
+// The real program: a new store equipped with twelve islands and saved in
+// its first management phase plays on; a second run continues the save.
+// With --seed=N for the first run and N + 1 for the second, the second
+// run's first reseed (its first business day) is the first run's second,
+// so both play the same days.
+TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
+    release_test::GameFolder game("continued");
+    std::string equip;
+    for (int island = 0; island < kIslandCount; ++island) {
+        if (island > 0) equip += "<Esc><Down>";                  // the next island
+        equip += "<Esc><Down><Down><Down><Down><Return><Return><Return>";  // its first model
+    }
+    const std::string saveAndGoOn = "<Up><Return><Down><Down><Return>";  // データの保存, 営業を続ける
+    const std::string automatic = "<Help><Return><Return><Esc>";
+    const release_test::RunEnd first = game.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
+                                                {"--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
+    ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
+    const release_test::RunEnd second =
+        game.run("<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>" + automatic,
+                 {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
+    ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
+    const std::string played = release_test::readAll(game.dir / "first.csv");
+    EXPECT_GE(std::count(played.begin(), played.end(), '\n'), 6) << played;  // a header and business days
+    EXPECT_EQ(release_test::readAll(game.dir / "second.csv"), played);
 }
