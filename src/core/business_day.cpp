@@ -107,8 +107,8 @@ void prepareSlot(int s) {
 }
 
 int16_t drawCustomerKind() {
-    if (game.dayType <= 2) return static_cast<int16_t>(std::floor(dayRnd() * 4.0f + 1.0f));
-    const int r = static_cast<int>(std::floor(dayRnd() * 10.0f));
+    if (game.dayType <= 2) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
+    const int r = drawBelow(dayRnd(), 10);
     if (game.weekday <= 4) return r == 0 ? 1 : r <= 2 ? 2 : r <= 5 ? 3 : 4;
     return r == 0 ? 1 : r <= 3 ? 2 : r <= 6 ? 3 : 4;
 }
@@ -143,7 +143,7 @@ void arrivals(int i) {
     while (a > 0) {
         // i * 15 + INT(RND * 15): the same seat as INT(RND * 15 + i * 15),
         // without the single-precision sum rounding up onto the next island.
-        const int s = first + clampIndex(static_cast<int>(std::floor(dayRnd() * 15.0f)), 14);
+        const int s = first + drawBelow(dayRnd(), kSlotsPerIsland);
         if (game.slotOccupant[s] != 0) continue;
         --a;
         ++game.islandCustomerSteps[i];
@@ -159,7 +159,7 @@ void drawProcessOrder() {
     game.slotPicked.fill(0);
     for (int k = 0; k < kSlotCount; ++k) {
         int s;
-        do s = clampIndex(static_cast<int>(std::floor(dayRnd() * 180.0f)), kSlotCount - 1);
+        do s = drawBelow(dayRnd(), kSlotCount);
         while (game.slotPicked[s] != 0);
         game.processOrder[k] = static_cast<int16_t>(s);
         game.slotPicked[s] = -1;
@@ -180,7 +180,7 @@ void takeDayEvents() {
 void processSlot(int s) {
     bool leaves = false;
     if (game.slotOccupant[s] > 0) {
-        game.slotTimeCredit[s] = static_cast<int16_t>(game.slotTimeCredit[s] + kStepSeconds);
+        game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
         const int credit = game.slotTimeCredit[s];
         if (credit > 0) {
             const int m = clampIndex(game.slotKakuhenCount[s], 2);

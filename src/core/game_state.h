@@ -77,7 +77,7 @@ struct GameState {
     Table<int16_t, kIslandCount> islandJackpotSeconds{};
     Table<int16_t, kIslandCount> islandLuckyPercent{};
     Table<int16_t, kIslandCount> islandLuckyExchangeLimit{};
-    Table<int16_t, kIslandCount> islandSpinsAfterJackpot{};  // not saved
+    Table<int16_t, kIslandCount> islandSpinsAfterJackpot{};  // saved after the hall
     Table<float, kIslandCount> islandPopularityBase{};
     Table<int16_t, kIslandCount> islandModelAge{};
     Table2<float, kIslandCount, kHistoryDays> islandPopularity{};

@@ -143,7 +143,7 @@ int modeIndex(int s) {
 // Returns the budget for the spins played on after it.
 int jackpot(int s, int i, int n) {
     ++game.slotJackpotsToday[s];
-    game.slotTimeCredit[s] = static_cast<int16_t>(game.slotTimeCredit[s] - game.islandJackpotSeconds[i]);
+    game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], -game.islandJackpotSeconds[i]);
     const int type = game.islandMachineType[i];
     if (type >= 1 && type <= 8) {
         const int r = static_cast<int>(std::floor(dayRnd() * 100.0f));
@@ -195,11 +195,14 @@ void playSpins(int s, int i, int n) {
     // A model whose every spin wins and plays on would never end its step.
     while (n > 0 && spins < kMaxSpinsPerStep) {
         ++spins;
-        credit = static_cast<int16_t>(credit - spinSeconds);
+        credit = movedTimeCredit(credit, -spinSeconds);
         n = static_cast<int16_t>(n - ballsPerSpin);
-        // INT(RND * odds + 1) = 1
-        const float x = (forced ? dayRnd() : rndFrom(local)) * odds + 1.0f;
-        if (x >= 1.0f && x < 2.0f) [[unlikely]] {
+        // INT(RND * odds + 1) = 1, taken as INT(RND * odds) = 0: the sum
+        // rounds up to 2 at the largest draw, which would make odds 1 miss.
+        // For odds >= 1 the product stays below odds, so the draw lies in
+        // 1 ... odds; odds of 0 or below keep their old meaning.
+        const float x = (forced ? dayRnd() : rndFrom(local)) * odds;
+        if (x >= 0.0f && x < 1.0f) [[unlikely]] {
             game.slotTimeCredit[s] = static_cast<int16_t>(credit);
             if (!forced) randomState = local;
             n = jackpot(s, i, n);

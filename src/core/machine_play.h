@@ -28,5 +28,14 @@ void forceDraws(const std::vector<float>& values);
 // Forced draws not yet used.
 int forcedDrawsRemaining();
 
+// A time credit moved on by seconds (the step's gain, a spin's or a
+// jackpot's cost), held within the 16-bit range of slotTimeCredit: a
+// customer whose steps cannot spend their time stays at the top instead of
+// wrapping round to a large negative credit, and so does a cost at the bottom.
+inline int16_t movedTimeCredit(int credit, int seconds) {
+    const int moved = credit + seconds;
+    return static_cast<int16_t>(moved > 32767 ? 32767 : moved < -32768 ? -32768 : moved);
+}
+
 // Plays slot s for one step (the caller has decided that its customer plays).
 void playSlot(int s);

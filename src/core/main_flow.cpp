@@ -4,6 +4,7 @@
 #include "core/calendar.h"
 #include "core/end_of_day.h"
 #include "core/game_state.h"
+#include "core/machine_play.h"
 #include "core/quit_question.h"
 #include "core/random.h"
 #include "machines/model_file.h"
@@ -40,7 +41,7 @@ void clearHallText() {
 
 void prepareBusinessDay() {
     reseedRandom();
-    game.romOffer = static_cast<int16_t>(static_cast<int>(rnd() * 2 + 1));
+    game.romOffer = static_cast<int16_t>(1 + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
     game.crBoughtFlag = 0;
     game.dayBallsPaidOut = 0;
     game.dayBallsLent = 0;

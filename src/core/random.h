@@ -31,6 +31,17 @@ inline float rndFrom(RandomState& state) {
 // precision: rnd() * 15 + 165 can round up to 180.)
 inline float rnd() { return rndFrom(randomState); }
 
+// The largest value the source returns.
+constexpr float kLargestRnd = 1.0f - 1.0f / 16777216.0f;
+
+// INT(r * n) for a draw r, kept within 0 ... n - 1 (n >= 1). A draw of
+// INT(RND * n + k) is k + drawBelow(r, n): the sum in single precision
+// rounds up to n + k at the largest draw.
+inline int drawBelow(float r, int n) {
+    const int k = static_cast<int>(r * static_cast<float>(n));  // r >= 0: truncation is INT
+    return k < 0 ? 0 : k >= n ? n - 1 : k;
+}
+
 void seedRandom(uint64_t seed);
 // Reseeds from the clock (each reseed differs; fixed sequence with --seed).
 void reseedRandom();

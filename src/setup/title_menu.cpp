@@ -97,7 +97,8 @@ void startNewStore() {
     const int location = game.locationType;
     for (int i = 0; i < kReputationSampleCount; ++i) {
         const float r = rnd();
-        game.reputationSamples[i] = static_cast<float>(static_cast<int>((location + 6) * r + 5 - location)) / 10.0f;
+        // INT((location + 6) * RND + 5 - location): 5 - location ... 10
+        game.reputationSamples[i] = static_cast<float>(5 - location + drawBelow(r, location + 6)) / 10.0f;
     }
 
     loadStartingStore(game.scenario);

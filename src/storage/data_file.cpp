@@ -148,7 +148,10 @@ void loadStartingStore(int scenario) {
         fatalError(kChanged);
     }
     readStoreSettings(reader);
-    if (scenario == 1 || scenario == 2) readHall(reader);
+    if (scenario == 1 || scenario == 2) {
+        readHall(reader);
+        readSpinsAfterJackpot(reader);
+    }
     closeItemReader(reader);
 }
 

@@ -23,7 +23,8 @@ void writeDataFileHeader(std::string& out);
 // the items go on at byte 160; another header is read item by item.
 void loadDataFile();
 // Reads the starting store's business settings and, for scenarios 1 and 2,
-// its hall.
+// its hall and the spins after a jackpot that follow it (0 for every island
+// when the file ends with the hall).
 void loadStartingStore(int scenario);
 // Rewrites the guard line and the four path settings in place; the rest of
 // the file keeps its place. A header of another size is not touched: that,

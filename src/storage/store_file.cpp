@@ -132,6 +132,7 @@ std::string storeFileText() {
     writeStoreStatus(out);
     writeStoreSettings(out);
     writeHall(out);
+    writeSpinsAfterJackpot(out);
     return out;
 }
 
@@ -199,6 +200,16 @@ static void readStoreStatus(ItemReader& reader) {
     }
 }
 
+void writeSpinsAfterJackpot(std::string& out) {
+    for (int16_t spins : game.islandSpinsAfterJackpot) writeIntegerItem(out, spins);
+}
+
+void readSpinsAfterJackpot(ItemReader& reader) {
+    const bool present = !itemsAtEnd(reader);
+    for (int i = 0; i < kIslandCount; ++i)
+        game.islandSpinsAfterJackpot[i] = present ? readIntegerItem(reader, at("islandSpinsAfterJackpot", i)) : 0;
+}
+
 void readStoreSettings(ItemReader& reader) {
     game.nailLevel = readIntegerItem(reader, "nailLevel");
     game.exchangeRate = readIntegerItem(reader, "exchangeRate");
@@ -256,6 +267,7 @@ void loadStore(const std::string& fileName) {
     readStoreStatus(reader);
     readStoreSettings(reader);
     readHall(reader);
+    readSpinsAfterJackpot(reader);
     closeItemReader(reader);
     game.storeUnsaved = false;
 }

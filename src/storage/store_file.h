@@ -19,6 +19,14 @@ void buildStoreFileNames();
 
 // The store's status block: guard line, identity, calendar and histories.
 void writeStoreStatus(std::string& out);
+// The optional items after the hall: the spins each island plays on after
+// a jackpot (12 integers). The hall block has no place for them, so a save
+// file and the data file's starting store carry them at their end.
+void writeSpinsAfterJackpot(std::string& out);
+// Reads those items when the file holds more after the hall; a file that
+// ends with the hall (one written before they were added) gives every
+// island 0.
+void readSpinsAfterJackpot(ItemReader& reader);
 // The whole save file of the store in the game state.
 std::string storeFileText();
 

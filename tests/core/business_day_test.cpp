@@ -229,3 +229,77 @@ TEST_F(BusinessDay, SameSeedSameDay) {
     game = start;
     EXPECT_EQ(runDay(), first);
 }
+
+// The kind of a new customer at the edges of its draw: INT(RND * 4 + 1) on
+// a new-opening day, INT(RND * 10) by the weekday's table otherwise; the
+// largest value the source returns gives kind 4, never 5.
+TEST_F(BusinessDay, NewCustomersKindAtTheEdgesOfItsDraw) {
+    struct Case {
+        int dayType, weekday;
+        std::vector<float> kindDraws;
+        std::vector<int> kinds;
+    };
+    const Case cases[] = {
+        {0, 1, {0.0f, 0.2499999f, 0.25f, 0.5f, 0.75f, kLargestRnd}, {1, 1, 2, 3, 4, 4}},
+        {2, 6, {0.0f, 0.25f, 0.5f, 0.7499999f, kLargestRnd}, {1, 2, 3, 3, 4}},
+        {3, 1, {0.0f, 0.1f, 0.2999999f, 0.3f, 0.6f, kLargestRnd}, {1, 2, 2, 3, 4, 4}},
+        {4, 5, {0.0f, 0.3999999f, 0.4f, 0.7f, kLargestRnd}, {1, 2, 3, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day type " << c.dayType << " weekday " << c.weekday);
+        game.dayType = static_cast<int16_t>(c.dayType);
+        game.weekday = static_cast<int16_t>(c.weekday);
+        game.closingMinutes.fill(660);  // arrivals in the first step even with a cutoff an hour before closing
+        game.showMachineStates = 0;
+        game.slotOccupant.fill(0);
+        for (int i = 0; i < kIslandCount; ++i) game.islandMachineType[i] = 0;  // no box for a jackpot
+        runDayStart();
+        setDayKeyEvents(false);
+        const int arrivals = static_cast<int>(c.kinds.size());
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandArrivalMin[i] = {0, 0};
+            game.islandArrivalMax[i] = {0, 0};
+        }
+        game.islandArrivalMin[0] = {static_cast<int16_t>(arrivals), static_cast<int16_t>(arrivals)};
+        game.islandArrivalMax[0] = game.islandArrivalMin[0];
+        // Island 0: the target, then a seat and a kind for each customer
+        // (seat k of the island); then one target draw for each other island.
+        std::vector<float> draws = {0.5f};
+        for (int k = 0; k < arrivals; ++k) {
+            draws.push_back((static_cast<float>(k) + 0.5f) / 15.0f);
+            draws.push_back(c.kindDraws[k]);
+        }
+        for (int i = 1; i < kIslandCount; ++i) draws.push_back(0.5f);
+        forceDraws(draws);
+        runBusinessDay();
+        forceDraws({});
+        for (int k = 0; k < arrivals; ++k) EXPECT_EQ(game.slotOccupant[k], c.kinds[k]) << "draw " << c.kindDraws[k];
+    }
+}
+
+// Customers whose steps cannot spend their time (spins and jackpots take
+// no seconds) gain 600 seconds a step: the credit stops at the top of its
+// 16-bit range, so they play every step of every day and the credit left
+// at a seat passes on to the next day's customer there.
+TEST_F(BusinessDay, TimeCreditThatCannotBeSpentStopsAtTheTop) {
+    for (int i = 0; i < kIslandCount; ++i) {
+        game.islandSpinSeconds[i] = {0, 0, 0};
+        game.islandJackpotSeconds[i] = 0;
+        game.islandMachineType[i] = 0;  // no outcome: every step lends its balls
+    }
+    game.showMachineStates = 0;
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        game.slotOccupant.fill(0);  // the morning reset
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int s = 0; s < kSlotsPerIsland; ++s) game.slotOccupant[s] = 1;  // island 0 full from opening
+        runBusinessDay();
+        for (int s = 0; s < kSlotsPerIsland; ++s) {
+            EXPECT_EQ(game.slotTimeCredit[s], 32767) << s;
+            // 72 steps of 125 lent balls: no step without play.
+            EXPECT_EQ(game.slotDailyBallsIn[s][0], 72 * 125) << s;
+        }
+        for (int s = kSlotsPerIsland; s < kSlotCount; ++s) ASSERT_GE(game.slotTimeCredit[s], 0) << s;
+    }
+}

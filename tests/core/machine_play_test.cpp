@@ -174,3 +174,61 @@ TEST(MachinePlay, JackpotRateFollowsOdds) {
     const double spins = static_cast<double>(drawCount - before - jackpots);  // symbol draws excluded
     EXPECT_NEAR(jackpots / spins, 1.0 / 20, 0.003);
 }
+
+// INT(RND * odds + 1) = 1 at the edges of the draw: the largest value the
+// source returns still hits with odds 1 (every spin must hit) and misses
+// with larger odds; a draw just below 1 / odds hits, 1 / odds misses.
+TEST(MachinePlay, JackpotDrawAtItsEdges) {
+    struct Case {
+        int16_t odds;
+        float draw;
+        bool jackpot;
+    };
+    const Case cases[] = {
+        {1, kLargestRnd, true},  {1, 0.0f, true},           {2, kLargestRnd, false},
+        {2, 0.5f, false},        {2, 0.49999997f, true},    {4, 0.25f, false},
+        {4, 0.24999999f, true},  {300, kLargestRnd, false}, {32767, 0.0f, true},
+        {32767, kLargestRnd, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "odds " << c.odds << " draw " << c.draw);
+        setUpMachine(0);  // no symbols drawn
+        game.slotOccupant[kSlot] = 1;
+        game.slotBallsPerSpin[kSlot] = {125, 125, 125};  // one spin a step
+        for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {c.odds, c.odds, c.odds};
+        forceDraws({c.draw});
+        playSlot(kSlot);
+        EXPECT_EQ(forcedDrawsRemaining(), 0);
+        EXPECT_EQ(game.slotJackpotsToday[kSlot], c.jackpot ? 1 : 0);
+    }
+    forceDraws({});
+}
+
+// The time credit spent by spins and jackpots stops at the bottom of its
+// 16-bit range instead of wrapping round to a large credit.
+TEST(MachinePlay, TimeCreditSpentStopsAtTheBottomOfItsRange) {
+    struct Case {
+        int creditBefore;
+        bool jackpot;  // on the first spin (30 s); otherwise 25 misses
+        int jackpotSeconds;
+        int creditAfter;
+    };
+    const Case cases[] = {
+        {100, false, 30, 100 - 25 * 10},
+        {-32700, false, 30, -32768},  // 250 s of spins
+        {-32000, true, 900, -32768},  // a spin and a jackpot
+        {-32000, true, 30, -32000 - 10 - 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "credit " << c.creditBefore << " jackpot " << c.jackpot);
+        setUpMachine(0);
+        game.slotOccupant[kSlot] = 1;
+        game.slotTimeCredit[kSlot] = static_cast<int16_t>(c.creditBefore);
+        game.islandJackpotSeconds[0] = static_cast<int16_t>(c.jackpotSeconds);
+        forceDraws(c.jackpot ? std::vector<float>{kJackpot} : std::vector<float>(25, kMiss));
+        playSlot(kSlot);
+        EXPECT_EQ(forcedDrawsRemaining(), 0);
+        EXPECT_EQ(game.slotTimeCredit[kSlot], c.creditAfter);
+    }
+    forceDraws({});
+}

@@ -4,6 +4,7 @@
 
 #include "../setup/setup_fixture.h"
 #include "core/game_state.h"
+#include "core/machine_play.h"
 #include "core/main_flow.h"
 #include "setup/title_menu.h"
 #include "storage/data_file.h"
@@ -106,6 +107,26 @@ TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
         }
     }
     EXPECT_TRUE(seen[1] && seen[2]);
+}
+
+// The offer INT(RND * 2 + 1) at the edges of its draw: the largest value
+// the source returns offers ROM 2, never an undefined 3.
+TEST_F(MainFlow, RomOfferAtTheEdgesOfItsDraw) {
+    startStore(kStartRebuild);
+    game.playMode = 1;
+    struct Case {
+        float draw;
+        int offer;
+    };
+    const Case cases[] = {{0.0f, 1}, {0.49999997f, 1}, {0.5f, 2}, {kLargestRnd, 2}};
+    for (const Case& c : cases) {
+        do {
+            forceDraws({c.draw});  // the first draw of a business day
+            runDayCycle();
+        } while (game.dayType == 5);
+        EXPECT_EQ(game.romOffer, c.offer) << c.draw;
+    }
+    forceDraws({});
 }
 
 TEST_F(MainFlow, DayLimitEndsTheRunBeforeTheNextDateAdvance) {

@@ -19,12 +19,47 @@ TEST(Random, StaysBelowOneAndIsUniform) {
     for (int count : buckets) EXPECT_NEAR(count, kDraws / 15, kDraws / 15 / 10);
 }
 
-// The largest value the source can return still seats a customer on the
-// island it was drawn for.
-TEST(Random, LargestValueStaysOnItsIsland) {
-    const float largest = 1.0f - 1.0f / 16777216.0f;
-    EXPECT_LT(largest, 1.0f);
-    EXPECT_EQ(static_cast<int>(std::floor(largest * 15)), 14);
+// The generator does return its largest value: a state whose next output
+// has all bits set (the output function inverted: x 9, rotate by 7, x 5).
+TEST(Random, LargestValueIsReturnedAndBelowOne) {
+    const uint32_t wanted = 0xFFFFFFFFu * 0x38E38E39u;  // / 9
+    const uint32_t unrotated = (wanted >> 7) | (wanted << 25);
+    const RandomState saved = randomState;
+    randomState = {{1, unrotated * 0xCCCCCCCDu, 2, 3}};  // / 5
+    EXPECT_EQ(rnd(), kLargestRnd);
+    randomState = saved;
+    EXPECT_LT(kLargestRnd, 1.0f);
+    EXPECT_EQ(kLargestRnd, std::nextafter(1.0f, 0.0f));  // the largest single below 1
+}
+
+// Every draw INT(RND * n + k) of the game, at the largest value and at 0:
+// in single precision the sum rounds up past the range (INT(RND * 4 + 1)
+// gives 5, INT(RND * 2 + 1) gives 3, RND + 1 gives 2), drawBelow does not.
+TEST(Random, DrawsStayInTheirRangeAtTheLargestValue) {
+    struct Case {
+        int n;
+        int k;
+        bool sumRoundsUp;  // the single-precision sum leaves the range
+    };
+    const Case cases[] = {
+        {4, 1, true},     // customer kind on a new-opening day
+        {2, 1, true},     // altered-ROM offer
+        {1, 1, true},     // jackpot with odds 1
+        {15, 0, false},   // seat on an island
+        {10, 0, false},   // customer kind on other days
+        {100, 0, false},  // jackpot symbols
+        {180, 0, false},  // processing order
+        {6, 5, true},     // starting reputation samples, location 0
+        {7, 4, true},     // location 1
+        {8, 3, true},     // location 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "INT(RND * " << c.n << " + " << c.k << ")");
+        const float sum = kLargestRnd * static_cast<float>(c.n) + static_cast<float>(c.k);
+        EXPECT_EQ(static_cast<int>(std::floor(sum)) == c.n + c.k, c.sumRoundsUp);
+        EXPECT_EQ(c.k + drawBelow(kLargestRnd, c.n), c.k + c.n - 1);
+        EXPECT_EQ(c.k + drawBelow(0.0f, c.n), c.k);
+    }
 }
 
 TEST(Random, SameSeedSameSequence) {

@@ -21,6 +21,14 @@ using Damage = std::function<std::string(const std::string&)>;
 Damage cutAt(double fraction) {
     return [fraction](const std::string& bytes) { return bytes.substr(0, static_cast<size_t>(bytes.size() * fraction)); };
 }
+// Cut at the end of the line in which that fraction of the bytes falls, so
+// that the file ends before an item whatever the lengths of the lines before.
+Damage cutAtLineEnd(double fraction) {
+    return [fraction](const std::string& bytes) {
+        const size_t end = bytes.find("\r\n", static_cast<size_t>(bytes.size() * fraction));
+        return bytes.substr(0, end == std::string::npos ? bytes.size() : end + 2);
+    };
+}
 Damage cutBytes(size_t count) {
     return [count](const std::string& bytes) { return bytes.substr(0, count); };
 }
@@ -92,7 +100,7 @@ std::vector<Case> cases() {
         {"DataFileBadNumber", data, lineAs(2941, " zz "), "<Return>", 1,
          {u(u8"NEBO31.INT の 2941 行目: "), u(u8"の数値が読めません（zz）")}},
         {"SaveCutAfterName", save, lineAs(3, ""), kContinue, 1, {u(u8"RANDOM.DAT の 3 行目: "), u(u8"managerCharacter")}},
-        {"SaveCutInHall", save, cutAt(0.5), kContinue, 1, {u(u8"RANDOM.DAT の "), u(u8"ファイルが終わっていて")}},
+        {"SaveCutInHall", save, cutAtLineEnd(0.5), kContinue, 1, {u(u8"RANDOM.DAT の "), u(u8"ファイルが終わっていて")}},
         {"SaveCutBeforeTheLastLine", save, cutAt(0.999), kContinue, 1, {u(u8"RANDOM.DAT の ")}},
         {"SaveBadNumber", save, lineAs(28, " 1e40 "), kContinue, 1,
          {u(u8"RANDOM.DAT の 28 行目: "), u(u8"の数値が読めません（1e40）")}},

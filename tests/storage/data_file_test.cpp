@@ -102,9 +102,28 @@ TEST_F(DataFileTest, LoadsTheRunWideTablesAndRemembersTheStartingStore) {
             EXPECT_TRUE(game.islandModelName[0].empty());
         } else {
             HALL_FIELDS(CHECK)
+            // The file ends with the hall: no spins after a jackpot.
+            EXPECT_EQ(game.islandSpinsAfterJackpot, (Table<int16_t, kIslandCount>{}));
         }
 #undef CHECK
         EXPECT_TRUE(game.bgmFileName.empty());
+    }
+}
+
+// The starting store may carry the spins after a jackpot after its hall, as
+// a save file does.
+TEST_F(DataFileTest, StartingStoreTakesTheSpinsAfterJackpotThatFollowItsHall) {
+    makeDataFile();
+    text += "\r\n";  // an empty music item
+    const Table<int16_t, kIslandCount> spins = {6, 8, 5, 6, 4, 8, 12, 10, 10, 8, 12, 0};
+    for (int16_t value : spins) writeIntegerItem(text, value);
+    writeHostFile(host("NEBO31.INT"), text);
+    loadDataFile();
+    for (int scenario : {1, 2}) {
+        game.islandSpinsAfterJackpot.fill(-1);
+        loadStartingStore(scenario);
+        EXPECT_EQ(game.islandSpinsAfterJackpot, spins) << scenario;
+        EXPECT_EQ(game.islandMachineType, written->islandMachineType) << scenario;
     }
 }
 

@@ -27,7 +27,9 @@
     X(islandPopularityBase) X(islandJackpotPayout) X(islandKakuhenCount) X(islandPopularity)          \
     X(islandSpinSeconds) X(islandJackpotSeconds) X(islandLuckyPercent) X(islandLuckyExchangeLimit)   \
     X(slotSpinsPer1000) X(slotSpinsTarget) X(slotJackpotOdds)
-#define SAVED_FIELDS(X) STATUS_FIELDS(X) SETTINGS_FIELDS(X) HALL_FIELDS(X) X(bgmFileName)
+// The items after the hall block.
+#define TRAILING_FIELDS(X) X(islandSpinsAfterJackpot)
+#define SAVED_FIELDS(X) STATUS_FIELDS(X) SETTINGS_FIELDS(X) HALL_FIELDS(X) X(bgmFileName) TRAILING_FIELDS(X)
 
 // Gives every element of a field its own value, the extremes of each type
 // among them, so that a value read into the wrong place shows.

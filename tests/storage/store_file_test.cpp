@@ -34,26 +34,28 @@ TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
     std::string first = readHostFile(sjisToUtf8(game.storeFileName));
 
     // The layout: one item per line, CR LF, guard line first, the status,
-    // settings and hall blocks in full, the music name last.
+    // settings and hall blocks in full (the music name last), then the spins
+    // after a jackpot of the 12 islands.
     size_t lines = 0;
     for (size_t p = first.find("\r\n"); p != std::string::npos; p = first.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines, 3731u + 15u + 2761u);
+    EXPECT_EQ(lines, 3731u + 15u + 2761u + 12u);
     EXPECT_EQ(first.substr(0, 52), std::string(kGuardLine) + "\r\n");
     EXPECT_EQ(first.substr(52, 26), "大都会ホール            \r\n");
     size_t fundsLine = first.find("\r\n", 78) + 2;
     EXPECT_EQ(first.substr(fundsLine, 17), " 123456789.125 \r\n");
-    EXPECT_EQ(first.substr(first.size() - 10), "TUNE.MCS\r\n");
+    std::string trailing = "TUNE.MCS\r\n";
+    for (int16_t spins : expected->islandSpinsAfterJackpot) trailing += (spins < 0 ? "-" : " ") + std::to_string(std::abs(spins)) + " \r\n";
+    EXPECT_EQ(first.substr(first.size() - trailing.size()), trailing);
 
     resetGameState();
     game.storeDataPath = folder;
     game.bgmPath = folder;
-    game.islandSpinsAfterJackpot[3] = 77;  // not in the file: kept as it is
+    game.islandSpinsAfterJackpot.fill(77);  // replaced by the file's values
     loadStore(expected->storeFileName);
 
 #define CHECK(field) EXPECT_TRUE(game.field == expected->field) << #field;
     SAVED_FIELDS(CHECK)
 #undef CHECK
-    EXPECT_EQ(game.islandSpinsAfterJackpot[3], 77);
     ASSERT_EQ(game.musicLineCount, 4);
     EXPECT_EQ(game.musicLines[1], "T120O4L8CDE,FG");
     EXPECT_EQ(game.musicLines[3], "");
@@ -156,7 +158,8 @@ TEST_F(StoreFileTest, MusicItemAtTheEnd) {
     fillStore();
     saveStore();
     const std::string saved = readHostFile(sjisToUtf8(game.storeFileName));
-    const std::string withoutMusic = saved.substr(0, saved.size() - std::string("TUNE.MCS\r\n").size());
+    // Older saves end with the hall: the music name or none.
+    const std::string withoutMusic = saved.substr(0, saved.rfind("TUNE.MCS\r\n"));
     struct Case {
         const char* what;
         std::string file;
@@ -179,6 +182,45 @@ TEST_F(StoreFileTest, MusicItemAtTheEnd) {
         EXPECT_EQ(game.bgmFileName, c.nameAfter) << c.what;
         EXPECT_EQ(game.musicLineCount, c.lines) << c.what;
     }
+}
+
+// The spins after a jackpot follow the hall; an older save, which ends with
+// the hall, gives every island 0, and one cut among them names the item.
+TEST_F(StoreFileTest, SpinsAfterJackpotFollowTheHallAndOlderSavesLoadWithZero) {
+    fillStore();
+    for (int i = 0; i < kIslandCount; ++i) game.islandSpinsAfterJackpot[i] = static_cast<int16_t>(i + 3);
+    const auto expected = game.islandSpinsAfterJackpot;
+    const std::string saved = storeFileText();
+    const size_t music = saved.rfind("TUNE.MCS\r\n");
+    const std::string hall = saved.substr(0, music);
+    const std::string withMusic = saved.substr(0, music + 10);
+    Table<int16_t, kIslandCount> zero{};
+    struct Case {
+        const char* what;
+        std::string file;
+        Table<int16_t, kIslandCount> spins;
+    };
+    const Case cases[] = {
+        {"as saved", saved, expected},
+        {"older save with music", withMusic, zero},
+        {"older save with an empty music line", hall + "\r\n", zero},
+        {"older save without the music item", hall, zero},
+    };
+    for (const Case& c : cases) {
+        writeHostFile(host("S.DAT"), c.file);
+        game.islandSpinsAfterJackpot.fill(99);
+        loadStore(folder + "S.DAT");
+        EXPECT_EQ(game.islandSpinsAfterJackpot, c.spins) << c.what;
+    }
+
+    // Cut after five of them.
+    size_t cut = music + 10;
+    for (int k = 0; k < 5; ++k) cut = saved.find("\r\n", cut) + 2;
+    writeHostFile(host("S.DAT"), saved.substr(0, cut));
+    FatalEnd end = runToFatal([this] { loadStore(folder + "S.DAT"); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_NE(end.message.find("islandSpinsAfterJackpot[5]"), std::string::npos) << end.message;
 }
 
 TEST_F(StoreFileTest, MusicLinesAreAppendedUpToNinetyNine) {

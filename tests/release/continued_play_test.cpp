@@ -1,0 +1,120 @@
+// A store saved and continued plays on exactly as the store that never
+// stopped: the save holds everything the following days depend on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/screen_test_support.h"
+#include "core/csv_log.h"
+#include "core/game_state.h"
+#include "core/main_flow.h"
+#include "program_run.h"
+#include "saved_store.h"
+#include "storage/data_file.h"
+#include "storage/store_file.h"
+#include "ui/clock.h"
+#include "ui/options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGameFolder = fs::path(NEBO_BINARY_DIR) / "game";
+
+// The figures of the next business days (a closed day gives no line), with
+// every reseed from a fixed sequence.
+std::vector<std::string> playDays(int days) {
+    setSeedBase(true, 900);
+    std::vector<std::string> lines;
+    while (static_cast<int>(lines.size()) < days) {
+        runDayCycle();
+        if (game.dayType != 5) lines.push_back(csvDayLine());
+    }
+    return lines;
+}
+
+class ContinuedPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = test_support::makeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        savedOptions = options;
+    }
+    void TearDown() override {
+        options = savedOptions;
+        setSeedBase(false, 0);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    // The shipped rebuild store after cycles day cycles in automatic play,
+    // saved; returns the save's name.
+    std::string playAndSave(int cycles) {
+        setSeedBase(true, 77);  // the starting reputation too
+        release_test::startStore(kGameFolder, folder);
+        game.reportPath = folder;
+        game.playMode = 1;  // no management phase while the funds last,
+        game.funds = 50000000;  // and they last
+        game.autoReportMode = 0;
+        for (int cycle = 0; cycle < cycles; ++cycle) runDayCycle();
+        saveStore();
+        return game.storeFileName;
+    }
+    // The save loaded into a fresh game state, as the opening does it.
+    void continueSaved(const std::string& fileName) {
+        resetGameState();
+        resetScreen();
+        options.folder = kGameFolder.string() + "/";
+        loadDataFile();
+        options = savedOptions;
+        game.storeDataPath = folder;
+        game.reportPath = folder;
+        loadStore(fileName);
+        buildStoreFileNames();
+    }
+    std::string folder;
+    Options savedOptions;
+};
+
+}  // namespace
+
+TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
+    // Saved in the first management phase, before any business day.
+    for (int cycles : {0}) {
+        SCOPED_TRACE("saved after " + std::to_string(cycles) + " day cycles");
+        const std::string fileName = playAndSave(cycles);
+        // The starting store's islands play on after a jackpot.
+        for (int i = 0; i < kIslandCount; ++i) ASSERT_GT(game.islandSpinsAfterJackpot[i], 0) << i;
+        const std::vector<std::string> neverStopped = playDays(7);
+        continueSaved(fileName);
+        EXPECT_EQ(playDays(7), neverStopped);
+    }
+}
+
+// The real program: a new store equipped with twelve islands and saved in
+// its first management phase plays on; a second run continues the save.
+// With --seed=N for the first run and N + 1 for the second, the second
+// run's first reseed (its first business day) is the first run's second,
+// so both play the same days.
+TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
+    release_test::GameFolder game("continued");
+    std::string equip;
+    for (int island = 0; island < kIslandCount; ++island) {
+        if (island > 0) equip += "<Esc><Down>";                  // the next island
+        equip += "<Esc><Down><Down><Down><Down><Return><Return><Return>";  // its first model
+    }
+    const std::string saveAndGoOn = "<Up><Return><Down><Down><Return>";  // データの保存, 営業を続ける
+    const std::string automatic = "<Help><Return><Return><Esc>";
+    const release_test::RunEnd first = game.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
+                                                {"--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
+    ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
+    const release_test::RunEnd second =
+        game.run("<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>" + automatic,
+                 {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
+    ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
+    const std::string played = release_test::readAll(game.dir / "first.csv");
+    EXPECT_GE(std::count(played.begin(), played.end(), '\n'), 6) << played;  // a header and business days
+    EXPECT_EQ(release_test::readAll(game.dir / "second.csv"), played);
+}
