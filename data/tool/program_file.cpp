@@ -8,7 +8,6 @@
 #include "source_text.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
-#include "storage/store_file.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
 
@@ -250,6 +249,5 @@ std::string programFileText(const ProgramSettings& s, const PictureSet& pictures
     for (const std::string& label : game.slotLabel) writeTextItem(out, label);
     writeStoreSettings(out);
     writeHall(out);
-    writeSpinsAfterJackpot(out);
     return out;
 }

@@ -58,6 +58,9 @@ protected:
         game.playMode = 1;  // no management phase while the funds last,
         game.funds = 50000000;  // and they last
         game.autoReportMode = 0;
+        // As new machines bought in this run would leave them: the islands
+        // play on after a jackpot (the starting hall itself plays with 0).
+        for (int i = 0; i < kIslandCount; ++i) game.islandSpinsAfterJackpot[i] = static_cast<int16_t>(4 + i % 9);
         for (int cycle = 0; cycle < cycles; ++cycle) runDayCycle();
         saveStore();
         return game.storeFileName;
@@ -85,8 +88,6 @@ TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
     for (int cycles : {0}) {
         SCOPED_TRACE("saved after " + std::to_string(cycles) + " day cycles");
         const std::string fileName = playAndSave(cycles);
-        // The starting store's islands play on after a jackpot.
-        for (int i = 0; i < kIslandCount; ++i) ASSERT_GT(game.islandSpinsAfterJackpot[i], 0) << i;
         const std::vector<std::string> neverStopped = playDays(7);
         continueSaved(fileName);
         EXPECT_EQ(playDays(7), neverStopped);

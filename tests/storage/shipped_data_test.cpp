@@ -225,9 +225,9 @@ TEST_F(ShippedDataTest, StartingStoreIsARunDownHallOfShippedModels) {
         EXPECT_EQ(game.islandSpinSeconds[i][0], m.spinSeconds0);
         EXPECT_EQ(game.islandSpinSeconds[i][1], m.spinSeconds1);
         EXPECT_EQ(game.islandSpinSeconds[i][2], m.spinSeconds1);
-        // Not in the hall block: the items after it carry the model's value.
-        EXPECT_EQ(game.islandSpinsAfterJackpot[i], m.spinsAfterJackpot);
-        EXPECT_GT(game.islandSpinsAfterJackpot[i], 0);
+        // Not in the hall block, and the shipped file writes nothing after
+        // it: the starting stores play with 0, as their balance was tuned.
+        EXPECT_EQ(game.islandSpinsAfterJackpot[i], 0);
         EXPECT_GE(game.islandModelAge[i], 3) << "established models";
         EXPECT_LT(game.islandPopularity[i][0], m.initialPopularity) << "less popular than when new";
         for (int n = i * kSlotsPerIsland; n < (i + 1) * kSlotsPerIsland; ++n) {
