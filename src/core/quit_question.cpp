@@ -4,7 +4,6 @@
 // middle of another window.
 #include "core/quit_question.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "ui/keyboard.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -66,27 +66,9 @@ int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
     }
 }
 
-// The screen as it was before the question, with the keyboard modes that go
-// with it.
-struct SavedScreen {
-    std::unique_ptr<ScreenModel> model = std::make_unique<ScreenModel>(screen);
-    bool dayKeyEvents = dayKeyEventsOn();
-    bool textInput = textInputOn();
-};
-
-void restoreScreen(const SavedScreen& saved) {
-    const uint64_t changes = screen.changeCount;
-    screen = *saved.model;
-    screen.changeCount = changes + 1;  // the backend must present it again
-    setTextInput(saved.textInput);
-    setDayKeyEvents(saved.dayKeyEvents);
-}
-
 // Shows the question over the shown page and returns the choice; the
-// screen stays as the question left it until restoreScreen.
+// screen stays as the question left it until it is restored.
 int ask(const std::string& prompt, const std::vector<std::string>& choices, int escChoice) {
-    setDayKeyEvents(false);  // the cursor keys are the question's now
-    setTextInput(false);
     hideCursor();
     setTextWindow();
     const std::vector<std::string> frame = questionFrame(prompt, choices);
@@ -106,18 +88,18 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
 
 bool mayEndProgram() {
     if (!game.storeUnsaved) return true;
-    const SavedScreen saved;
+    const ScreenSnapshot saved = takeScreenSnapshot();
     const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack);
     const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
-    restoreScreen(saved);
+    restoreScreenSnapshot(saved);
     return ends;
 }
 
 void answerCloseRequest() {
     if (game.dayInProgress) {
-        const SavedScreen saved;
+        const ScreenSnapshot saved = takeScreenSnapshot();
         const int choice = ask(kDayPrompt, kDayChoices, goOn);
-        restoreScreen(saved);
+        restoreScreenSnapshot(saved);
         if (choice == quitDay) endProgram(0);
         return;
     }

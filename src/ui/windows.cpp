@@ -72,52 +72,26 @@ std::vector<std::string> messageLines(const std::string& message) {
     return lines;
 }
 
-// What a message window changes and puts back: the text plane with its
-// print state, the cursor, and the page that the window is drawn on.
-struct SavedScreen {
-    TextCell cells[kTextRows][kTextColumns];
-    int printRow, printColumn, textColour, windowTop, windowBottom;
-    bool cursorVisible;
-    int cursorRow, cursorColumn, cursorFirstLine, cursorLastLine;
-    int drawPage;
-    std::vector<uint8_t> hiddenPage;
-};
-
-void saveScreen(SavedScreen& saved, int hiddenPage) {
-    std::memcpy(saved.cells, screen.cells, sizeof saved.cells);
-    saved.printRow = screen.printRow, saved.printColumn = screen.printColumn;
-    saved.textColour = screen.textColour;
-    saved.windowTop = screen.windowTop, saved.windowBottom = screen.windowBottom;
-    saved.cursorVisible = screen.cursorVisible;
-    saved.cursorRow = screen.cursorRow, saved.cursorColumn = screen.cursorColumn;
-    saved.cursorFirstLine = screen.cursorFirstLine, saved.cursorLastLine = screen.cursorLastLine;
-    saved.drawPage = screen.drawPage;
-    const uint8_t* page = &screen.pages[hiddenPage][0][0];
-    saved.hiddenPage.assign(page, page + sizeof screen.pages[hiddenPage]);
-}
-
-void restoreScreen(const SavedScreen& saved, int hiddenPage) {
-    std::memcpy(screen.cells, saved.cells, sizeof saved.cells);
-    screen.printRow = saved.printRow, screen.printColumn = saved.printColumn;
-    screen.textColour = saved.textColour;
-    screen.windowTop = saved.windowTop, screen.windowBottom = saved.windowBottom;
-    screen.cursorVisible = saved.cursorVisible;
-    screen.cursorRow = saved.cursorRow, screen.cursorColumn = saved.cursorColumn;
-    screen.cursorFirstLine = saved.cursorFirstLine, screen.cursorLastLine = saved.cursorLastLine;
-    std::memcpy(&screen.pages[hiddenPage][0][0], saved.hiddenPage.data(), saved.hiddenPage.size());
-    setDrawPage(saved.drawPage);
-    ++screen.changeCount;
-}
-
 }  // namespace
+
+ScreenSnapshot takeScreenSnapshot() {
+    ScreenSnapshot saved{std::make_unique<ScreenModel>(screen), dayKeyEventsOn(), textInputOn()};
+    setDayKeyEvents(false);  // the cursor keys are the window's now
+    setTextInput(false);
+    return saved;
+}
+
+void restoreScreenSnapshot(const ScreenSnapshot& saved) {
+    const uint64_t changes = screen.changeCount;
+    screen = *saved.model;
+    screen.changeCount = changes + 1;  // the backend must present it again
+    setTextInput(saved.textInput);
+    setDayKeyEvents(saved.dayKeyEvents);
+}
 
 void showMessageWindow(const std::string& message) {
     std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(message).c_str());
-    const bool dayKeys = dayKeyEventsOn();
-    if (dayKeys) setDayKeyEvents(false);
-    const int hiddenPage = game.displayPage == 0 ? 1 : 0;
-    auto saved = std::make_unique<SavedScreen>();
-    saveScreen(*saved, hiddenPage);
+    const ScreenSnapshot saved = takeScreenSnapshot();
 
     const std::vector<std::string> lines = messageLines(message);
     size_t width = sizeof kMessagePrompt - 1;
@@ -145,6 +119,5 @@ void showMessageWindow(const std::string& message) {
     flushKeyboard();
     waitKey();
     flipPage();
-    restoreScreen(*saved, hiddenPage);
-    if (dayKeys) setDayKeyEvents(true);
+    restoreScreenSnapshot(saved);
 }
