@@ -137,10 +137,10 @@ SourceModel buildModel(const SourceFile& file, const std::string& key, int start
     }
     double ratio = ballRatio(r);
     if (ratio < 0.8 || ratio > 1.5) {
-        char text[120];
-        std::snprintf(text, sizeof text, "model %s pays %.0f%% of the balls shot; keep it within 80%%..150%%",
+        char message[120];
+        std::snprintf(message, sizeof message, "model %s pays %.0f%% of the balls shot; keep it within 80%%..150%%",
                       key.c_str(), ratio * 100);
-        throw SourceError(file.path, startLine, text);
+        throw SourceError(file.path, startLine, message);
     }
     (void)crUnitCost;
     return model;

@@ -171,7 +171,7 @@ TEST_P(DamagedFiles, EndWithTheClearMessageOrRunOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedFiles, testing::ValuesIn(cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 // A folder given as the key script is a file that cannot be read, not a crash.
 TEST(DamagedKeyScript, AFolderIsReportedAsUnreadable) {

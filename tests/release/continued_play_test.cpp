@@ -100,7 +100,7 @@ TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
 // run's first reseed (its first business day) is the first run's second,
 // so both play the same days.
 TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
-    release_test::GameFolder game("continued");
+    release_test::GameFolder gameFolder("continued");
     std::string equip;
     for (int island = 0; island < kIslandCount; ++island) {
         if (island > 0) equip += "<Esc><Down>";                  // the next island
@@ -108,14 +108,14 @@ TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
     }
     const std::string saveAndGoOn = "<Up><Return><Down><Down><Return>";  // データの保存, 営業を続ける
     const std::string automatic = "<Help><Return><Return><Esc>";
-    const release_test::RunEnd first = game.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
+    const release_test::RunEnd first = gameFolder.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
                                                 {"--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
     ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
     const release_test::RunEnd second =
-        game.run("<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>" + automatic,
+        gameFolder.run("<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>" + automatic,
                  {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
     ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
-    const std::string played = release_test::readAll(game.dir / "first.csv");
+    const std::string played = release_test::readAll(gameFolder.dir / "first.csv");
     EXPECT_GE(std::count(played.begin(), played.end(), '\n'), 6) << played;  // a header and business days
-    EXPECT_EQ(release_test::readAll(game.dir / "second.csv"), played);
+    EXPECT_EQ(release_test::readAll(gameFolder.dir / "second.csv"), played);
 }

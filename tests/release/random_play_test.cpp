@@ -144,6 +144,6 @@ TEST_P(RandomPlay, NoCrashHangOrUnexpectedEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RandomPlay, testing::ValuesIn(kStartingPoints),
-                         [](const testing::TestParamInfo<StartingPoint>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StartingPoint>& param) { return std::string(param.param.name); });
 
 }  // namespace

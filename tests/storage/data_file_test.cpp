@@ -229,14 +229,14 @@ TEST_F(DataFileTest, PathRewriteRefusalsAreShown) {
         const std::string before = c.fileRemoved ? std::string() : readHostFile(host("NEBO31.INT"));
         if (c.fileRemoved) std::filesystem::remove(host("NEBO31.INT"));
         resetScreen();
-        bool written = true;
+        bool rewritten = true;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(test_support::runKeys("", [&] { written = writePathSettings(); }), 3);  // the window waits
+        EXPECT_EQ(test_support::runKeys("", [&] { rewritten = writePathSettings(); }), 3);  // the window waits
         EXPECT_NE(test_support::messageWindowText().find(sjisToUtf8(game.dataFileName + c.message)), std::string::npos)
             << test_support::messageWindowText();
-        EXPECT_EQ(test_support::runKeys("<Return>", [&] { written = writePathSettings(); }), -1);
+        EXPECT_EQ(test_support::runKeys("<Return>", [&] { rewritten = writePathSettings(); }), -1);
         testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(written);
+        EXPECT_FALSE(rewritten);
         EXPECT_EQ(std::filesystem::exists(host("NEBO31.INT")), !c.fileRemoved);
         EXPECT_TRUE(readHostFile(host("NEBO31.INT")) == before);
     }
@@ -274,9 +274,9 @@ TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
     const long lineStart[4] = {52, 79, 106, 133};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        std::string text = shipped;
-        text.replace(lineStart[c.setting], 27, pathSettingField(c.field) + "\r\n");
-        writeHostFile(host("NEBO31.INT"), text);
+        std::string broken = shipped;
+        broken.replace(lineStart[c.setting], 27, pathSettingField(c.field) + "\r\n");
+        writeHostFile(host("NEBO31.INT"), broken);
         resetGameState();
         loadDataFile();
         for (int k = 0; k < 4; ++k)
