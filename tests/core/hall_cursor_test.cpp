@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "../reports/day_screen_support.h"
+#include "../support/day_screen_support.h"
 #include "core/game_state.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../setup/setup_fixture.h"
+#include "../support/setup_fixture.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "core/main_flow.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../setup/setup_fixture.h"
+#include "../support/setup_fixture.h"
 #include "core/game_state.h"
 #include "core/main_flow.h"
 #include "core/quit_question.h"

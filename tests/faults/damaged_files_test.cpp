@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../release/program_run.h"
-#include "../release/saved_store.h"
+#include "../support/program_run.h"
+#include "../support/saved_store.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include <set>
 #include <string>
 
-#include "../release/program_run.h"
-#include "../release/saved_store.h"
+#include "../support/program_run.h"
+#include "../support/saved_store.h"
 #include "../support/screen_test_support.h"
 #include "core/game_state.h"
 #include "reports/diagnosis_report.h"

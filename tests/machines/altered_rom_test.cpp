@@ -2,7 +2,7 @@
 
 #include "core/game_state.h"
 #include "machines/altered_rom.h"
-#include "machines_fixture.h"
+#include "../support/machines_fixture.h"
 
 using namespace machines_test;
 

@@ -5,7 +5,7 @@
 
 #include "core/game_state.h"
 #include "machines/machine_window.h"
-#include "machines_fixture.h"
+#include "../support/machines_fixture.h"
 #include "ui/clock.h"
 #include "ui/windows.h"
 

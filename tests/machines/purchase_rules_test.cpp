@@ -2,7 +2,7 @@
 
 #include "core/game_state.h"
 #include "machines/purchase_rules.h"
-#include "machines_fixture.h"
+#include "../support/machines_fixture.h"
 #include "storage/item_writer.h"
 
 using namespace machines_test;

@@ -2,7 +2,7 @@
 
 #include "core/game_state.h"
 #include "machines/replacement.h"
-#include "machines_fixture.h"
+#include "../support/machines_fixture.h"
 #include "storage/store_file.h"
 
 using namespace machines_test;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../machines/machines_fixture.h"
+#include "../support/machines_fixture.h"
 #include "core/game_state.h"
 #include "management/management_menu.h"
 #include "ui/files.h"

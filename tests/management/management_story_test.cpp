@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "../machines/machines_fixture.h"
-#include "../setup/setup_fixture.h"
+#include "../support/machines_fixture.h"
+#include "../support/setup_fixture.h"
 #include "core/business_day.h"
 #include "core/game_state.h"
 #include "core/main_flow.h"

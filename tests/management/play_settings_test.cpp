@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../reports/day_screen_support.h"
+#include "../support/day_screen_support.h"
 #include "core/game_state.h"
 
 using namespace day_screen_test;

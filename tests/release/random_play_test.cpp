@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
-#include "saved_store.h"
+#include "../support/program_run.h"
+#include "../support/saved_store.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "program_run.h"
+#include "../support/program_run.h"
 #include "ui/charset.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "day_screen_support.h"
+#include "../support/day_screen_support.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "day_screen_support.h"
+#include "../support/day_screen_support.h"
 #include "ui/sound.h"
 
 using namespace day_screen_test;

@@ -7,7 +7,7 @@
 
 #include "core/game_state.h"
 #include "setup/continue_store.h"
-#include "setup_fixture.h"
+#include "../support/setup_fixture.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/game_state.h"
 #include "setup/path_settings.h"
-#include "setup_fixture.h"
+#include "../support/setup_fixture.h"
 #include "storage/data_file.h"
 
 using namespace setup_test;

@@ -6,7 +6,7 @@
 #include "core/calendar.h"
 #include "core/game_state.h"
 #include "setup/title_menu.h"
-#include "setup_fixture.h"
+#include "../support/setup_fixture.h"
 
 using namespace setup_test;
 

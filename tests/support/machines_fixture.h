@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../setup/setup_fixture.h"
+#include "setup_fixture.h"
 #include "core/game_state.h"
 #include "machines/model_file.h"
 #include "storage/item_writer.h"

@@ -24,7 +24,7 @@
 #include "ui/run_limits.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
-#include "../support/screen_test_support.h"
+#include "screen_test_support.h"
 
 namespace setup_test {
 

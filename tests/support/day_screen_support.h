@@ -19,7 +19,7 @@
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
-#include "../support/screen_test_support.h"
+#include "screen_test_support.h"
 
 namespace day_screen_test {
 
