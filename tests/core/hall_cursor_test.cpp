@@ -157,7 +157,7 @@ TEST_F(HallCursor, HelpWindowClosesByPageFlipOrRedraw) {
         EXPECT_EQ(screen.textColour, 6);
         EXPECT_EQ(screen.windowTop, 1);
         EXPECT_EQ(screen.windowBottom, kTextRows);
-        EXPECT_EQ(rowBytes(13, 1, 80), std::string(80, ' ')) << "the window's text is removed";
+        EXPECT_EQ(bytesAt(13, 1, 80), std::string(80, ' ')) << "the window's text is removed";
         EXPECT_NE(shownPixel(8 * 23 - 10, 16 * 11 - 17), 8) << "the backdrop is gone";
         EXPECT_EQ(barColour(20), kCursorColour);
         const int occupantNow = shownPixel(game.slotX[20] + 20, game.slotY[20] + 40);

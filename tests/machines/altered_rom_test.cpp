@@ -47,10 +47,10 @@ TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
         game.funds = c.price + 1.0;
         EXPECT_EQ(run("<Return>"), -1);
         expectFrameJoins(9, 25, 17, 32);
-        EXPECT_EQ(rowText(10, 40, 14), utf8(c.version));
-        EXPECT_EQ(rowText(12, 40, 14), utf8(std::to_string(c.price) + "円 / 1個"));
-        EXPECT_EQ(rowText(14, 40, 14), utf8("1/315 → 1/" + std::to_string(c.odds[0])));
-        EXPECT_EQ(rowText(16, 40, 14), utf8("1/400 → 1/" + std::to_string(c.odds[2])));
+        EXPECT_EQ(textAt(10, 40, 14), utf8(c.version));
+        EXPECT_EQ(textAt(12, 40, 14), utf8(std::to_string(c.price) + "円 / 1個"));
+        EXPECT_EQ(textAt(14, 40, 14), utf8("1/315 → 1/" + std::to_string(c.odds[0])));
+        EXPECT_EQ(textAt(16, 40, 14), utf8("1/400 → 1/" + std::to_string(c.odds[2])));
         EXPECT_DOUBLE_EQ(game.funds, 1.0);
         EXPECT_EQ(game.slotRomFlag[33], c.offer);
         EXPECT_EQ(game.slotJackpotOdds[33][0], c.odds);

@@ -115,26 +115,26 @@ TEST_F(MachineWindow, ShowsTheMachine) {
     game.slotOddsSetting[kCursorSlot] = 1;
     EXPECT_EQ(run(""), 3);  // waiting in the item list
     expectFrameJoins(6, 13, 20, 56);
-    EXPECT_EQ(rowText(7, 24, 10), utf8("ふつう    "));
-    EXPECT_EQ(rowText(9, 24, 3), " 47");
-    EXPECT_EQ(rowText(9, 50, 2), " 3");
-    EXPECT_EQ(rowText(9, 62, 4), "   4");
-    EXPECT_EQ(rowText(13, 59, 4), "2300");
-    EXPECT_EQ(rowText(11, 38, 4), utf8("有り"));
-    EXPECT_EQ(rowText(11, 60, 3), " 30");
-    EXPECT_EQ(rowText(13, 28, 14), utf8("1/316 → 1/158"));
-    EXPECT_EQ(rowText(15, 42, 3), " 30");
-    EXPECT_EQ(rowText(15, 60, 3), " 40");
-    EXPECT_EQ(rowText(17, 53, 3), " 28");
-    EXPECT_EQ(rowText(19, 53, 3), " 90");
+    EXPECT_EQ(textAt(7, 24, 10), utf8("ふつう    "));
+    EXPECT_EQ(textAt(9, 24, 3), " 47");
+    EXPECT_EQ(textAt(9, 50, 2), " 3");
+    EXPECT_EQ(textAt(9, 62, 4), "   4");
+    EXPECT_EQ(textAt(13, 59, 4), "2300");
+    EXPECT_EQ(textAt(11, 38, 4), utf8("有り"));
+    EXPECT_EQ(textAt(11, 60, 3), " 30");
+    EXPECT_EQ(textAt(13, 28, 14), utf8("1/316 → 1/158"));
+    EXPECT_EQ(textAt(15, 42, 3), " 30");
+    EXPECT_EQ(textAt(15, 60, 3), " 40");
+    EXPECT_EQ(textAt(17, 53, 3), " 28");
+    EXPECT_EQ(textAt(19, 53, 3), " 90");
     EXPECT_EQ(cellColour(13, 15), 4);  // the first item is highlighted
     EXPECT_EQ(cellColour(15, 15), 0);
 
     equipIsland(kIsland, 6);
     EXPECT_EQ(run("<Down>"), 3);
-    EXPECT_EQ(rowText(11, 38, 4), "----");
-    EXPECT_EQ(rowText(11, 60, 3), "---");
-    EXPECT_EQ(rowText(19, 53, 3), "---");
+    EXPECT_EQ(textAt(11, 38, 4), "----");
+    EXPECT_EQ(textAt(11, 60, 3), "---");
+    EXPECT_EQ(textAt(19, 53, 3), "---");
     EXPECT_EQ(cellColour(13, 15), 0);
     EXPECT_EQ(cellColour(15, 15), 4);
 }
@@ -259,10 +259,10 @@ TEST_F(MachineWindow, GraphsOnSpaceAndTheHallAfterwards) {
     equipIsland(kIsland, 2);
     ASSERT_EQ(run("<Space><Esc>"), 3);
     expectFrameJoins(6, 13, 20, 56);  // the window is drawn again
-    EXPECT_EQ(rowText(17, 53, 3), " 28");
+    EXPECT_EQ(textAt(17, 53, 3), " 28");
     ASSERT_EQ(run("<Space><Esc><Return>"), -1);
     // The hall is redrawn and the status rows show the cursor's machine.
-    EXPECT_EQ(rowText(2, 31, 6), utf8("35番台"));
+    EXPECT_EQ(textAt(2, 31, 6), utf8("35番台"));
     for (int row = 6; row <= 20; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
 }
 

@@ -48,8 +48,8 @@ TEST_F(Replacement, BrowsingWrapsOneStepAtATime) {
         EXPECT_EQ(run(c.keys, browseIndex), 3);  // still browsing when the keys ran out
         EXPECT_EQ(browseIndex, c.shown);
         const std::string number = std::string(c.shown < 10 ? "00" : "0") + std::to_string(c.shown);
-        EXPECT_EQ(rowText(7, 62, 3), number);
-        EXPECT_EQ(rowText(7, 24, 30), utf8(padToBytes("機種" + std::to_string(c.shown), 30)));
+        EXPECT_EQ(textAt(7, 62, 3), number);
+        EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes("機種" + std::to_string(c.shown), 30)));
         EXPECT_EQ(run("<Esc>", browseIndex), -1);
         EXPECT_EQ(browseIndex, c.shown);
     }
@@ -64,22 +64,22 @@ TEST_F(Replacement, ShowsTheModelAndTheCharges) {
     int browseIndex = 2;
     EXPECT_EQ(run("<Esc>", browseIndex), -1);
     expectFrameJoins(6, 13, 20, 56);
-    EXPECT_EQ(rowText(11, 30, 10), utf8("16～30番台"));
-    EXPECT_EQ(rowText(9, 24, 10), utf8("よく回る台"));
-    EXPECT_EQ(rowText(13, 38, 4), utf8("有り"));
-    EXPECT_EQ(rowText(13, 60, 3), " 30");
-    EXPECT_EQ(rowText(15, 62, 4), utf8(" 可 "));
-    EXPECT_EQ(rowText(11, 59, 4), "2300");
-    EXPECT_EQ(rowText(15, 32, 10), "  12345678");
-    EXPECT_EQ(rowText(17, 32, 10), "   3000000");
-    EXPECT_EQ(rowText(19, 32, 10), "    200000");  // the island has no CR unit yet
-    EXPECT_EQ(rowText(17, 52, 14), utf8("1/315 → 1/ 63"));
-    EXPECT_EQ(rowText(18, 52, 14), utf8("1/330 → 1/ 66"));
-    EXPECT_EQ(rowText(19, 52, 14), utf8("1/345 → 1/ 69"));
+    EXPECT_EQ(textAt(11, 30, 10), utf8("16～30番台"));
+    EXPECT_EQ(textAt(9, 24, 10), utf8("よく回る台"));
+    EXPECT_EQ(textAt(13, 38, 4), utf8("有り"));
+    EXPECT_EQ(textAt(13, 60, 3), " 30");
+    EXPECT_EQ(textAt(15, 62, 4), utf8(" 可 "));
+    EXPECT_EQ(textAt(11, 59, 4), "2300");
+    EXPECT_EQ(textAt(15, 32, 10), "  12345678");
+    EXPECT_EQ(textAt(17, 32, 10), "   3000000");
+    EXPECT_EQ(textAt(19, 32, 10), "    200000");  // the island has no CR unit yet
+    EXPECT_EQ(textAt(17, 52, 14), utf8("1/315 → 1/ 63"));
+    EXPECT_EQ(textAt(18, 52, 14), utf8("1/330 → 1/ 66"));
+    EXPECT_EQ(textAt(19, 52, 14), utf8("1/345 → 1/ 69"));
 
     game.islandMachineType[1] = 5;  // a CR unit is there already
     EXPECT_EQ(run("<Esc>", browseIndex), -1);
-    EXPECT_EQ(rowText(19, 32, 10), "         0");
+    EXPECT_EQ(textAt(19, 32, 10), "         0");
 }
 
 TEST_F(Replacement, PurchaseEquipsTheCursorIslandUnderTheTypedName) {
@@ -128,7 +128,7 @@ TEST_F(Replacement, RefusedAndAbandonedPurchasesChangeNothing) {
     EXPECT_TRUE(soundIdle());
     EXPECT_EQ(game.islandMachineType[0], 0);
     EXPECT_DOUBLE_EQ(game.funds, 2000001);
-    EXPECT_EQ(rowText(7, 24, 30), utf8(padToBytes("機種2", 30)));
+    EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes("機種2", 30)));
     EXPECT_EQ(cellColour(7, 24), 0);
 
     // Another ending key runs the editor again on the edited text, from its start.

@@ -21,11 +21,9 @@
 
 namespace {
 
-std::string u(const std::string& sjis) { return sjisToUtf8(sjis); }
-std::string textAt(int row, int column, int width) {
-    return u(readRow(row).substr(size_t(column - 1), size_t(width)));
-}
-int colourAt(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
+using test_support::cellColour;
+using test_support::textAt;
+using test_support::utf8;
 
 void writeHostFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -114,12 +112,12 @@ TEST_F(BackgroundMusic, WindowShowsFrameGuideAndTheCurrentChoice) {
     };
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(std::string(frame[i]).size(), 32u) << i;
-        EXPECT_EQ(textAt(9 + i, 25, 32), u(frame[i])) << "row " << 9 + i;
+        EXPECT_EQ(textAt(9 + i, 25, 32), utf8(frame[i])) << "row " << 9 + i;
     }
-    EXPECT_EQ(colourAt(9, 25), 0);
-    EXPECT_EQ(colourAt(10, 27), 4);
-    EXPECT_EQ(colourAt(11, 27), 4);
-    EXPECT_EQ(colourAt(14, 35), 0);
+    EXPECT_EQ(cellColour(9, 25), 0);
+    EXPECT_EQ(cellColour(10, 27), 4);
+    EXPECT_EQ(cellColour(11, 27), 4);
+    EXPECT_EQ(cellColour(14, 35), 0);
 }
 
 TEST_F(BackgroundMusic, TabWalksTheFilesThenNoMusicThenTheFirstAgain) {
@@ -152,7 +150,7 @@ TEST_F(BackgroundMusic, TabWalksTheFilesThenNoMusicThenTheFirstAgain) {
         std::vector<KeyCode> keys(size_t(c.tabs), kKeyTab);
         keys.push_back(kKeyReturn);
         EXPECT_EQ(choose(keys), -1) << c.start << " " << c.tabs;
-        EXPECT_EQ(candidate(), u(c.shown)) << c.start << " " << c.tabs;
+        EXPECT_EQ(candidate(), utf8(c.shown)) << c.start << " " << c.tabs;
         EXPECT_EQ(game.bgmFileName, c.chosen) << c.start << " " << c.tabs;
         EXPECT_EQ(game.musicLineCount, c.lines) << c.start << " " << c.tabs;
         TearDown();
@@ -180,7 +178,7 @@ TEST_F(BackgroundMusic, OtherKeysAreIgnoredAndEscKeepsTheChoice) {
 TEST_F(BackgroundMusic, FolderWithoutMusicFilesOffersOnlyNoMusic) {
     game.bgmPath = folder + "empty/";
     EXPECT_EQ(choose({kKeyTab, kKeyTab, kKeyTab}), 3);
-    EXPECT_EQ(candidate(), u("演奏をしない"));
+    EXPECT_EQ(candidate(), utf8("演奏をしない"));
     EXPECT_EQ(choose({kKeyTab, kKeyReturn}), -1);
     EXPECT_EQ(game.bgmFileName, "");
     EXPECT_EQ(game.musicLineCount, 0);

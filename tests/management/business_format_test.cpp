@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_text.h"
 #include "core/game_state.h"
 #include "management/business_format.h"
 #include "ui/charset.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-std::string textAt(int row, int column, int width) {
-    return sjisToUtf8(readRow(row).substr(size_t(column - 1), size_t(width)));
-}
-std::string u(const std::string& sjis) { return sjisToUtf8(sjis); }
-int colourAt(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
+using test_support::cellColour;
+using test_support::textAt;
+using test_support::utf8;
 
 class BusinessFormat : public testing::Test {
 protected:
@@ -65,12 +64,12 @@ TEST_F(BusinessFormat, TableShowsRateAndHoursOfTheFiveDayTypes) {
     };
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(std::string(frame[i]).size(), 32u) << i;
-        EXPECT_EQ(textAt(9 + i, 25, 32), u(frame[i])) << "row " << 9 + i;
+        EXPECT_EQ(textAt(9 + i, 25, 32), utf8(frame[i])) << "row " << 9 + i;
     }
-    EXPECT_EQ(colourAt(10, 27), 4);  // the first row is selected
-    EXPECT_EQ(colourAt(12, 27), 0);
-    EXPECT_EQ(colourAt(10, 40), 0);
-    EXPECT_EQ(colourAt(9, 25), 0);
+    EXPECT_EQ(cellColour(10, 27), 4);  // the first row is selected
+    EXPECT_EQ(cellColour(12, 27), 0);
+    EXPECT_EQ(cellColour(10, 40), 0);
+    EXPECT_EQ(cellColour(9, 25), 0);
 }
 
 TEST_F(BusinessFormat, RateStepsAndWrapsBetweenTwoAndFour) {
@@ -97,15 +96,15 @@ TEST_F(BusinessFormat, RateStepsAndWrapsBetweenTwoAndFour) {
             keys.push_back(kKeyEsc);  // leaves the window
             EXPECT_EQ(run(keys), -1) << c.start;
             EXPECT_EQ(game.exchangeRate, c.result) << c.start;
-            EXPECT_EQ(textAt(10, 40, 6), u(c.shown)) << c.start;
-            EXPECT_EQ(colourAt(10, 40), 0) << c.start;
+            EXPECT_EQ(textAt(10, 40, 6), utf8(c.shown)) << c.start;
+            EXPECT_EQ(cellColour(10, 40), 0) << c.start;
         }
     }
     // While the rate is edited it is red; the keys then move the rate, not the row.
     SetUp();
     EXPECT_EQ(run({kKeyTab, kKeyDown}), 3);
-    EXPECT_EQ(colourAt(10, 40), 4);
-    EXPECT_EQ(colourAt(10, 27), 4);
+    EXPECT_EQ(cellColour(10, 40), 4);
+    EXPECT_EQ(cellColour(10, 27), 4);
     EXPECT_EQ(game.exchangeRate, 24);
 }
 
@@ -133,9 +132,9 @@ TEST_F(BusinessFormat, RowsWrapAndEachEditsItsOwnDayType) {
         }
         EXPECT_EQ(game.exchangeRate, 25);
         const int row = 12 + c.dayType;
-        EXPECT_EQ(colourAt(row, 27), 4) << c.dayType;  // the selection stays on the row
-        EXPECT_EQ(colourAt(row, 40), 0) << c.dayType;
-        EXPECT_EQ(colourAt(row, 49), 0) << c.dayType;
+        EXPECT_EQ(cellColour(row, 27), 4) << c.dayType;  // the selection stays on the row
+        EXPECT_EQ(cellColour(row, 40), 0) << c.dayType;
+        EXPECT_EQ(cellColour(row, 49), 0) << c.dayType;
     }
 }
 
@@ -164,7 +163,7 @@ TEST_F(BusinessFormat, TimesWrapAtMidnight) {
         run(keys);
         EXPECT_EQ(game.openingMinutes[3], c.openingAfter) << c.opening << "-" << c.closing;
         EXPECT_EQ(game.closingMinutes[3], c.closingAfter) << c.opening << "-" << c.closing;
-        EXPECT_EQ(textAt(15, 40, 14), u(c.shown)) << c.opening << "-" << c.closing;
+        EXPECT_EQ(textAt(15, 40, 14), utf8(c.shown)) << c.opening << "-" << c.closing;
     }
 }
 
@@ -203,14 +202,14 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
         EXPECT_EQ(status, c.left ? -1 : 3) << c.what;
         if (c.left) {
             EXPECT_LT(game.openingMinutes[0], game.closingMinutes[0]) << c.what;
-            EXPECT_EQ(colourAt(12, 40), 0) << c.what;
-            EXPECT_EQ(colourAt(12, 49), 0) << c.what;
-            EXPECT_EQ(colourAt(13, 27), 4) << c.what;
+            EXPECT_EQ(cellColour(12, 40), 0) << c.what;
+            EXPECT_EQ(cellColour(12, 49), 0) << c.what;
+            EXPECT_EQ(cellColour(13, 27), 4) << c.what;
         } else {
             // Still editing: the time being edited is red.
-            EXPECT_EQ(colourAt(12, 27), 4) << c.what;
-            EXPECT_EQ(colourAt(12, c.onClosing ? 49 : 40), 4) << c.what;
-            EXPECT_EQ(colourAt(12, c.onClosing ? 40 : 49), 0) << c.what;
+            EXPECT_EQ(cellColour(12, 27), 4) << c.what;
+            EXPECT_EQ(cellColour(12, c.onClosing ? 49 : 40), 4) << c.what;
+            EXPECT_EQ(cellColour(12, c.onClosing ? 40 : 49), 0) << c.what;
         }
     }
 }

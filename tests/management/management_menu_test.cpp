@@ -60,10 +60,10 @@ TEST_F(Management, MenuWrapsAroundAtBothEnds) {
 TEST_F(Management, FifthEntryFollowsTheRomOffer) {
     game.romOffer = 0;
     EXPECT_EQ(run(kOpenMenu), 3);
-    EXPECT_EQ(rowText(14, 33, 16), utf8("新台の入れ替え  "));
+    EXPECT_EQ(textAt(14, 33, 16), utf8("新台の入れ替え  "));
     game.romOffer = 2;
     EXPECT_EQ(run(kOpenMenu), 3);
-    EXPECT_EQ(rowText(14, 33, 16), utf8("裏ロムの購入    "));
+    EXPECT_EQ(textAt(14, 33, 16), utf8("裏ロムの購入    "));
 }
 
 struct ContinueCase {
@@ -233,11 +233,11 @@ TEST_F(Management, EndingQuestionOverTheMenu) {
     game.storeUnsaved = true;
     EXPECT_EQ(run(std::string(kEndEntry) + "<Down>"), 3);
     expectFrameJoins(10, 22, 16, 38);
-    EXPECT_EQ(rowText(11, 24, 26), utf8("保存していない日があります"));
+    EXPECT_EQ(textAt(11, 24, 26), utf8("保存していない日があります"));
     EXPECT_EQ(cellColour(11, 24), 4);
-    EXPECT_EQ(rowText(13, 28, 16), utf8("保存して終了する"));
-    EXPECT_EQ(rowText(14, 28, 18), utf8("保存せずに終了する"));
-    EXPECT_EQ(rowText(15, 28, 4), utf8("戻る"));
+    EXPECT_EQ(textAt(13, 28, 16), utf8("保存して終了する"));
+    EXPECT_EQ(textAt(14, 28, 18), utf8("保存せずに終了する"));
+    EXPECT_EQ(textAt(15, 28, 4), utf8("戻る"));
     EXPECT_EQ(cellColour(13, 28), 0);
     EXPECT_EQ(cellColour(14, 28), 4);  // the highlight moved down
     // The backdrop lies over the shown page.
@@ -267,7 +267,7 @@ TEST_F(Management, RefusalsBeep) {
         EXPECT_EQ(run(c.keys), 3);
         EXPECT_FALSE(soundIdle());
         // Nothing opened over the hall but the menu.
-        EXPECT_EQ(rowText(7, 13, 56), std::string(56, ' '));
+        EXPECT_EQ(textAt(7, 13, 56), std::string(56, ' '));
     }
 }
 
@@ -311,7 +311,7 @@ TEST_F(Management, CursorMovesOverTheHall) {
         EXPECT_EQ(game.currentSlot, c.slot);
         EXPECT_EQ(game.hallPage, c.page2);
         // The status row names the machine under the cursor.
-        EXPECT_EQ(rowText(2, 31, static_cast<int>(std::to_string(c.slot + 1).size()) + 4), utf8(std::to_string(c.slot + 1) + "番台"));
+        EXPECT_EQ(textAt(2, 31, static_cast<int>(std::to_string(c.slot + 1).size()) + 4), utf8(std::to_string(c.slot + 1) + "番台"));
     }
 }
 
@@ -321,11 +321,11 @@ TEST_F(Management, SpinTargetOverlay) {
     game.slotSpinsTarget[119][0] = 123;
     game.slotRomFlag[119] = 2;
     EXPECT_EQ(run("<End>"), 3);
-    EXPECT_EQ(rowText(7, 6, 3), "  7");
+    EXPECT_EQ(textAt(7, 6, 3), "  7");
     EXPECT_EQ(cellColour(7, 6), 4);
-    EXPECT_EQ(rowText(22, 76, 3), "123");
+    EXPECT_EQ(textAt(22, 76, 3), "123");
     EXPECT_EQ(cellColour(22, 76), 1);  // a machine with a ROM is blue
-    EXPECT_EQ(rowText(12, 11, 3), " 28");
+    EXPECT_EQ(textAt(12, 11, 3), " 28");
 
     EXPECT_EQ(run("<End><End>"), 3);
     for (int row = 5; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
@@ -333,15 +333,15 @@ TEST_F(Management, SpinTargetOverlay) {
     // The numbers come back after the menu, and follow the page.
     EXPECT_EQ(run("<End><Esc><Esc><Down><Down><Down><Down>"), 3);
     EXPECT_EQ(game.hallPage, 2);
-    EXPECT_EQ(rowText(7, 6, 3), " 28");
+    EXPECT_EQ(textAt(7, 6, 3), " 28");
 }
 
 TEST_F(Management, FundsAndIslandStatus) {
     game.funds = 1234567;
     EXPECT_EQ(run("<Space>"), 3);
-    EXPECT_EQ(rowText(3, 31, 17), utf8("資金 [   1234567]"));
+    EXPECT_EQ(textAt(3, 31, 17), utf8("資金 [   1234567]"));
     EXPECT_EQ(run("<Space><Space><Home>"), 3);
-    EXPECT_EQ(rowText(2, 31, 10), utf8("1～15番台 "));
+    EXPECT_EQ(textAt(2, 31, 10), utf8("1～15番台 "));
 }
 
 TEST_F(Management, MachineWindowAndGraphsFromTheHall) {

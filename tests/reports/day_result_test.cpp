@@ -81,7 +81,7 @@ TEST_F(DayResult, AnswersAndReports) {
         EXPECT_EQ(screen.shownPage, 0);
         EXPECT_EQ(screen.windowTop, 1);
         EXPECT_EQ(screen.windowBottom, kTextRows);
-        EXPECT_EQ(rowBytes(12, 40, 4), c.shown ? "    " : "HALL") << "window text cleared";
+        EXPECT_EQ(bytesAt(12, 40, 4), c.shown ? "    " : "HALL") << "window text cleared";
     }
 }
 

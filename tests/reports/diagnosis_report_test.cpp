@@ -256,7 +256,7 @@ TEST_F(DiagnosisReport, ViewerPagesThroughTheArchive) {
         // The viewer still waits after the script: the screen shows its page.
         EXPECT_EQ(runKeys(c.keys, [] { diagnosisReport(1); }), 3);
         const std::vector<std::string>& lines = c.showsNewer ? newer : older;
-        for (int k = 0; k < 23; ++k) EXPECT_EQ(utf8(rowBytes(2 + k, 2, lines[k].size())), utf8(lines[k])) << "row " << 2 + k;
+        for (int k = 0; k < 23; ++k) EXPECT_EQ(textAt(2 + k, 2, static_cast<int>(lines[k].size())), utf8(lines[k])) << "row " << 2 + k;
         EXPECT_EQ(cellColour(3, 2), 0);
         EXPECT_EQ(game.displayPage, 1);
         EXPECT_EQ(screen.shownPage, 1);
@@ -276,8 +276,8 @@ TEST_F(DiagnosisReport, ViewerLeavesOnEsc) {
     EXPECT_EQ(shownPixel(10, 200), 5) << "the picture from before";
     EXPECT_EQ(screen.windowTop, 1);
     EXPECT_EQ(screen.windowBottom, kTextRows);
-    EXPECT_EQ(rowBytes(1, 1, 5), "TITLE");
-    EXPECT_EQ(rowBytes(3, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(bytesAt(1, 1, 5), "TITLE");
+    EXPECT_EQ(bytesAt(3, 1, 80), std::string(80, ' '));
 }
 
 TEST_F(DiagnosisReport, ViewerBeepsWithoutAReport) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_text.h"
 #include "core/game_state.h"
 #include "reports/graphs.h"
 #include "ui/charset.h"
@@ -19,20 +20,13 @@ constexpr int kX0 = 8 * kLeft - 10, kY0 = 16 * kTop - 17;
 constexpr int kIsland = 2;
 constexpr int kSlot = kIsland * kSlotsPerIsland + 4;
 
-std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
-
-// The text at (row, column) over width columns, blanks at the end removed.
-std::string textAt(int row, int column, int width) {
-    std::string text = readRow(row).substr(size_t(column - 1), size_t(width));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    size_t start = text.find_first_not_of(' ');
-    return utf8(start == std::string::npos ? std::string() : text.substr(start));
-}
+using test_support::trimmedTextAt;
+using test_support::utf8;
 
 // The five value labels, top to bottom.
 std::vector<std::string> valueLabels() {
     std::vector<std::string> labels;
-    for (int k = 0; k < 5; ++k) labels.push_back(textAt(kTop + 3 + 2 * k, kLeft + 2, 7));
+    for (int k = 0; k < 5; ++k) labels.push_back(trimmedTextAt(kTop + 3 + 2 * k, kLeft + 2, 7));
     return labels;
 }
 
@@ -128,9 +122,9 @@ TEST_F(Graphs, EachKindShowsItsUnitAndSeriesNames) {
     for (const Case& c : cases) {
         SetUp();
         run(0, c.kind, {kKeyEsc});
-        EXPECT_EQ(textAt(kTop + 1, c.unitColumn, 6), utf8(c.unit)) << c.kind;
+        EXPECT_EQ(trimmedTextAt(kTop + 1, c.unitColumn, 6), utf8(c.unit)) << c.kind;
         for (int s = 0; s < 3; ++s)
-            EXPECT_EQ(textAt(kTop + 1, kLeft + 17 + 13 * s, 8), utf8(c.names[size_t(s)])) << c.kind << " " << s;
+            EXPECT_EQ(trimmedTextAt(kTop + 1, kLeft + 17 + 13 * s, 8), utf8(c.names[size_t(s)])) << c.kind << " " << s;
         EXPECT_EQ(screen.cells[kTop][kLeft + 16].colour, 7);
         // Legend box C is drawn for the three series of kind 0 only.
         EXPECT_EQ(pixel(kX0 + 329, kY0 + 25), c.kind == 0 ? 15 : 8) << c.kind;
@@ -159,7 +153,7 @@ TEST_F(Graphs, KindsCycleBothWaysAndTheLastOneIsReturned) {
         int status = 0;
         EXPECT_EQ(run(0, c.start, keys, &status), c.last) << c.start;
         EXPECT_EQ(status, -1) << c.start;
-        EXPECT_EQ(textAt(kTop + 1, kLeft + 3, 8), utf8(c.unit)) << c.start;
+        EXPECT_EQ(trimmedTextAt(kTop + 1, kLeft + 3, 8), utf8(c.unit)) << c.start;
     }
     // Only Esc leaves.
     int status = 0;
@@ -173,10 +167,10 @@ TEST_F(Graphs, DatedDaysTakeTheTicksInTurnWithoutGaps) {
     run(0, 1, {kKeyEsc});
 
     // Labels oldest first under the first three ticks.
-    EXPECT_EQ(textAt(kTop + 13, kLeft + 11, 6), "6/1");
-    EXPECT_EQ(textAt(kTop + 13, kLeft + 17, 6), "4/1");
-    EXPECT_EQ(textAt(kTop + 13, kLeft + 23, 6), "0/1");
-    EXPECT_EQ(textAt(kTop + 13, kLeft + 29, 20), "");
+    EXPECT_EQ(trimmedTextAt(kTop + 13, kLeft + 11, 6), "6/1");
+    EXPECT_EQ(trimmedTextAt(kTop + 13, kLeft + 17, 6), "4/1");
+    EXPECT_EQ(trimmedTextAt(kTop + 13, kLeft + 23, 6), "0/1");
+    EXPECT_EQ(trimmedTextAt(kTop + 13, kLeft + 29, 20), "");
 
     // Balls paid out: 0, 10000, 5000 at the bottom, top and middle rows.
     EXPECT_EQ(pixel(kX0 + 132, kY0 + 120), 2);  // on the first line, halfway
@@ -248,7 +242,7 @@ TEST_F(Graphs, AKindChangeRedrawsTheWholePanel) {
     EXPECT_EQ(pixel(kX0 + 108, kY0 + 56), 2);
     EXPECT_EQ(pixel(kX0 + 156, kY0 + 56), 8);
     EXPECT_EQ(pixel(kX0 + 108, kY0 + 184), 11);  // not series C's 15
-    EXPECT_EQ(textAt(kTop + 1, kLeft + 43, 8), "");
+    EXPECT_EQ(trimmedTextAt(kTop + 1, kLeft + 43, 8), "");
     EXPECT_EQ(valueLabels().front(), "10000");
     EXPECT_EQ(game.displayPage, 1);  // one flip however often the kind changes
 }

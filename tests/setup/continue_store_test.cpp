@@ -73,8 +73,7 @@ TEST_F(ContinueStore, TabCyclesThroughTheValidSavesForEver) {
         EXPECT_EQ(run(c.keys), 3);
         // The name is shown alone in the field: no rest of a longer one.
         const std::string shown(c.shown);
-        EXPECT_EQ(textAt(15, 29, shown + std::string(24 - shown.size(), ' ')),
-                  utf8(shown + std::string(24 - shown.size(), ' ')));
+        EXPECT_EQ(textAt(15, 29, 24), utf8(shown + std::string(24 - shown.size(), ' ')));
     }
     EXPECT_TRUE(soundIdle());
 }

@@ -48,8 +48,8 @@ TEST_F(NewStoreDialogs, EachWindowShowsItsFramesAndPrompt) {
     EXPECT_EQ(run("<Return><Return>"), 3);
     expectFrame(11, 25, 18, 32);
     expectFrame(14, 34, 16, 14, true);
-    EXPECT_EQ(rowText(11, 21, 4), "    ");  // the blanks around the frame cover the last window
-    EXPECT_EQ(rowText(11, 57, 4), "    ");
+    EXPECT_EQ(textAt(11, 21, 4), "    ");  // the blanks around the frame cover the last window
+    EXPECT_EQ(textAt(11, 57, 4), "    ");
     EXPECT_TEXT_AT(12, 27, "定休日を↑↓で設定して下さい");
 
     EXPECT_EQ(run("<Return><Return><Return>"), 3);
@@ -78,7 +78,7 @@ TEST_F(NewStoreDialogs, LocationWrapsAroundBothWays) {
         SCOPED_TRACE(c.keys);
         game.locationType = 0;
         EXPECT_EQ(run(c.keys), 3);
-        EXPECT_EQ(rowText(15, 34, 14), utf8(c.shown));
+        EXPECT_EQ(textAt(15, 34, 14), utf8(c.shown));
     }
 }
 
@@ -95,7 +95,7 @@ TEST_F(NewStoreDialogs, HolidayCyclesMondayToFridayOnly) {
         SCOPED_TRACE(c.keys);
         game.regularHoliday = 0;
         EXPECT_EQ(run(std::string("<Return><Return>") + c.keys), 3);
-        EXPECT_EQ(rowText(15, 36, 10), utf8(c.shown));
+        EXPECT_EQ(textAt(15, 36, 10), utf8(c.shown));
         EXPECT_EQ(game.regularHoliday, c.holiday);
     }
 }
@@ -172,7 +172,7 @@ TEST_F(NewStoreDialogs, CursorKeysSwitchTheNameBetweenHalfAndFullWidth) {
         EXPECT_EQ(run("<Return>" + c.keys), 3);
         // The field shows the converted name while it is edited again.
         const std::string shown = std::string(c.name) + std::string(24 - std::string(c.name).size(), ' ');
-        EXPECT_EQ(rowText(15, 29, 24), utf8(shown));
+        EXPECT_EQ(textAt(15, 29, 24), utf8(shown));
         EXPECT_EQ(run("<Return>" + c.keys + "<Return><Return><Return>"), -1);
         EXPECT_TRUE(completed);
         EXPECT_EQ(utf8(game.storeName), utf8(c.name));

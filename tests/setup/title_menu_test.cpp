@@ -40,7 +40,7 @@ TEST_F(TitleMenu, ShowsThePanelWithItsFramesOverTheWindow) {
     expectFrame(6, 18, 20, 46);
     expectFrame(11, 28, 18, 26);
     EXPECT_TEXT_AT(7, 18, "│             NEBO Version 3.1             │");
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(rowText(12 + i, 30, int(std::string(kEntries[i]).size())), utf8(kEntries[i]));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(textAt(12 + i, 30, int(std::string(kEntries[i]).size())), utf8(kEntries[i]));
     for (int column = 18; column <= 63; ++column) EXPECT_EQ(cellColour(7, column), 0) << column;
     // The window backdrop behind the text: colour 9 inside a colour-8 outline.
     EXPECT_EQ(readPoint(screen.shownPage, 8 * 18 - 10, 100), 8);

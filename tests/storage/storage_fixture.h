@@ -15,16 +15,10 @@
 #include "ui/charset.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "../support/screen_test_support.h"
 
-inline std::string readHostFile(const std::string& hostPath) {
-    std::ifstream in(hostPath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeHostFile(const std::string& hostPath, const std::string& bytes) {
-    std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using test_support::readHostFile;
+using test_support::writeHostFile;
 
 // How a fatal path ended: the status thrown and the message (UTF-8) written.
 struct FatalEnd {

@@ -23,9 +23,11 @@
 
 namespace day_screen_test {
 
+using test_support::bytesAt;
 using test_support::cellColour;
 using test_support::readHostFile;
 using test_support::runKeys;
+using test_support::textAt;
 using test_support::utf8;
 
 // Picture colours: machine k is filled with kMachineColour + k.
@@ -63,12 +65,6 @@ inline int shownPixel(int x, int y) { return readPoint(screen.shownPage, x, y); 
 // The colour of the bar above a slot on the shown page.
 inline int barColour(int slot) { return shownPixel(game.slotX[slot] + 20, game.slotY[slot] - 3); }
 
-// Bytes of a row from a 1-based column on.
-inline std::string rowBytes(int row, int column, size_t count) {
-    return readRow(row).substr(static_cast<size_t>(column - 1), count);
-}
-#define EXPECT_TEXT_AT(row, column, sjis) \
-    EXPECT_EQ(utf8(rowBytes(row, column, std::string(sjis).size())), utf8(sjis)) << "row " << (row)
 
 // A temporary folder for a report file (host path = game path).
 class ReportFolder {

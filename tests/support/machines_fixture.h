@@ -18,11 +18,10 @@
 
 namespace machines_test {
 
-using setup_test::cellColour;
-using setup_test::rowText;
-using setup_test::runKeys;
-using setup_test::textAt;
-using setup_test::utf8;
+using test_support::cellColour;
+using test_support::runKeys;
+using test_support::textAt;
+using test_support::utf8;
 
 // Colours of the machine pictures in the hall: the empty machine and the
 // manager characters (character c is machineImage c + 1).
@@ -106,13 +105,13 @@ inline void expectFrameJoins(int top, int left, int bottom, int width) {
     // UTF-8: five of them have no Shift-JIS form.
     const std::string downs = reinterpret_cast<const char*>(u8"│┃├┤┼╂┨┪╅┌┐┬┲┱┏┓┳┣┫╋");
     const std::string ups = reinterpret_cast<const char*>(u8"│┃├┤┼╂┨┪╅└┘┴┷┺┛┗┻┣┫╋");
-    auto cell = [](int row, int column) { return utf8(readRow(row).substr(size_t(column - 1), 2)); };
+    auto cell = [](int row, int column) { return textAt(row, column, 2); };
     auto has = [](const std::string& set, const std::string& c) { return c.size() == 3 && set.find(c) != std::string::npos; };
     const int right = left + width - 2;
     EXPECT_EQ(cell(top, left), utf8("┌"));
     EXPECT_EQ(cell(bottom, left), utf8("└"));
-    EXPECT_TRUE(has(downs, cell(top, right)) && !has(ups, cell(top, right))) << rowText(top, 1, 80);
-    EXPECT_TRUE(has(ups, cell(bottom, right)) && !has(downs, cell(bottom, right))) << rowText(bottom, 1, 80);
+    EXPECT_TRUE(has(downs, cell(top, right)) && !has(ups, cell(top, right))) << textAt(top, 1, 80);
+    EXPECT_TRUE(has(ups, cell(bottom, right)) && !has(downs, cell(bottom, right))) << textAt(bottom, 1, 80);
     for (int row = top; row < bottom; ++row) {
         CellKind kinds[kTextColumns], below[kTextColumns];
         rowCellKinds(row, kinds);
@@ -121,7 +120,7 @@ inline void expectFrameJoins(int top, int left, int bottom, int width) {
             const bool down = kinds[column - 1] == cellLead && has(downs, cell(row, column));
             const bool up = below[column - 1] == cellLead && has(ups, cell(row + 1, column));
             EXPECT_EQ(down, up) << "rows " << row << "/" << row + 1 << ", column " << column << "\n"
-                                << rowText(row, 1, 80) << "\n" << rowText(row + 1, 1, 80);
+                                << textAt(row, 1, 80) << "\n" << textAt(row + 1, 1, 80);
         }
     }
 }

@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "screen_text.h"
+
 namespace release_test {
 
 namespace fs = std::filesystem;
 
-inline std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::utf8;
 
 inline std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,5 @@
-// Helpers shared by the screen tests: host files, UTF-8 for messages, the
-// text grid, and running a screen on the keys of a script.
+// Helpers shared by the screen tests: host files, the text grid (screen_text.h),
+// and running a screen on the keys of a script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "ui/key_script.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
+#include "screen_text.h"
 
 namespace test_support {
 
@@ -47,10 +48,6 @@ inline void writeHostFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
-
-inline std::string utf8(const std::string& sjis) { return sjisToUtf8(sjis); }
-
-inline int cellColour(int row, int column) { return screen.cells[row - 1][column - 1].colour; }
 
 // Installs the key script (written as a program literal, so Shift-JIS) and
 // runs the action. Returns the status the program ended with (3: it waited

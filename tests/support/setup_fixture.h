@@ -28,23 +28,13 @@
 
 namespace setup_test {
 
+using test_support::bytesAt;
 using test_support::cellColour;
 using test_support::readHostFile;
 using test_support::runKeys;
+using test_support::textAt;
 using test_support::utf8;
 using test_support::writeHostFile;
-
-// Text of a row from a column on, as UTF-8 (for readable failures).
-inline std::string rowText(int row, int column, int columns) {
-    return sjisToUtf8(readRow(row).substr(static_cast<size_t>(column - 1), static_cast<size_t>(columns)));
-}
-
-// The text found at (row, column) over the byte length of sjis, as UTF-8.
-inline std::string textAt(int row, int column, const std::string& sjis) {
-    return rowText(row, column, static_cast<int>(sjis.size()));
-}
-#define EXPECT_TEXT_AT(row, column, sjis) EXPECT_EQ(textAt(row, column, sjis), utf8(sjis))
-
 
 // Checks a frame drawn with its top-left corner at (top, left), width columns
 // wide: corners and sides where a frame of that width puts them, so that a
@@ -53,15 +43,15 @@ inline void expectFrame(int top, int left, int bottom, int width, bool heavy = f
     const std::string tl = heavy ? "┏" : "┌", tr = heavy ? "┓" : "┐";
     const std::string bl = heavy ? "┗" : "└", br = heavy ? "┛" : "┘";
     const std::string side = heavy ? "┃" : "│";
-    auto at = [](int row, int column) { return readRow(row).substr(size_t(column - 1), 2); };
+    auto at = [](int row, int column) { return bytesAt(row, column, 2); };
     const int right = left + width - 2;
-    EXPECT_EQ(at(top, left), tl) << "row " << top << ": " << rowText(top, 1, 80);
-    EXPECT_EQ(at(top, right), tr) << "row " << top << ": " << rowText(top, 1, 80);
-    EXPECT_EQ(at(bottom, left), bl) << "row " << bottom << ": " << rowText(bottom, 1, 80);
-    EXPECT_EQ(at(bottom, right), br) << "row " << bottom << ": " << rowText(bottom, 1, 80);
+    EXPECT_EQ(at(top, left), tl) << "row " << top << ": " << textAt(top, 1, 80);
+    EXPECT_EQ(at(top, right), tr) << "row " << top << ": " << textAt(top, 1, 80);
+    EXPECT_EQ(at(bottom, left), bl) << "row " << bottom << ": " << textAt(bottom, 1, 80);
+    EXPECT_EQ(at(bottom, right), br) << "row " << bottom << ": " << textAt(bottom, 1, 80);
     for (int row = top + 1; row < bottom; ++row) {
-        EXPECT_EQ(at(row, left), side) << "row " << row << ": " << rowText(row, 1, 80);
-        EXPECT_EQ(at(row, right), side) << "row " << row << ": " << rowText(row, 1, 80);
+        EXPECT_EQ(at(row, left), side) << "row " << row << ": " << textAt(row, 1, 80);
+        EXPECT_EQ(at(row, right), side) << "row " << row << ": " << textAt(row, 1, 80);
     }
 }
 

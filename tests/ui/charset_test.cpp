@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/screen_text.h"
+
 namespace {
 
-std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::utf8;
 
 struct RoundTrip {
     const char* sjis;

@@ -11,11 +11,13 @@
 #include <sstream>
 #include <vector>
 
+#include "../support/screen_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::utf8;
 
 // A fresh folder per test, made the current folder for the test's time.
 class FilesTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_text.h"
 #include "core/game_state.h"
 #include "ui/screen.h"
 
@@ -53,10 +54,9 @@ protected:
 
     static int pixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
     static int lampPixel(int n) { return pixel(game.slotX[n] + 13, game.slotY[n] + 14); }
-    // Text of a row from a 1-based column, n bytes.
-    static std::string text(int row, int column, size_t n) { return readRow(row).substr(column - 1, n); }
     static void expectText(int row, int column, const std::string& expected) {
-        EXPECT_EQ(text(row, column, expected.size()), expected) << "row " << row << " column " << column;
+        EXPECT_EQ(test_support::bytesAt(row, column, static_cast<int>(expected.size())), expected)
+            << "row " << row << " column " << column;
     }
 };
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/screen_text.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::utf8;
 
 struct ScriptCase {
     const char* name;

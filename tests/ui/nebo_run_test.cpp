@@ -10,11 +10,13 @@
 #include <iterator>
 #include <string>
 
+#include "../support/screen_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+using test_support::utf8;
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -111,20 +111,19 @@ TEST_F(MessageWindow, ShowsTheMessageFramedAndWaitsForAKey) {
 
     // Three lines of at most 64 bytes, a blank line with the prompt: six
     // rows of a frame 68 columns wide, in the middle of the screen.
-    auto row = [](int r, int column, size_t bytes) { return readRow(r).substr(size_t(column - 1), bytes); };
     const std::string rule = [] {
         std::string r;
         for (int k = 0; k < 32; ++k) r += "─";
         return r;
     }();
-    EXPECT_EQ(row(10, 7, 68), "┌" + rule + "┐");
-    EXPECT_EQ(test_support::utf8(row(11, 7, 68)), test_support::utf8("│データを保存できませんでした" + std::string(36, ' ') + "│"));
-    EXPECT_EQ(row(12, 7, 68), "│" + std::string(63, 'a') + " │");
-    EXPECT_EQ(test_support::utf8(row(13, 7, 68)), test_support::utf8("│アb" + std::string(61, ' ') + "│"));
-    EXPECT_EQ(test_support::utf8(row(14, 9, 22)), test_support::utf8("何かキーを押して下さい"));
+    EXPECT_EQ(test_support::bytesAt(10, 7, 68), "┌" + rule + "┐");
+    EXPECT_EQ(test_support::textAt(11, 7, 68), test_support::utf8("│データを保存できませんでした" + std::string(36, ' ') + "│"));
+    EXPECT_EQ(test_support::bytesAt(12, 7, 68), "│" + std::string(63, 'a') + " │");
+    EXPECT_EQ(test_support::textAt(13, 7, 68), test_support::utf8("│アb" + std::string(61, ' ') + "│"));
+    EXPECT_EQ(test_support::textAt(14, 9, 22), test_support::utf8("何かキーを押して下さい"));
     EXPECT_EQ(test_support::cellColour(14, 9), 4);
     EXPECT_EQ(test_support::cellColour(12, 9), 0);
-    EXPECT_EQ(row(15, 7, 68), "└" + rule + "┘");
+    EXPECT_EQ(test_support::bytesAt(15, 7, 68), "└" + rule + "┘");
     EXPECT_EQ(readPoint(screen.shownPage, 8 * 7 - 10, 16 * 10 - 17), 8) << "the backdrop's outline";
     EXPECT_EQ(readPoint(screen.shownPage, 300, 200), 9) << "the backdrop";
 }
