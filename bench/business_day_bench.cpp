@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/hall_layout.h"
 #include "core/business_day.h"
 #include "core/end_of_day.h"
 #include "core/game_state.h"
@@ -35,10 +36,8 @@ std::string shippedFolder;  // with a trailing separator, empty when not found
 void buildStore() {
     resetGameState();
     static const int types[kIslandCount] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 7};
+    test_support::layOutStandardHall();
     for (int k = 0; k < kSlotCount; ++k) {
-        game.slotIsland[k] = static_cast<int16_t>(k / 15);
-        game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
-        game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
         game.slotOddsSetting[k] = static_cast<int16_t>(k % 3);
         game.slotSpinsPer1000[k] = {static_cast<int16_t>(28 + k % 3), 30, 30};
         game.slotJackpotOdds[k][0] = {220, 250, 280};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "../support/hall_layout.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "ui/hall_display.h"
@@ -32,10 +33,8 @@ protected:
         resetScreen();
         resetKeyboard();
         forceDraws({});
+        test_support::layOutStandardHall();
         for (int k = 0; k < kSlotCount; ++k) {
-            game.slotIsland[k] = static_cast<int16_t>(k / 15);
-            game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
-            game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
             game.slotSpinsPer1000[k] = {25, 25, 25};
             for (auto& mode : game.slotJackpotOdds[k]) mode = {300, 300, 300};
             game.slotOddsSetting[k] = 1;

@@ -19,6 +19,7 @@
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
+#include "hall_layout.h"
 #include "screen_test_support.h"
 
 namespace day_screen_test {
@@ -47,12 +48,8 @@ void setBlock(std::array<int16_t, N>& to, int width, int height, int colour) {
 // pictures and the slot labels set as at start-up.
 inline void prepareHall() {
     test_support::resetForScreenTest();
-    for (int k = 0; k < kSlotCount; ++k) {
-        game.slotIsland[k] = static_cast<int16_t>(k / 15);
-        game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
-        game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
-        game.slotLabel[k] = std::to_string(k + 1);
-    }
+    test_support::layOutStandardHall();
+    test_support::numberSlots();
     for (int k = 0; k < 5; ++k) setBlock(game.machineImage[k], 40, 74, kMachineColour + k);
     setBlock(game.stateMarkImage, 8, 5, 12);
     setBlock(game.cursorImage, 40, 6, kCursorColour);

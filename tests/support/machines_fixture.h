@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hall_layout.h"
 #include "setup_fixture.h"
 #include "core/game_state.h"
 #include "machines/model_file.h"
@@ -133,12 +134,8 @@ protected:
         test_support::resetForScreenTest();
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
-        for (int k = 0; k < kSlotCount; ++k) {
-            game.slotIsland[k] = static_cast<int16_t>(k / kSlotsPerIsland);
-            game.slotX[k] = static_cast<int16_t>((k % kSlotsPerIsland) * 40 + 32);
-            game.slotY[k] = static_cast<int16_t>((k / kSlotsPerIsland % 4) * 80 + 70);
-            game.slotLabel[k] = std::to_string(k + 1);
-        }
+        test_support::layOutStandardHall();
+        test_support::numberSlots();
         for (int m = 0; m < 5; ++m) putBlock(game.machineImage[m].data(), kMachineImageWords, 40, 74, m == 0 ? kEmptyColour : kCharacterColour + m - 1);
         putBlock(game.cursorImage.data(), kCursorImageWords, 40, 6, 9);
         putBlock(game.cursorOffImage.data(), kCursorImageWords, 40, 6, 4);

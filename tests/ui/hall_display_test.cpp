@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/hall_layout.h"
 #include "../support/screen_text.h"
 #include "core/game_state.h"
 #include "ui/screen.h"
@@ -37,12 +38,8 @@ protected:
     void SetUp() override {
         resetGameState();
         resetScreen();
-        for (int k = 0; k < kSlotCount; ++k) {
-            game.slotIsland[k] = static_cast<int16_t>(k / 15);
-            game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
-            game.slotY[k] = static_cast<int16_t>((k / 15 - 4 * (k / 60)) * 80 + 70);
-            game.slotLabel[k] = std::to_string(k + 1);
-        }
+        test_support::layOutStandardHall();
+        test_support::numberSlots();
         for (int k = 0; k < 5; ++k) setBlock(game.machineImage[k], 40, 74, machinePixels(k));
         setBlock(game.stateMarkImage, 8, 5, std::vector<uint8_t>(40, kMarkColour));
         setBlock(game.cursorImage, 40, 6, std::vector<uint8_t>(240, kCursorColour));
