@@ -15,7 +15,7 @@ namespace {
 
 // Keys of the opening that start a パチンコ店再建物語 store with all defaults:
 // 大都会ホール, closed on Mondays, starting on Monday 10 April 1995.
-const char kStartRebuild[] = "<Down><Return><Return><Return><Return><Return>";
+const std::string kStartRebuild = titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>";
 
 class MainFlow : public SetupTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(MainFlow, StartUpPadsTheNameAndBuildsTheFileNames) {
 }
 
 TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
-    startStore("<Down><Return><Return><Return><Up><Return><Return>");  // closed on Tuesdays
+    startStore(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Up><Return><Return>");  // closed on Tuesdays
     game.day = 10;
     game.weekday = 0;
     game.romOffer = 2;

@@ -21,7 +21,7 @@ using namespace setup_test;
 namespace {
 
 // A パチンコ店再建物語 store with all defaults: its first day is a business day.
-const char kStartRebuild[] = "<Down><Return><Return><Return><Return><Return>";
+const std::string kStartRebuild = titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>";
 
 class CloseRequest : public SetupTest {
 protected:

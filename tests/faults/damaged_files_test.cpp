@@ -63,18 +63,19 @@ std::string garbage(size_t count) {
     return out;
 }
 
-const std::string kContinue = "<Down><Down><Down><Return><Return>";
-const std::string kRebuild = "<Down><Return><Return><Return><Return><Return>";
+const std::string kContinue = titleKeys(TitleEntry::continueStore) + "<Return>";
+const std::string kRebuild = titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>";
 // The management menu's 新台の入れ替え, then through every model.
-const std::string kBrowseModels = kRebuild + "<Esc><Down><Down><Down><Down><Return>" + [] {
+const std::string kBrowseModels = kRebuild + menuKeys(MenuEntry::replacement) + [] {
     std::string keys;
     for (int k = 0; k < 45; ++k) keys += "<Down>";
     return keys;
 }();
 // ＢＧＭの設定: the first music file, then a business day with it.
-const std::string kPlayMusic = kContinue + "<Esc><Down><Down><Return><Return><Down><Down><Down><Return>N";
+const std::string kPlayMusic =
+    kContinue + menuKeys(MenuEntry::music) + "<Return>" + menuKeysFrom(MenuEntry::music, MenuEntry::continueBusiness) + "N";
 // 経営診断書を見る, paging up and down.
-const std::string kViewReports = kContinue + "<Esc><Down><Return><Up><Down><Down><Down><Up>";
+const std::string kViewReports = kContinue + menuKeys(MenuEntry::diagnosis) + "<Up><Down><Down><Down><Up>";
 
 struct Case {
     const char* name;

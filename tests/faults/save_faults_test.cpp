@@ -257,9 +257,9 @@ TEST_F(SaveFaults, TheProgramShowsAFailedSaveKeepsTheOldOneAndGoesOn) {
     const std::string fileName = fs::path(saveHost()).filename().string();
     // 経営の続きをする, load, 営業を続ける, no report, データの保存, a key for
     // the error, 営業を続ける: the day limit ends the run at that second day.
-    writeAll(dir / "keys.txt",
-             "<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>N<Esc><Down><Down><Down><Return>"
-             "<Return><Down><Down><Return>");
+    writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) + "N" +
+                                   menuKeys(MenuEntry::save) + "<Return>" +
+                                   menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness));
     for (bool readOnly : {true, false}) {
         SCOPED_TRACE(readOnly ? "read-only" : "full");
         ChildEnd child = inChild([&](int out) {
@@ -336,8 +336,9 @@ TEST_F(SaveFaults, TheProgramMakesMissingStoreAndReportFolders) {
     fs::remove_all(folder.dir / "REPORT");
     // パチンコ店再建物語 with the four dialogs' defaults, 営業を続ける, a report
     // (Y), データの保存, 営業終了.
-    const RunEnd end = folder.run("<Down><Return><Return><Return><Return><Return><Esc><Down><Down><Down><Down><Down><Return>"
-                                  "Y<Esc><Down><Down><Down><Return><Up><Up><Up><Up><Return>",
+    const RunEnd end = folder.run(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>" +
+                                      menuKeys(MenuEntry::continueBusiness) + "Y" + menuKeys(MenuEntry::save) +
+                                      menuKeysFrom(MenuEntry::save, MenuEntry::endBusiness, Press::up),
                                   {"--seed=5"});
     ASSERT_TRUE(end.exited && end.status == 0) << end.describe();
     EXPECT_EQ(end.err, "");

@@ -13,7 +13,7 @@ using namespace machines_test;
 namespace {
 
 const char kOpenMenu[] = "<Esc>";
-const char kContinue[] = "<Esc><Down><Down><Down><Down><Down><Return>";
+const std::string kContinue = menuKeys(MenuEntry::continueBusiness);
 
 class Management : public MachinesTest {
 protected:
@@ -55,6 +55,27 @@ TEST_F(Management, MenuWrapsAroundAtBothEnds) {
         EXPECT_EQ(highlightedEntry(), c.entry);
     }
     expectFrameJoins(9, 31, 17, 20);
+}
+
+// The entries top to bottom, under the names the key scripts use.
+TEST_F(Management, MenuShowsItsEntriesInOrder) {
+    const struct {
+        MenuEntry entry;
+        const char* text;
+    } entries[] = {
+        {MenuEntry::businessFormat, "営業形態の設定"},
+        {MenuEntry::diagnosis, "経営診断書を見る"},
+        {MenuEntry::music, "ＢＧＭの設定"},
+        {MenuEntry::save, "データの保存"},
+        {MenuEntry::replacement, "新台の入れ替え"},
+        {MenuEntry::continueBusiness, "営業を続ける"},
+        {MenuEntry::endBusiness, "営業終了"},
+    };
+    EXPECT_EQ(run(kOpenMenu), 3);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(static_cast<int>(entries[i].entry), i);
+        EXPECT_TEXT_AT(10 + i, 33, entries[i].text);
+    }
 }
 
 TEST_F(Management, FifthEntryFollowsTheRomOffer) {
@@ -114,7 +135,7 @@ TEST_F(Management, AutomaticPlaySkipsThePhaseWhileFundsArePositive) {
 }
 
 TEST_F(Management, SavingKeepsTheMenuOpen) {
-    EXPECT_EQ(run("<Esc><Down><Down><Down><Return>"), 3);
+    EXPECT_EQ(run(menuKeys(MenuEntry::save)), 3);
     EXPECT_TRUE(std::filesystem::exists(game.storeFileName));
     EXPECT_EQ(highlightedEntry(), 3);
     EXPECT_NE(setup_test::readHostFile(game.storeFileName).find("---  NEVER CHANGE"), std::string::npos);
@@ -127,7 +148,7 @@ TEST_F(Management, AFailedSaveShowsTheErrorAndTheMenuGoesOn) {
     const std::string blocked = folder + "SAVE";
     setup_test::writeHostFile(blocked, "a file where the folder should be");
     game.storeFileName = blocked + "/TEST.DAT";
-    const std::string save = "<Esc><Down><Down><Down><Return>";
+    const std::string save = menuKeys(MenuEntry::save);
     auto screenText = [] {
         std::string text;
         for (int row = 1; row <= kTextRows; ++row) text += utf8(readRow(row)) + "\n";
@@ -156,7 +177,7 @@ TEST_F(Management, AFailedSaveShowsTheErrorAndTheMenuGoesOn) {
 }
 
 TEST_F(Management, EndingTheProgramSavesNothing) {
-    EXPECT_EQ(run("<Esc><Up><Return>"), 0);
+    EXPECT_EQ(run(menuKeys(MenuEntry::endBusiness, Press::up)), 0);
     EXPECT_FALSE(std::filesystem::exists(game.storeFileName));
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' '));
 }
@@ -181,7 +202,7 @@ void expectSameScreen(const ScreenModel& a, const ScreenModel& b) {
     EXPECT_EQ(a.cursorVisible, b.cursorVisible);
 }
 
-const char kEndEntry[] = "<Esc><Up><Return>";
+const std::string kEndEntry = menuKeys(MenuEntry::endBusiness, Press::up);
 
 struct EndCase {
     const char* what;
@@ -203,14 +224,14 @@ const EndCase kEndCases[] = {
 };
 
 TEST_F(Management, EndingAsksFirstWhenDaysAreUnsaved) {
-    EXPECT_EQ(run("<Esc><Up>"), 3);
+    EXPECT_EQ(run(kOpenMenu + moveKeys(MenuEntry::businessFormat, MenuEntry::endBusiness, Press::up)), 3);
     const auto menu = std::make_unique<ScreenModel>(screen);
     for (const EndCase& c : kEndCases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(game.storeFileName);
         if (c.saveFails) std::filesystem::create_directories(game.storeFileName);  // a folder in its place
         game.storeUnsaved = c.unsaved;
-        const int status = run(std::string(kEndEntry) + c.answer);
+        const int status = run(kEndEntry + c.answer);
         EXPECT_EQ(status, c.status);
         if (c.saveFails)
             EXPECT_TRUE(std::filesystem::is_directory(game.storeFileName)) << "the folder in the way is kept";
@@ -231,7 +252,7 @@ TEST_F(Management, EndingAsksFirstWhenDaysAreUnsaved) {
 
 TEST_F(Management, EndingQuestionOverTheMenu) {
     game.storeUnsaved = true;
-    EXPECT_EQ(run(std::string(kEndEntry) + "<Down>"), 3);
+    EXPECT_EQ(run(kEndEntry + "<Down>"), 3);
     expectFrameJoins(10, 22, 16, 38);
     EXPECT_EQ(textAt(11, 24, 26), utf8("保存していない日があります"));
     EXPECT_EQ(cellColour(11, 24), 4);
@@ -248,14 +269,14 @@ TEST_F(Management, EndingQuestionOverTheMenu) {
 TEST_F(Management, RefusalsBeep) {
     struct Case {
         const char* what;
-        const char* keys;
+        std::string keys;
         int romOffer;
         bool romOnSlot;
         int emptyIsland;
     } cases[] = {
         {"machine window on an empty island", "<Return>", 0, false, 0},
-        {"replacement without models", "<Esc><Down><Down><Down><Down><Return>", 0, false, -1},
-        {"a second ROM for the machine", "<Esc><Down><Down><Down><Down><Return>", 1, true, -1},
+        {"replacement without models", menuKeys(MenuEntry::replacement), 0, false, -1},
+        {"a second ROM for the machine", menuKeys(MenuEntry::replacement), 1, true, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +296,7 @@ TEST_F(Management, RomPurchaseFromTheMenu) {
     game.romOffer = 1;
     game.funds = 1000000;
     game.currentSlot = 0;
-    EXPECT_EQ(run("<Esc><Down><Down><Down><Down><Return><Return>"), 3);
+    EXPECT_EQ(run(menuKeys(MenuEntry::replacement) + "<Return>"), 3);
     EXPECT_EQ(game.slotRomFlag[0], 1);
     EXPECT_DOUBLE_EQ(game.funds, 900000);
     EXPECT_EQ(highlightedEntry(), 4);  // back in the menu

@@ -19,12 +19,6 @@ namespace {
 
 class ManagementStory : public SetupTest {};
 
-std::string repeat(const std::string& key, int times) {
-    std::string out;
-    for (int k = 0; k < times; ++k) out += key;
-    return out;
-}
-
 }  // namespace
 
 TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
@@ -48,11 +42,11 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
         std::string keys;
         for (int island = 0; island < islands; ++island) {
             if (island > 0) keys += "<Down>";
-            keys += "<Esc>" + repeat("<Down>", 4) + "<Return>" + (island > 0 ? "<Down>" : "") + "<Return><Return><Esc>";
+            keys += menuKeys(MenuEntry::replacement) + (island > 0 ? "<Down>" : "") + "<Return><Return><Esc>";
         }
         return keys;
     };
-    const std::string continueKeys = "<Esc>" + repeat("<Down>", 5) + "<Return>";
+    const std::string continueKeys = menuKeys(MenuEntry::continueBusiness);
     // Continuing is refused before the last island has machines.
     EXPECT_EQ(runKeys(equipKeys(11) + continueKeys, runManagement), 3);
     EXPECT_EQ(game.islandMachineType[10], 2);
@@ -84,8 +78,8 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     const double fundsBefore = game.funds;
     const int slot = game.currentSlot;
     const float experienceBefore = game.nailExperience;
-    ASSERT_EQ(runKeys("<Esc>" + repeat("<Down>", 4) + "<Return><Return><Esc>" + "<Home><Return><Down><Down><Tab><Up><Up><Return><Return>" +
-                          "<Home><Esc><Down><Down><Down><Return><Down><Down><Return>",
+    ASSERT_EQ(runKeys(menuKeys(MenuEntry::replacement) + "<Return><Esc>" + "<Home><Return><Down><Down><Tab><Up><Up><Return><Return>" +
+                          "<Home>" + menuKeys(MenuEntry::save) + menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness),
                       runManagement),
               -1);
     EXPECT_EQ(game.slotRomFlag[slot], offer);

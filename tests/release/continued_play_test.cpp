@@ -21,6 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using release_test::MenuEntry;
+using release_test::menuKeys;
+using release_test::menuKeysFrom;
+using release_test::Press;
+using release_test::TitleEntry;
+using release_test::titleKeys;
 
 const fs::path kGameFolder = fs::path(NEBO_BINARY_DIR) / "game";
 
@@ -103,16 +109,17 @@ TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
     release_test::GameFolder gameFolder("continued");
     std::string equip;
     for (int island = 0; island < kIslandCount; ++island) {
-        if (island > 0) equip += "<Esc><Down>";                  // the next island
-        equip += "<Esc><Down><Down><Down><Down><Return><Return><Return>";  // its first model
+        if (island > 0) equip += "<Esc><Down>";                       // the next island
+        equip += menuKeys(MenuEntry::replacement) + "<Return><Return>";  // its first model
     }
-    const std::string saveAndGoOn = "<Up><Return><Down><Down><Return>";  // データの保存, 営業を続ける
+    const std::string saveAndGoOn = menuKeysFrom(MenuEntry::replacement, MenuEntry::save, Press::up) +
+                                    menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness);
     const std::string automatic = "<Help><Return><Return><Esc>";
     const release_test::RunEnd first = gameFolder.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
                                                 {"--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
     ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
     const release_test::RunEnd second =
-        gameFolder.run("<Down><Down><Down><Return><Return><Esc><Down><Down><Down><Down><Down><Return>" + automatic,
+        gameFolder.run(titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) + automatic,
                  {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
     ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
     const std::string played = release_test::readAll(gameFolder.dir / "first.csv");

@@ -71,22 +71,22 @@ std::string randomKeys(ScriptRandom& random, int count) {
 // Where a script starts: a fixed way into one part of the game, then random keys.
 struct StartingPoint {
     const char* name;
-    const char* prefix;
+    std::string prefix;
     bool savedStore;  // the folder holds a saved store
 };
 
 const StartingPoint kStartingPoints[] = {
     {"Title", "", false},
-    {"NewStoreDialogs", "<Return>", false},
-    {"NewStore", "<Return><Return><Return><Return><Return>", false},
-    {"RebuildStore", "<Down><Return><Return><Return><Return><Return>", false},
-    {"CrStore", "<Down><Down><Return><Return><Return><Return><Return>", false},
-    {"ContinueDialog", "<Down><Down><Down><Return>", true},
-    {"ContinuedStore", "<Down><Down><Down><Return><Return>", true},
-    {"ManagementMenu", "<Down><Down><Down><Return><Return><Esc>", true},
-    {"MachineWindow", "<Down><Down><Down><Return><Return><Return>", true},
-    {"Graphs", "<Down><Down><Down><Return><Return><Tab>", true},
-    {"PathSettings", "<Down><Down><Down><Down><Return>", true},
+    {"NewStoreDialogs", titleKeys(TitleEntry::newStore), false},
+    {"NewStore", titleKeys(TitleEntry::newStore) + "<Return><Return><Return><Return>", false},
+    {"RebuildStore", titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>", false},
+    {"CrStore", titleKeys(TitleEntry::crStore) + "<Return><Return><Return><Return>", false},
+    {"ContinueDialog", titleKeys(TitleEntry::continueStore), true},
+    {"ContinuedStore", titleKeys(TitleEntry::continueStore) + "<Return>", true},
+    {"ManagementMenu", titleKeys(TitleEntry::continueStore) + "<Return><Esc>", true},
+    {"MachineWindow", titleKeys(TitleEntry::continueStore) + "<Return><Return>", true},
+    {"Graphs", titleKeys(TitleEntry::continueStore) + "<Return><Tab>", true},
+    {"PathSettings", titleKeys(TitleEntry::pathSettings), true},
 };
 
 constexpr int kGroups = sizeof kStartingPoints / sizeof kStartingPoints[0];

@@ -54,7 +54,8 @@ TEST(Release, InstalledGameRunsFromThePlayersOwnFolder) {
     EXPECT_EQ(readAll(prefix / "share/icons/hicolor/48x48/apps/nebo.png").substr(1, 3), "PNG");
 
     // 経営の続きをする finds nothing and beeps; やめる ends the game.
-    writeAll(folder.dir / "keys.txt", "<Down><Down><Down><Return><Down><Down><Return>");
+    writeAll(folder.dir / "keys.txt",
+             titleKeys(TitleEntry::continueStore) + titleKeysFrom(TitleEntry::continueStore, TitleEntry::quit));
     const fs::path home = folder.dir / "home";
     const std::string play = "HOME='" + home.string() + "' XDG_DATA_HOME= '" + (prefix / "bin/nebo-play").string() +
                              "' --headless --keys='" + (folder.dir / "keys.txt").string() + "' >'" +

@@ -56,9 +56,9 @@ std::string savedName(const std::string& save) {
 
 const std::string kClearName = "<Del><Del><Del><Del><Del><Del>";
 // From the management hall: the menu, データの保存.
-const std::string kSave = "<Esc><Down><Down><Down><Return>";
+const std::string kSave = menuKeys(MenuEntry::save);
 // From the management hall: 営業を続ける, a day, and its report (Y).
-const std::string kDayWithReport = "<Esc><Down><Down><Down><Down><Down><Return>Y";
+const std::string kDayWithReport = menuKeys(MenuEntry::continueBusiness) + "Y";
 
 TEST(StoreNames, EveryNameIsSavedInsideTheSaveFolder) {
     struct Case {
@@ -97,7 +97,7 @@ TEST(StoreNames, EveryNameIsSavedInsideTheSaveFolder) {
 // the old store's save and starts its report file afresh.
 TEST(StoreNames, ASecondStoryUnderTheSameNameAsksFirst) {
     GameFolder folder("stories");
-    const std::string rebuild = "<Down><Return><Return><Return><Return><Return>";
+    const std::string rebuild = titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>";
     RunEnd end = folder.run(rebuild + kDayWithReport + kSave, {"--step-ms=0", "--seed=1"});
     ASSERT_EQ(end.status, 3) << end.describe();
     const fs::path save = folder.dir / utf8(u8"SAVE/大都会ﾎｰ.DAT");
@@ -106,7 +106,7 @@ TEST(StoreNames, ASecondStoryUnderTheSameNameAsksFirst) {
     ASSERT_EQ(oldReport.size(), 1762u);
 
     // The CR story stops at the question, which names the old store's files.
-    const std::string cr = "<Down><Down><Return><Return><Return>";
+    const std::string cr = titleKeys(TitleEntry::crStore) + "<Return><Return>";
     end = folder.run(cr, {"--step-ms=0", "--seed=2"});
     EXPECT_EQ(end.status, 3);
     for (const char8_t* text : {u8"同じファイル名のデータがあります", u8"店名  大都会ホール",

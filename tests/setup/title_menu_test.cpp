@@ -12,8 +12,17 @@ using namespace setup_test;
 
 namespace {
 
-const char* const kEntries[6] = {
-    "新規開店物語", "パチンコ店再建物語", "ＣＲ機導入物語", "経営の続きをする", "パス／ファイル名の設定", "やめる",
+// The menu's entries top to bottom, under the names the key scripts use.
+const struct {
+    TitleEntry entry;
+    const char* text;
+} kEntries[6] = {
+    {TitleEntry::newStore, "新規開店物語"},
+    {TitleEntry::rebuildStore, "パチンコ店再建物語"},
+    {TitleEntry::crStore, "ＣＲ機導入物語"},
+    {TitleEntry::continueStore, "経営の続きをする"},
+    {TitleEntry::pathSettings, "パス／ファイル名の設定"},
+    {TitleEntry::quit, "やめる"},
 };
 
 // The entry shown in red; -1 unless exactly one is, all others black.
@@ -40,7 +49,10 @@ TEST_F(TitleMenu, ShowsThePanelWithItsFramesOverTheWindow) {
     expectFrame(6, 18, 20, 46);
     expectFrame(11, 28, 18, 26);
     EXPECT_TEXT_AT(7, 18, "│             NEBO Version 3.1             │");
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(textAt(12 + i, 30, int(std::string(kEntries[i]).size())), utf8(kEntries[i]));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(static_cast<int>(kEntries[i].entry), i);
+        EXPECT_EQ(textAt(12 + i, 30, int(std::string(kEntries[i].text).size())), utf8(kEntries[i].text));
+    }
     for (int column = 18; column <= 63; ++column) EXPECT_EQ(cellColour(7, column), 0) << column;
     // The window backdrop behind the text: colour 9 inside a colour-8 outline.
     EXPECT_EQ(readPoint(screen.shownPage, 8 * 18 - 10, 100), 8);
@@ -75,18 +87,18 @@ TEST_F(TitleMenu, CursorKeysMoveTheHighlightRoundAndOtherKeysDoNothing) {
 
 TEST_F(TitleMenu, HighlightStaysOnTheEntryAfterTheSubScreens) {
     // Path settings left with Esc, the continue dialog without saves (a beep).
-    EXPECT_EQ(runKeys("<Down><Down><Down><Down><Return><Esc>", runOpening), 3);
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::pathSettings) + "<Esc>", runOpening), 3);
     EXPECT_EQ(highlightedEntry(), 4);
     expectFrame(11, 28, 18, 26);  // the panel is back over the dialog
     EXPECT_TEXT_AT(16, 30, "パス／ファイル名の設定");
 
     resetSound();
-    EXPECT_EQ(runKeys("<Down><Down><Down><Return>", runOpening), 3);
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::continueStore), runOpening), 3);
     EXPECT_EQ(highlightedEntry(), 3);
     EXPECT_FALSE(soundIdle());
 
     // An abandoned new store goes back to its own scenario's entry.
-    EXPECT_EQ(runKeys("<Down><Down><Return><Esc>", runOpening), 3);
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::crStore) + "<Esc>", runOpening), 3);
     EXPECT_EQ(highlightedEntry(), 2);
 }
 
@@ -99,7 +111,7 @@ TEST_F(TitleMenu, ARefusedPathRewriteReturnsToTheTitleMenu) {
     const size_t padding = data.find(" \r\n", secondLine);
     data.erase(padding, data.find("\r\n", secondLine) - padding);  // line 2 one blank short
     writeHostFile(dataFile(), data);
-    const std::string pathSettingsReturn = "<Down><Down><Down><Down><Return><Return>";
+    const std::string pathSettingsReturn = titleKeys(TitleEntry::pathSettings) + "<Return>";
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(runKeys(pathSettingsReturn, runOpening), 3);  // the window waits for its key
@@ -116,7 +128,7 @@ TEST_F(TitleMenu, ARefusedPathRewriteReturnsToTheTitleMenu) {
 }
 
 TEST_F(TitleMenu, QuitClearsTheScreenAndEndsNormally) {
-    EXPECT_EQ(runKeys("<Up><Return>", runOpening), 0);
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::quit, Press::up), runOpening), 0);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(readRow(row), std::string(80, ' ')) << row;
 }
 
@@ -130,21 +142,21 @@ TEST_F(TitleMenu, MissingDataFileEndsWithItsMessage) {
 
 TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
     struct Case {
-        const char* menuKeys;
+        TitleEntry entry;
         int scenario;
         double funds;
         int colour;
         bool hall;
     } cases[] = {
-        {"", 0, 50000000.0, 0x254, false},
-        {"<Down>", 1, 1000000.0, 0x783, true},
-        {"<Down><Down>", 2, 5000000.0, 0x864, true},
+        {TitleEntry::newStore, 0, 50000000.0, 0x254, false},
+        {TitleEntry::rebuildStore, 1, 1000000.0, 0x783, true},
+        {TitleEntry::crStore, 2, 5000000.0, 0x864, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
         resetGameState();
         resetScreen();
-        EXPECT_EQ(runKeys(std::string(c.menuKeys) + "<Return><Return><Return><Return><Return>", runOpening), -1);
+        EXPECT_EQ(runKeys(titleKeys(c.entry) + "<Return><Return><Return><Return>", runOpening), -1);
         EXPECT_EQ(game.scenario, c.scenario);
         EXPECT_EQ(game.funds, c.funds);
         EXPECT_EQ(game.backgroundColour, c.colour);

@@ -20,6 +20,14 @@
 namespace machines_test {
 
 using test_support::cellColour;
+using test_support::MenuEntry;
+using test_support::menuKeys;
+using test_support::menuKeysFrom;
+using test_support::moveKeys;
+using test_support::Press;
+using test_support::TitleEntry;
+using test_support::titleKeys;
+using test_support::titleKeysFrom;
 using test_support::runKeys;
 using test_support::textAt;
 using test_support::utf8;

@@ -16,12 +16,21 @@
 #include <string>
 #include <vector>
 
+#include "menu_keys.h"
 #include "screen_text.h"
 
 namespace release_test {
 
 namespace fs = std::filesystem;
 
+using test_support::MenuEntry;
+using test_support::menuKeys;
+using test_support::menuKeysFrom;
+using test_support::moveKeys;
+using test_support::Press;
+using test_support::TitleEntry;
+using test_support::titleKeys;
+using test_support::titleKeysFrom;
 using test_support::utf8;
 
 inline std::string readAll(const fs::path& path) {

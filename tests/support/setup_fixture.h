@@ -24,12 +24,21 @@
 #include "ui/run_limits.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
+#include "menu_keys.h"
 #include "screen_test_support.h"
 
 namespace setup_test {
 
 using test_support::bytesAt;
 using test_support::cellColour;
+using test_support::MenuEntry;
+using test_support::menuKeys;
+using test_support::menuKeysFrom;
+using test_support::moveKeys;
+using test_support::Press;
+using test_support::TitleEntry;
+using test_support::titleKeys;
+using test_support::titleKeysFrom;
 using test_support::readHostFile;
 using test_support::runKeys;
 using test_support::textAt;

@@ -10,12 +10,20 @@
 #include <iterator>
 #include <string>
 
+#include "../support/menu_keys.h"
 #include "../support/screen_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using test_support::MenuEntry;
+using test_support::menuKeys;
+using test_support::menuKeysFrom;
+using test_support::Press;
+using test_support::TitleEntry;
+using test_support::titleKeys;
+using test_support::titleKeysFrom;
 using test_support::utf8;
 
 std::string readAll(const fs::path& path) {
@@ -49,7 +57,7 @@ protected:
 
 // Down five times reaches やめる, which ends the program normally.
 TEST_F(NeboRun, ScriptedKeysReachTheTitleMenuAndTheDumpsAreWritten) {
-    ASSERT_EQ(run("<Down><Down><Down><Down><Down><Return>"), 0) << readAll(dir / "err.log");
+    ASSERT_EQ(run(titleKeys(TitleEntry::quit)), 0) << readAll(dir / "err.log");
     std::string png = readAll(dir / "screen.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
@@ -79,7 +87,9 @@ TEST_F(NeboRun, BadScriptOrCommandLineExitsWith2) {
 
 // 経営の続きをする with no saved store beeps, then やめる ends the run.
 TEST_F(NeboRun, AudioOutHoldsTheBeep) {
-    ASSERT_EQ(run("<Down><Down><Down><Return><Down><Down><Return>", "--audio-out=sound.wav"), 0)
+    ASSERT_EQ(run(titleKeys(TitleEntry::continueStore) + titleKeysFrom(TitleEntry::continueStore, TitleEntry::quit),
+                  "--audio-out=sound.wav"),
+              0)
         << readAll(dir / "err.log");
     std::string wav = readAll(dir / "sound.wav");
     ASSERT_GT(wav.size(), 44u);
@@ -95,21 +105,25 @@ TEST_F(NeboRun, ACommaInAPathSettingNeverStopsTheNextStart) {
     std::string clear;
     for (int k = 0; k < 25; ++k) clear += "<Del>";
     // パス／ファイル名の設定, 経営ﾃﾞｰﾀ, MY,DIR\ and Return; then やめる.
-    ASSERT_EQ(run("<Down><Down><Down><Down><Return><Down><Down><Home>" + clear + "MY,DIR\\<Return><Down><Return>"), 0)
+    ASSERT_EQ(run(titleKeys(TitleEntry::pathSettings) + "<Down><Down><Home>" + clear + "MY,DIR\\<Return>" +
+                  titleKeysFrom(TitleEntry::pathSettings, TitleEntry::quit)),
+              0)
         << readAll(dir / "err.log");
     std::string data = readAll(dir / "NEBO31.INT");
     EXPECT_EQ(data.substr(106, 27), "MYDIR\\                   \r\n");
-    ASSERT_EQ(run("<Up><Return>"), 0) << readAll(dir / "err.log");
+    ASSERT_EQ(run(titleKeys(TitleEntry::quit, Press::up)), 0) << readAll(dir / "err.log");
 
     data.replace(106, 27, "MY,DIR\\                  \r\n");
     std::ofstream(dir / "NEBO31.INT", std::ios::binary | std::ios::trunc) << data;
     fs::create_directory(dir / "MY,DIR");
     // パチンコ店再建物語 with the default answers, データの保存, 営業終了.
-    ASSERT_EQ(run("<Down><Return><Return><Return><Return><Return><Esc><Down><Down><Down><Return><Down><Down><Down><Return>"), 0)
+    ASSERT_EQ(run(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>" + menuKeys(MenuEntry::save) +
+                  menuKeysFrom(MenuEntry::save, MenuEntry::endBusiness)),
+              0)
         << readAll(dir / "err.log");
     EXPECT_TRUE(fs::exists(dir / "MY,DIR" / utf8(u8"大都会ﾎｰ.DAT")));
     // 経営の続きをする finds it there and loads it.
-    EXPECT_EQ(run("<Down><Down><Down><Return><Return>"), 3) << readAll(dir / "err.log");
+    EXPECT_EQ(run(titleKeys(TitleEntry::continueStore) + "<Return>"), 3) << readAll(dir / "err.log");
     EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"大都会ホール")), std::string::npos) << readAll(dir / "screen.txt");
 }
 
