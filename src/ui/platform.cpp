@@ -9,7 +9,7 @@
 #include "ui/render.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
-#include "ui/sdl_window.h"
+#include "ui/host/sdl_window.h"
 #include "ui/sound.h"
 
 namespace {

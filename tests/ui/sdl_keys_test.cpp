@@ -1,4 +1,4 @@
-#include "ui/sdl_keys.h"
+#include "ui/host/sdl_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/sdl_window.h"
+#include "ui/host/sdl_window.h"
 
 #include <SDL.h>
 
@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ui/keyboard.h"
-#include "ui/picture_scale.h"
+#include "ui/host/picture_scale.h"
 #include "ui/platform.h"
 #include "ui/render.h"
 #include "ui/screen.h"
-#include "ui/sdl_keys.h"
+#include "ui/host/sdl_keys.h"
 #include "ui/sound.h"
 
 namespace {
