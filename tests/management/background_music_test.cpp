@@ -21,6 +21,12 @@
 
 namespace {
 
+// Takes every sample of music still queued, as if it had sounded.
+void emptyMusicQueue() {
+    std::vector<float> sounded(static_cast<size_t>(musicSamplesQueued()));
+    pullMusicSamples(sounded.data(), static_cast<int>(sounded.size()));
+}
+
 std::string u(const std::string& sjis) { return sjisToUtf8(sjis); }
 std::string textAt(int row, int column, int width) {
     return u(readRow(row).substr(size_t(column - 1), size_t(width)));
@@ -88,7 +94,7 @@ protected:
     // Samples the player got from one tick (the queue is emptied first so
     // that it never fills up).
     long long tickSamples() {
-        stopMusicPlayback();
+        emptyMusicQueue();
         musicTick();
         return musicSamplesQueued();
     }
@@ -206,7 +212,7 @@ TEST_F(BackgroundMusic, TimerHandsTheLinesInTurnAndStartsOverAfterTheLast) {
     EXPECT_FALSE(secondTimerRunning());
     EXPECT_EQ(game.musicLineIndex, 0);
     EXPECT_GT(musicSamplesQueued(), 0);  // what is queued plays out
-    stopMusicPlayback();
+    emptyMusicQueue();
     startMusic();
     EXPECT_EQ(game.musicLineIndex, 1);
     EXPECT_EQ(musicSamplesQueued(), samplesOf(kLinesA[0]));
