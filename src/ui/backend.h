@@ -5,7 +5,6 @@
 // use through this table; neither backend knows of the other.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "ui/options.h"
@@ -29,8 +28,9 @@ struct Backend {
     void (*textInput)(bool on);
     // Composes and presents the whole frame now, whatever changed.
     void (*presentNow)();
-    // Key presses seen so far (any key, game key or not).
-    uint64_t (*keyPresses)();
+    // Keeps what the screen shows in sight until any key is pressed, a close
+    // is requested or ms pass (headless: returns at once).
+    void (*holdForKey)(int ms);
 };
 
 extern const Backend windowBackend;

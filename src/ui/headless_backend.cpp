@@ -87,12 +87,12 @@ bool stopHeadless() {
 long long virtualMillis() { return virtualMs; }
 void nothingToShow() {}
 void noInputMethod(bool) {}
-uint64_t noKeyPresses() { return 0; }
+void nobodyToSee(int) {}
 
 }  // namespace
 
 const Backend headlessBackend = {true, startHeadless, stopHeadless, advanceVirtualClock, advanceVirtualClock, virtualMillis,
-                                 noInputMethod, nothingToShow, noKeyPresses};
+                                 noInputMethod, nothingToShow, nobodyToSee};
 
 const Backend& activeBackend() { return *active; }
 

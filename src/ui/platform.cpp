@@ -101,12 +101,6 @@ bool blinkPhaseOn() { return blinkPhaseAt(platformMillis()); }
 void fatalError(const std::string& sjisMessage) {
     std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(sjisMessage).c_str());
     showFatalMessage(sjisMessage);
-    const Backend& backend = activeBackend();
-    if (!backend.headless) {
-        backend.presentNow();
-        uint64_t presses = backend.keyPresses();
-        long long end = backend.millis() + kFatalWaitMs;
-        while (backend.millis() < end && backend.keyPresses() == presses && !closeRequested()) backend.pump(16);
-    }
+    activeBackend().holdForKey(kFatalWaitMs);
     endProgram(1);
 }

@@ -130,6 +130,13 @@ void switchInputMethod(bool on) { windowTextInput(on, screen.printRow, screen.pr
 
 void presentWholeFrame() { presentFrame(true); }
 
+void holdForKey(int ms) {
+    presentFrame(false);
+    const uint64_t presses = windowKeyPresses();
+    const long long end = windowMillis() + ms;
+    while (windowMillis() < end && windowKeyPresses() == presses && !closeRequested()) pumpWindow(16);
+}
+
 }  // namespace
 
 void handleWindowEvent(const WindowEvent& event) {
@@ -163,4 +170,4 @@ void handleWindowEvent(const WindowEvent& event) {
 }
 
 const Backend windowBackend = {false, startWindow, stopWindow, pumpWindow, pauseInWindow, windowMillis,
-                              switchInputMethod, presentWholeFrame, windowKeyPresses};
+                              switchInputMethod, presentWholeFrame, holdForKey};
