@@ -7,7 +7,8 @@ set(NEBO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
 file(GLOB NEBO_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.cpp)
 add_executable(nebo_data ${NEBO_DATA_TOOL_SOURCES})
-target_link_libraries(nebo_data PRIVATE nebo_lib)
+# The tool reads the pictures of data/ with libpng itself.
+target_link_libraries(nebo_data PRIVATE nebo_lib PNG::PNG)
 
 file(GLOB NEBO_DATA_SOURCES CONFIGURE_DEPENDS
      ${NEBO_DATA_DIR}/*.txt ${NEBO_DATA_DIR}/pictures/*.txt ${NEBO_DATA_DIR}/bgm/*.mml)

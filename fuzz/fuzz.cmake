@@ -41,13 +41,24 @@ add_custom_target(nebo_escaped_sources DEPENDS ${NEBO_ESCAPED_LIB} ${NEBO_ESCAPE
 
 set(NEBO_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
+# The host (src/ui/host) a library of its own, as in the game's build.
+set(NEBO_ESCAPED_HOST ${NEBO_ESCAPED_LIB})
+list(FILTER NEBO_ESCAPED_HOST INCLUDE REGEX "/src/ui/host/[^/]*$")
+list(FILTER NEBO_ESCAPED_LIB EXCLUDE REGEX "/src/ui/host/[^/]*$")
+add_library(nebo_fuzz_host STATIC ${NEBO_ESCAPED_HOST})
+add_dependencies(nebo_fuzz_host nebo_escaped_sources)
+target_include_directories(nebo_fuzz_host PUBLIC ${NEBO_ESCAPED_DIR}/src)
+target_compile_options(nebo_fuzz_host PUBLIC ${NEBO_WARNINGS} ${NEBO_FUZZ_FLAGS} PRIVATE -fsanitize=fuzzer-no-link)
+target_link_options(nebo_fuzz_host PUBLIC ${NEBO_FUZZ_FLAGS})
+target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype PNG::PNG)
+
 add_library(nebo_fuzz_lib STATIC ${NEBO_ESCAPED_LIB})
 add_dependencies(nebo_fuzz_lib nebo_escaped_sources)
 target_include_directories(nebo_fuzz_lib PUBLIC ${NEBO_ESCAPED_DIR}/src)
 target_compile_options(nebo_fuzz_lib PUBLIC ${NEBO_WARNINGS} ${NEBO_FUZZ_FLAGS} PRIVATE -fsanitize=fuzzer-no-link)
 target_compile_definitions(nebo_fuzz_lib PUBLIC NEBO_VERSION="${PROJECT_VERSION}")
 target_link_options(nebo_fuzz_lib PUBLIC ${NEBO_FUZZ_FLAGS})
-target_link_libraries(nebo_fuzz_lib PUBLIC PkgConfig::SDL2 Freetype::Freetype PNG::PNG Threads::Threads)
+target_link_libraries(nebo_fuzz_lib PUBLIC nebo_fuzz_host Threads::Threads)
 
 foreach(copy ${NEBO_ESCAPED_FUZZ})
   if(copy MATCHES "\\.cpp$")

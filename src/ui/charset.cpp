@@ -1,38 +1,14 @@
-// Shift-JIS (CP932) <-> UTF-8 through glibc's iconv, one character at a time
-// so that a bad byte costs one replacement character and never the rest.
+// Shift-JIS (CP932) <-> UTF-8 through the host's converter (glibc's iconv),
+// one character at a time so that a bad byte costs one replacement character
+// and never the rest.
 #include "ui/charset.h"
 
-#include <iconv.h>
+#include "ui/host/host.h"
 
 namespace {
 
 // The five user-defined box characters, in code order 0xF040...0xF044.
 constexpr char32_t kBoxCodePoints[5] = {0x2532, 0x2545, 0x253A, 0x252A, 0x2531};
-
-iconv_t sjisToUtf8Converter() {
-    static iconv_t cd = iconv_open("UTF-8", "CP932");
-    return cd;
-}
-
-iconv_t utf8ToSjisConverter() {
-    static iconv_t cd = iconv_open("CP932", "UTF-8");
-    return cd;
-}
-
-// Converts one whole character; false when iconv refuses it.
-bool convertOne(iconv_t cd, std::string_view in, std::string& out) {
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char buffer[16];
-    char* inPtr = const_cast<char*>(in.data());
-    size_t inLeft = in.size();
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    if (result == static_cast<size_t>(-1) || inLeft != 0) return false;
-    out.append(buffer, static_cast<size_t>(outPtr - buffer));
-    return true;
-}
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -132,7 +108,7 @@ std::string sjisToUtf8(std::string_view sjis) {
                 continue;
             }
         }
-        if (!convertOne(sjisToUtf8Converter(), sjis.substr(i, length), out)) appendUtf8(out, 0xFFFD);
+        if (!convertCharacter(CharacterCodec::sjisToUtf8, sjis.substr(i, length), out)) appendUtf8(out, 0xFFFD);
         i += length;
     }
     return out;
@@ -161,7 +137,7 @@ std::string utf8ToSjis(std::string_view utf8) {
             out += static_cast<char>(0x40 + box);
             continue;
         }
-        if (!convertOne(utf8ToSjisConverter(), utf8.substr(start, i - start), out)) out += '?';
+        if (!convertCharacter(CharacterCodec::utf8ToSjis, utf8.substr(start, i - start), out)) out += '?';
     }
     return out;
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-int secondsSinceMidnight();
 // A new seed for each reseed of the random source: from a fine clock, so
 // that reseeds within the same second differ; with --seed=N a fixed sequence
 // derived from N, so a run repeats exactly.

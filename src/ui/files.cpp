@@ -1,17 +1,12 @@
 #include "ui/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "ui/charset.h"
+#include "ui/host/host_files.h"
 
 namespace {
 
@@ -61,27 +56,13 @@ std::string joinHost(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// The names in a folder, sorted bytewise, without "." and "..".
-bool listFolder(const std::string& folder, std::vector<std::string>& names) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return false;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(std::move(name));
-    }
-    closedir(dir);
-    std::sort(names.begin(), names.end());
-    return true;
-}
-
 // The name on disk that a component (UTF-8) stands for: the exact name when
 // it exists, else the first name equal to it with a-z taken as A-Z; empty
 // when there is none.
 std::string resolveComponent(const std::string& folder, const std::string& component) {
-    struct stat st;
-    if (lstat(joinHost(folder, component).c_str(), &st) == 0) return component;
+    if (hostEntryExists(joinHost(folder, component))) return component;
     std::vector<std::string> names;
-    if (!listFolder(folder, names)) return {};
+    if (!listHostFolder(folder, names)) return {};
     std::string key = upperAsciiUtf8(component);
     for (const std::string& name : names)
         if (upperAsciiUtf8(name) == key) return name;
@@ -132,19 +113,19 @@ struct FoundEntry {
     uint32_t size = 0;
 };
 
-FoundEntry describeEntry(const std::string& upperName, const std::string& hostName, const struct stat& st) {
+// DOS dates start in 1980.
+constexpr int kFirstDosYear = 1980;
+
+FoundEntry describeEntry(const std::string& upperName, const std::string& hostName, const HostEntryInfo& info) {
     FoundEntry entry;
     entry.name = upperName;
-    bool folder = S_ISDIR(st.st_mode);
-    entry.attribute = folder ? attributeFolder : attributeArchive;
-    if (!(st.st_mode & S_IWUSR)) entry.attribute |= attributeReadOnly;
+    entry.attribute = info.folder ? attributeFolder : attributeArchive;
+    if (!info.ownerWritable) entry.attribute |= attributeReadOnly;
     if (hostName[0] == '.') entry.attribute |= attributeHidden;
-    if (!folder) entry.size = static_cast<uint32_t>(std::min<long long>(st.st_size, 0xFFFFFFFFLL));
-    std::tm local{};
-    time_t stamp = st.st_mtime;
-    if (localtime_r(&stamp, &local) && local.tm_year >= 80) {
-        entry.time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
-        entry.date = static_cast<uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+    if (!info.folder) entry.size = static_cast<uint32_t>(std::min<long long>(info.size, 0xFFFFFFFFLL));
+    if (info.year >= kFirstDosYear) {
+        entry.time = static_cast<uint16_t>((info.hour << 11) | (info.minute << 5) | (info.second / 2));
+        entry.date = static_cast<uint16_t>(((info.year - kFirstDosYear) << 9) | (info.month << 5) | info.day);
     }
     return entry;
 }
@@ -159,7 +140,7 @@ std::vector<FoundEntry> collectMatches(const std::string& pattern) {
     if (last.empty()) return found;
     std::string folder = hostPath(path.substr(0, start));
     std::vector<std::string> names;
-    if (!listFolder(folder, names)) return found;
+    if (!listHostFolder(folder, names)) return found;
     bool wildcard = last.find_first_of("*?") != std::string::npos;
 
     struct Candidate {
@@ -179,9 +160,9 @@ std::vector<FoundEntry> collectMatches(const std::string& pattern) {
     // upper-case name resolves to: the upper-case name itself sorts first.
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0 && candidates[i].upper == candidates[i - 1].upper) continue;
-        struct stat st;
-        if (stat(joinHost(folder, candidates[i].host).c_str(), &st) == 0)
-            found.push_back(describeEntry(candidates[i].upper, candidates[i].host, st));
+        HostEntryInfo info;
+        if (hostEntryInfo(joinHost(folder, candidates[i].host), info))
+            found.push_back(describeEntry(candidates[i].upper, candidates[i].host, info));
     }
     return found;
 }
@@ -329,8 +310,7 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
         setFileError("ファイルを開けません", gamePath, errno);
         return false;
     }
-    struct stat st;
-    if (fstat(fileno(handle), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (hostFileIsFolder(handle)) {
         std::fclose(handle);
         setFileError("ファイルを開けません", gamePath, EISDIR);
         return false;
@@ -403,15 +383,6 @@ bool writeBytes(GameFile& file, std::string_view bytes) {
     return true;
 }
 
-bool atEndOfFile(GameFile& file) {
-    if (!file.handle) return true;
-    switchDirection(file, false);
-    int c = std::getc(file.handle);
-    if (c == EOF) return true;
-    std::ungetc(c, file.handle);
-    return false;
-}
-
 long filePosition(GameFile& file) { return file.handle ? std::ftell(file.handle) : -1; }
 
 bool seekFile(GameFile& file, long position) {
@@ -424,83 +395,19 @@ bool seekFile(GameFile& file, long position) {
 }
 
 long fileLength(GameFile& file) {
-    struct stat st;
-    if (!file.handle || std::fflush(file.handle) != 0 || fstat(fileno(file.handle), &st) != 0) {
+    const long long length = file.handle ? hostFileLength(file.handle) : -1;
+    if (length < 0) {
         setFileError("ファイルの長さがわかりません", file.name, file.handle ? errno : EBADF);
         return -1;
     }
-    return static_cast<long>(st.st_size);
+    return static_cast<long>(length);
 }
-
-namespace {
-
-// Removes what saves of the same file that were killed half-way left behind:
-// ".NAME.XXXXXX" files beside it (the new file is already in place).
-void removeStaleTempFiles(const std::string& folder, const std::string& base) {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
-    const std::string prefix = "." + base + ".";
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
-            unlink(((folder == "." ? std::string() : folder) + name).c_str());
-    }
-    closedir(dir);
-}
-
-}  // namespace
 
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
-    std::string host = hostPath(gamePath);
-    size_t slash = host.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : host.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? host : host.substr(slash + 1);
-    if (base.empty()) {
-        setFileError("ファイルに書き込めません", gamePath, EISDIR);
-        return false;
-    }
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        setFileError("ファイルに書き込めません", gamePath, errno);
-        return false;
-    }
-    auto fail = [&](int error) {
-        if (fd >= 0) close(fd);
-        unlink(temp.c_str());
+    const int error = replaceHostFile(hostPath(gamePath), bytes);
+    if (error != 0) {
         setFileError("ファイルに書き込めません", gamePath, error);
         return false;
-    };
-    // The new file gets the old one's permissions, or the usual ones.
-    struct stat old;
-    mode_t permissions;
-    if (stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        permissions = old.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        permissions = 0666 & ~mask;
-    }
-    if (fchmod(fd, permissions) != 0) return fail(errno);
-    for (size_t done = 0; done < bytes.size();) {
-        ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<size_t>(written);
-    }
-    if (fsync(fd) != 0) return fail(errno);
-    int closing = close(fd);
-    fd = -1;
-    if (closing != 0) return fail(errno);
-    if (rename(temp.c_str(), host.c_str()) != 0) return fail(errno);
-    removeStaleTempFiles(folder, base);
-    // The rename itself reaches the disk with the folder.
-    int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        fsync(folderFd);
-        close(folderFd);
     }
     return true;
 }
@@ -515,10 +422,10 @@ bool makeFolder(const std::string& gamePath) {
         if (end < host.size() && host[end] != '/') continue;
         std::string prefix = host.substr(0, end);
         if (prefix.empty() || prefix.back() == '/') continue;
-        if (mkdir(prefix.c_str(), 0777) == 0) continue;
-        int error = errno;
-        struct stat st;
-        if (error == EEXIST && stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        const int error = makeHostFolder(prefix);
+        if (error == 0) continue;
+        HostEntryInfo info;
+        if (error == EEXIST && hostEntryInfo(prefix, info) && info.folder) continue;
         setFileError("フォルダを作れません", gamePath, error == EEXIST ? ENOTDIR : error);
         return false;
     }
@@ -530,44 +437,21 @@ bool makeFolderOfFile(const std::string& gamePath) {
     const size_t slash = host.rfind('/');
     if (slash == std::string::npos || slash == 0) return true;  // the current or the root folder
     const std::string folder = host.substr(0, slash);
-    struct stat st;
-    if (stat(folder.c_str(), &st) == 0) return true;  // a file there fails at the write, naming the file
-    if (mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
-    setFileError("フォルダを作れません", gamePath.substr(0, lastComponentStart(gamePath)), errno);
+    HostEntryInfo info;
+    if (hostEntryInfo(folder, info)) return true;  // a file there fails at the write, naming the file
+    const int error = makeHostFolder(folder);
+    if (error == 0 || error == EEXIST) return true;
+    setFileError("フォルダを作れません", gamePath.substr(0, lastComponentStart(gamePath)), error);
     return false;
 }
 
 bool appendWhole(const std::string& gamePath, std::string_view bytes) {
-    const std::string host = hostPath(gamePath);
-    bool created = false;
-    int fd = open(host.c_str(), O_WRONLY | O_APPEND);
-    if (fd < 0 && errno == ENOENT) {
-        fd = open(host.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0) {
-        setFileError("ファイルに書き込めません", gamePath, errno);
+    const int error = appendHostFile(hostPath(gamePath), bytes);
+    if (error != 0) {
+        setFileError("ファイルに書き込めません", gamePath, error);
         return false;
     }
-    struct stat st;
-    int error = fstat(fd, &st) == 0 ? 0 : errno;
-    const off_t oldLength = error == 0 ? st.st_size : 0;
-    for (size_t done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno != EINTR) error = errno;
-        } else if (written == 0) {
-            error = ENOSPC;
-        } else {
-            done += static_cast<size_t>(written);
-        }
-    }
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0) return true;
-    // The write error is the one to tell, whether or not the cut succeeds.
-    [[maybe_unused]] const int cut = created ? unlink(host.c_str()) : truncate(host.c_str(), oldLength);
-    setFileError("ファイルに書き込めません", gamePath, error);
-    return false;
+    return true;
 }
 
 std::string lastFileError() { return fileErrorText; }

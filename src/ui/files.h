@@ -61,8 +61,6 @@ bool closeGameFile(GameFile& file);
 // Reads one line without its line end (CR LF, LF or CR); false at end of file.
 bool readLine(GameFile& file, std::string& line);
 bool writeBytes(GameFile& file, std::string_view bytes);
-// True when no byte is left to read.
-bool atEndOfFile(GameFile& file);
 long filePosition(GameFile& file);        // 0-based byte position
 bool seekFile(GameFile& file, long position);
 long fileLength(GameFile& file);          // -1 on failure

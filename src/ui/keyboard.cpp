@@ -4,23 +4,8 @@
 
 #include "ui/clock.h"
 #include "ui/key_script.h"
-#include "ui/platform.h"
-
-const KeyCode kKeyUp = std::string("\0\x48", 2);
-const KeyCode kKeyDown = std::string("\0\x50", 2);
-const KeyCode kKeyLeft = std::string("\0\x4B", 2);
-const KeyCode kKeyRight = std::string("\0\x4D", 2);
-const KeyCode kKeyPageUp = std::string("\0\x49", 2);
-const KeyCode kKeyPageDown = std::string("\0\x51", 2);
-const KeyCode kKeyHome = std::string("\0\x47", 2);
-const KeyCode kKeyEnd = std::string("\0\x4F", 2);
-const KeyCode kKeyInsert = std::string("\0\x52", 2);
-const KeyCode kKeyDelete = std::string("\0\x53", 2);
-const KeyCode kKeyHelp = std::string("\0\x3B", 2);
-const KeyCode kKeyReturn = "\r";
-const KeyCode kKeyEsc = "\x1B";
-const KeyCode kKeyBackspace = "\b";
-const KeyCode kKeyTab = "\t";
+#include "ui/backend.h"
+#include "ui/program_end.h"
 
 namespace {
 
@@ -48,7 +33,7 @@ void (*closeHandler)() = nullptr;
 bool inputExhausted() {
     if (!keyBuffer.empty()) return false;
     if (keyScriptActive()) return !keyScriptHasNext();
-    return platformHeadless();
+    return activeBackend().headless;
 }
 
 KeyCode takeBuffered() {
@@ -82,13 +67,13 @@ bool isDayEventKey(const KeyCode& key) {
 }
 
 KeyCode readKey() {
-    pumpEvents();
+    activeBackend().pump(0);
     takeCloseRequest();
     runSecondTimer();
     KeyCode key = takeBuffered();
     if (key.empty()) key = takeScriptKey();
     if (key.empty() && !inputExhausted()) {
-        waitForInput(kIdleWaitMs);
+        activeBackend().pump(kIdleWaitMs);
         key = takeBuffered();
     }
     if (!key.empty()) {
@@ -104,12 +89,12 @@ KeyCode waitKey() {
         KeyCode key = readKey();
         if (!key.empty()) return key;
         if (inputExhausted()) endProgram(3);
-        waitForInput(kKeyWaitMs);
+        activeBackend().pump(kKeyWaitMs);
     }
 }
 
 void flushKeyboard() {
-    pumpEvents();
+    activeBackend().pump(0);
     keyBuffer.clear();
 }
 
@@ -122,7 +107,7 @@ bool dayKeyEventsOn() { return dayEventsOn; }
 
 KeyCode pollDayKey() {
     if (!dayEventsOn) return {};
-    pumpEvents();
+    activeBackend().pump(0);
     takeCloseRequest();
     if (!dayEventsOn) return {};
     if (!dayEvents.empty()) {
@@ -137,7 +122,7 @@ KeyCode pollDayKey() {
 void setTextInput(bool on) {
     if (textInput == on) return;
     textInput = on;
-    platformTextInput(on);
+    activeBackend().textInput(on);
 }
 
 bool textInputOn() { return textInput; }

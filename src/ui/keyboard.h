@@ -1,28 +1,9 @@
-// The keyboard: one key at a time, as key texts (KeyCode). Ordinary keys
-// are their character (Return 13, Esc 27, Backspace 8, TAB 9), a full-width
-// character from the input method is its two Shift-JIS bytes, and special
-// keys are NUL followed by a scan code.
+// The keyboard: one key at a time, as key texts (ui/key_codes.h).
 #pragma once
 
 #include <string>
 
-using KeyCode = std::string;
-
-extern const KeyCode kKeyUp;        // NUL 72
-extern const KeyCode kKeyDown;      // NUL 80
-extern const KeyCode kKeyLeft;      // NUL 75
-extern const KeyCode kKeyRight;     // NUL 77
-extern const KeyCode kKeyPageUp;    // NUL 73 (ROLL DOWN on the old keyboard)
-extern const KeyCode kKeyPageDown;  // NUL 81
-extern const KeyCode kKeyHome;      // NUL 71
-extern const KeyCode kKeyEnd;       // NUL 79
-extern const KeyCode kKeyInsert;    // NUL 82
-extern const KeyCode kKeyDelete;    // NUL 83
-extern const KeyCode kKeyHelp;      // NUL 59: F1 or the Help key
-extern const KeyCode kKeyReturn;    // 13
-extern const KeyCode kKeyEsc;       // 27
-extern const KeyCode kKeyBackspace; // 8
-extern const KeyCode kKeyTab;       // 9
+#include "ui/key_codes.h"
 
 // Returns at once: the next waiting key, or the empty text. When nothing is
 // waiting the backend may wait a few milliseconds for input first, so that a

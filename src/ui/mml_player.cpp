@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 namespace {
 
@@ -27,6 +29,11 @@ constexpr double kDecaySeconds = 0.04;  // time constant of the decay to sustain
 constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // indexed from 'A'
 
 MmlState playerState;
+
+std::mutex queueMutex;
+std::deque<std::vector<float>> musicBlocks;
+size_t musicPosition = 0;  // within musicBlocks.front()
+long long musicQueued = 0;
 
 // Correction of a unit step's edge at phase t for a phase step dt.
 double polyBlep(double t, double dt) {
@@ -227,4 +234,38 @@ bool queueMmlLine(std::string_view mml) {
     return true;
 }
 
-void resetMmlPlayer() { playerState = MmlState{}; }
+void resetMmlPlayer() {
+    playerState = MmlState{};
+    std::lock_guard<std::mutex> lock(queueMutex);
+    musicBlocks.clear();
+    musicPosition = 0;
+    musicQueued = 0;
+}
+
+void queueMusicSamples(std::vector<float> samples) {
+    if (samples.empty()) return;
+    std::lock_guard<std::mutex> lock(queueMutex);
+    musicQueued += static_cast<long long>(samples.size());
+    musicBlocks.push_back(std::move(samples));
+}
+
+long long musicSamplesQueued() {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    return musicQueued;
+}
+
+void pullMusicSamples(float* out, int count) {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    for (int i = 0; i < count; ++i) {
+        if (musicBlocks.empty()) {
+            out[i] = 0.0f;
+            continue;
+        }
+        out[i] = musicBlocks.front()[musicPosition++];
+        --musicQueued;
+        if (musicPosition >= musicBlocks.front().size()) {
+            musicBlocks.pop_front();
+            musicPosition = 0;
+        }
+    }
+}

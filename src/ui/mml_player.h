@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/sound.h"
+#include "ui/audio_format.h"
 
 // Player state; it carries over from one string to the next.
 struct MmlState {
@@ -59,9 +59,19 @@ std::vector<float> renderMml(MmlState& state, std::string_view mml);
 double mmlNoteFrequency(int note);
 
 // The music channel's player: renders the string with the player's state and
-// queues it, unless the queue is full; then the string is dropped (its
+// appends it to the player's queue of samples, unless the queue is full; then the string is dropped (its
 // commands still change the state, so that later lines keep their octave,
 // tempo and volume). False when dropped.
 bool queueMmlLine(std::string_view mml);
-// Back to the state at start-up (O4, L4, T120, V8, MN).
+// Back to the state at start-up (O4, L4, T120, V8, MN), the queue empty.
 void resetMmlPlayer();
+
+// The queue the mixer pulls from. Thread-safe: the audio device's callback
+// pulls while the game queues.
+// Appends a block of rendered music (mono, -1..1, 44100 Hz) after the blocks
+// still queued; they sound one after another.
+void queueMusicSamples(std::vector<float> samples);
+// Samples of music still to sound: the player tops the queue up from this.
+long long musicSamplesQueued();
+// Takes the next count samples of music into out; 0 where none is queued.
+void pullMusicSamples(float* out, int count);

@@ -1,65 +1,19 @@
 #include "ui/platform.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <vector>
 
+#include "ui/backend.h"
 #include "ui/charset.h"
 #include "ui/keyboard.h"
 #include "ui/render.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
-#include "ui/sdl_window.h"
 #include "ui/sound.h"
 
 namespace {
 
-constexpr long long kBlinkPeriodMs = 667;  // about 1.5 Hz
-constexpr long long kBlinkOnMs = 500;      // shown three quarters of the time
-// The WAV of a headless run keeps at most this much sound.
-constexpr long long kMaxRecordedSamples = 20LL * 60 * kSampleRate;
-// At exit, tones and music still queued are rendered for at most this long.
-constexpr long long kMaxTailSamples = 60LL * kSampleRate;
 constexpr int kFatalWaitMs = 5000;
-
-bool windowOpen = false;
-long long virtualMs = 0;
-
-bool recording = false;
-std::string recordPath;
-std::vector<int16_t> recorded;
-long long renderedSamples = 0;  // samples of virtual time mixed so far
-bool recordingFull = false;
-
-void recordSamples(long long count) {
-    std::vector<float> block(4096);
-    while (count > 0) {
-        int n = static_cast<int>(std::min<long long>(count, static_cast<long long>(block.size())));
-        mixAudio(block.data(), n);
-        for (int i = 0; i < n; ++i) {
-            if (static_cast<long long>(recorded.size()) >= kMaxRecordedSamples) {
-                if (!recordingFull) std::fprintf(stderr, "nebo: %s: the recording stops at 20 minutes\n", recordPath.c_str());
-                recordingFull = true;
-                break;
-            }
-            recorded.push_back(static_cast<int16_t>(std::lround(block[i] * 32767.0f)));
-        }
-        count -= n;
-    }
-}
-
-// Headless: time moves only when the program waits, and the sound of the
-// waited time is mixed then.
-void advanceVirtualClock(int ms) {
-    if (ms <= 0) return;
-    virtualMs += ms;
-    if (!recording) return;
-    long long target = virtualMs * kSampleRate / 1000;
-    if (target > renderedSamples) {
-        recordSamples(target - renderedSamples);
-        renderedSamples = target;
-    }
-}
 
 // Splits a message into lines of at most width bytes without cutting a
 // double-byte character.
@@ -112,95 +66,41 @@ std::string startPlatform(const Options& o) {
     resetSound();
     setSoundMuted(o.mute);
     setDayLimit(o.days);
-    virtualMs = 0;
-    recorded.clear();
-    renderedSamples = 0;
-    recordingFull = false;
-    recording = false;
+    setActiveBackend(headlessBackend);
     std::string error = loadFonts();
     if (!error.empty()) return error;
-    if (!o.headless) {
-        error = openSdlWindow(o);
-        if (!error.empty()) return error;
-        windowOpen = true;
-    }
-    recording = o.headless && !o.audioOut.empty();
-    recordPath = o.audioOut;
+    const Backend& backend = o.headless ? headlessBackend : windowBackend;
+    error = backend.start(o);
+    if (!error.empty()) return error;
+    setActiveBackend(backend);
     return {};
 }
 
 bool stopPlatform() {
-    bool ok = true;
-    if (windowOpen) {
-        closeSdlWindow();
-        windowOpen = false;
-    }
-    if (recording) {
-        // What is still queued would have sounded on: render it to its end.
-        long long tail = 0;
-        while (!soundIdle() && tail < kMaxTailSamples && !recordingFull) {
-            recordSamples(kSampleRate / 10);
-            tail += kSampleRate / 10;
-        }
-        if (!writeWav(recordPath, recorded)) {
-            std::fprintf(stderr, "nebo: %s: cannot write the WAV file\n", recordPath.c_str());
-            ok = false;
-        }
-        recording = false;
-        recorded.clear();
-    }
+    bool ok = activeBackend().stop();
+    setActiveBackend(headlessBackend);
     return ok;
 }
 
-bool platformHeadless() { return !windowOpen; }
+bool platformHeadless() { return activeBackend().headless; }
 
-void pumpEvents() {
-    if (windowOpen) pumpSdl(0);
-}
+void pumpEvents() { activeBackend().pump(0); }
 
-void waitForInput(int ms) {
-    if (windowOpen)
-        pumpSdl(ms);
-    else
-        advanceVirtualClock(ms);
-}
+void waitForInput(int ms) { activeBackend().pump(ms); }
 
-void pauseMs(int ms) {
-    if (!windowOpen) {
-        advanceVirtualClock(ms);
-        return;
-    }
-    long long end = sdlMillis() + ms;
-    for (;;) {
-        long long left = end - sdlMillis();
-        if (left <= 0) break;
-        pumpSdl(static_cast<int>(std::min<long long>(left, 16)));
-    }
-    pumpSdl(0);
-}
+void pauseMs(int ms) { activeBackend().pause(ms); }
 
-long long platformMillis() { return windowOpen ? sdlMillis() : virtualMs; }
+long long platformMillis() { return activeBackend().millis(); }
 
-void platformTextInput(bool on) {
-    if (windowOpen) sdlTextInput(on);
-}
+void platformTextInput(bool on) { activeBackend().textInput(on); }
 
-void presentFrameNow() {
-    if (windowOpen) presentSdlFrame(true);
-}
+void presentFrameNow() { activeBackend().presentNow(); }
 
-bool blinkPhaseOn() { return platformMillis() % kBlinkPeriodMs < kBlinkOnMs; }
-
-void endProgram(int status) { throw ProgramEnd{status}; }
+bool blinkPhaseOn() { return blinkPhaseAt(platformMillis()); }
 
 void fatalError(const std::string& sjisMessage) {
     std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(sjisMessage).c_str());
     showFatalMessage(sjisMessage);
-    if (windowOpen) {
-        presentSdlFrame();
-        uint64_t presses = sdlKeyPresses();
-        long long end = sdlMillis() + kFatalWaitMs;
-        while (sdlMillis() < end && sdlKeyPresses() == presses && !closeRequested()) pumpSdl(16);
-    }
+    activeBackend().holdForKey(kFatalWaitMs);
     endProgram(1);
 }

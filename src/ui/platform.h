@@ -1,16 +1,12 @@
-// The backend: a window (SDL2) or headless. Everything else sees only the
-// screen model, the keyboard routines and these calls.
+// The platform: starts and stops the backend in use, a window or headless
+// (ui/backend.h). Everything else sees only the screen model, the keyboard
+// routines and these calls.
 #pragma once
 
 #include <string>
 
 #include "ui/options.h"
-
-// How the program ends: thrown by endProgram, caught in main, which writes
-// the dumps and exits with the status.
-struct ProgramEnd {
-    int status;
-};
+#include "ui/program_end.h"
 
 // Opens the window and audio, or prepares headless mode. Returns an error
 // message (UTF-8) or the empty text. Resets the screen and the keyboard.
@@ -41,7 +37,4 @@ void presentFrameNow();
 // quarters of the time).
 bool blinkPhaseOn();
 
-[[noreturn]] void endProgram(int status);
-// Reports an error that ends the program: on the screen and on stderr; in a
-// window it stays up until a key is pressed or a few seconds pass; status 1.
-[[noreturn]] void fatalError(const std::string& sjisMessage);
+// endProgram and fatalError: ui/program_end.h.

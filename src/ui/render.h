@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// Loads the Shinonome 16-dot fonts; on failure returns a message (UTF-8) that
-// names the file and the package to install, else the empty text. Without
-// the fonts every character shows as a hollow replacement box.
+// Loads the Shinonome 16-dot fonts (the host's, ui/host/host.h); on failure
+// returns a message (UTF-8) that names the file and the package to install,
+// else the empty text. Without the fonts every character shows as a hollow
+// replacement box.
 std::string loadFonts();
 
 // 640 x 400 pixels 0xRRGGBB. blinkOn: whether blinking text is shown in

@@ -1,6 +1,6 @@
 #include "ui/run_limits.h"
 
-#include "ui/platform.h"
+#include "ui/program_end.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 #include <mutex>
+#include <vector>
 
 #include "ui/mml_player.h"
 
@@ -26,9 +27,7 @@ std::mutex soundMutex;
 std::deque<Voice> tones;
 Voice beepVoice;
 bool beepActive = false;
-std::deque<std::vector<float>> musicBlocks;
-size_t musicPosition = 0;  // within musicBlocks.front()
-long long musicQueued = 0;
+std::vector<float> musicBuffer;  // the music of the block being mixed
 bool muted = false;
 
 long long ticksToSamples(int ticks) { return std::llround(ticks * kTickSeconds * kSampleRate); }
@@ -70,27 +69,10 @@ bool tonesSounding() {
 
 void queueMusic(const std::string& mml) { queueMmlLine(mml); }
 
-void stopMusicPlayback() {
-    std::lock_guard<std::mutex> lock(soundMutex);
-    musicBlocks.clear();
-    musicPosition = 0;
-    musicQueued = 0;
-}
-
-void queueMusicSamples(std::vector<float> samples) {
-    if (samples.empty()) return;
-    std::lock_guard<std::mutex> lock(soundMutex);
-    musicQueued += static_cast<long long>(samples.size());
-    musicBlocks.push_back(std::move(samples));
-}
-
-long long musicSamplesQueued() {
-    std::lock_guard<std::mutex> lock(soundMutex);
-    return musicQueued;
-}
-
 void mixAudio(float* out, int count) {
     std::lock_guard<std::mutex> lock(soundMutex);
+    musicBuffer.resize(static_cast<size_t>(count > 0 ? count : 0));
+    pullMusicSamples(musicBuffer.data(), count);
     for (int i = 0; i < count; ++i) {
         float s = 0;
         if (!tones.empty()) {
@@ -101,14 +83,7 @@ void mixAudio(float* out, int count) {
             s += voiceSample(beepVoice, kBeepLevel);
             if (beepVoice.position >= beepVoice.length) beepActive = false;
         }
-        if (!musicBlocks.empty()) {
-            s += musicBlocks.front()[musicPosition++];
-            --musicQueued;
-            if (musicPosition >= musicBlocks.front().size()) {
-                musicBlocks.pop_front();
-                musicPosition = 0;
-            }
-        }
+        s += musicBuffer[i];
         if (s > 1.0f) s = 1.0f;
         if (s < -1.0f) s = -1.0f;
         out[i] = muted ? 0.0f : s;
@@ -117,7 +92,7 @@ void mixAudio(float* out, int count) {
 
 bool soundIdle() {
     std::lock_guard<std::mutex> lock(soundMutex);
-    return tones.empty() && !beepActive && musicBlocks.empty();
+    return tones.empty() && !beepActive && musicSamplesQueued() == 0;
 }
 
 void setSoundMuted(bool on) {
@@ -130,8 +105,5 @@ void resetSound() {
     std::lock_guard<std::mutex> lock(soundMutex);
     tones.clear();
     beepActive = false;
-    musicBlocks.clear();
-    musicPosition = 0;
-    musicQueued = 0;
     muted = false;
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-constexpr int kSampleRate = 44100;
+#include "ui/audio_format.h"
+#include "ui/mml_player.h"
+
 constexpr double kTickSeconds = 1.0 / 18.2;
 
 // A short square beep of about 2 kHz and 0.1 s; a new beep restarts it.
@@ -19,15 +21,9 @@ void playTone(int frequencyHz, int ticks);
 bool tonesSounding();  // tones still queued or sounding
 
 // Music channel: queues one music-macro-language string in background mode.
-// The music player renders each string into samples and hands them to the
-// mixer with queueMusicSamples (ui/mml_player.h).
+// The music player renders each string into its queue of samples
+// (ui/mml_player.h), which the mixer pulls from.
 void queueMusic(const std::string& mml);
-void stopMusicPlayback();
-// Appends a block of rendered music (mono, -1..1, 44100 Hz) after the blocks
-// still queued; they sound one after another.
-void queueMusicSamples(std::vector<float> samples);
-// Samples of music still to sound: the player tops the queue up from this.
-long long musicSamplesQueued();
 
 // Mixes the next count samples (mono, -1..1) of everything that sounds.
 // Thread-safe: the audio device's callback calls it.
@@ -37,6 +33,3 @@ bool soundIdle();
 // --mute: mixAudio gives silence (sounds still run their course).
 void setSoundMuted(bool muted);
 void resetSound();
-
-// Writes 16-bit mono 44100 Hz samples as a WAV file; false on failure.
-bool writeWav(const std::string& utf8Path, const std::vector<int16_t>& samples);

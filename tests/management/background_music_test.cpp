@@ -25,6 +25,12 @@ using test_support::cellColour;
 using test_support::textAt;
 using test_support::utf8;
 
+// Takes every sample of music still queued, as if it had sounded.
+void emptyMusicQueue() {
+    std::vector<float> sounded(static_cast<size_t>(musicSamplesQueued()));
+    pullMusicSamples(sounded.data(), static_cast<int>(sounded.size()));
+}
+
 void writeHostFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
@@ -86,7 +92,7 @@ protected:
     // Samples the player got from one tick (the queue is emptied first so
     // that it never fills up).
     long long tickSamples() {
-        stopMusicPlayback();
+        emptyMusicQueue();
         musicTick();
         return musicSamplesQueued();
     }
@@ -204,7 +210,7 @@ TEST_F(BackgroundMusic, TimerHandsTheLinesInTurnAndStartsOverAfterTheLast) {
     EXPECT_FALSE(secondTimerRunning());
     EXPECT_EQ(game.musicLineIndex, 0);
     EXPECT_GT(musicSamplesQueued(), 0);  // what is queued plays out
-    stopMusicPlayback();
+    emptyMusicQueue();
     startMusic();
     EXPECT_EQ(game.musicLineIndex, 1);
     EXPECT_EQ(musicSamplesQueued(), samplesOf(kLinesA[0]));

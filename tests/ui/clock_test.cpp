@@ -33,12 +33,6 @@ TEST(Seeds, ClockSeedsDifferEvenWithinOneSecond) {
     EXPECT_EQ(std::set<uint32_t>(s.begin(), s.end()).size(), s.size());
 }
 
-TEST(Clock, SecondsSinceMidnightIsATimeOfDay) {
-    int s = secondsSinceMidnight();
-    EXPECT_GE(s, 0);
-    EXPECT_LT(s, 86400);
-}
-
 TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
     // Headless: waiting advances the virtual clock.
     startSecondTimer();

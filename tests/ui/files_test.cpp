@@ -299,11 +299,9 @@ TEST_F(FilesTest, ReadLinesWithEveryLineEnd) {
     std::string line;
     while (readLine(file, line)) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "c", "d", "", "last"}));
-    EXPECT_TRUE(atEndOfFile(file));
     EXPECT_EQ(filePosition(file), 16);
     EXPECT_EQ(fileLength(file), 16);
     ASSERT_TRUE(seekFile(file, 7));
-    EXPECT_FALSE(atEndOfFile(file));
     ASSERT_TRUE(readLine(file, line));
     EXPECT_EQ(line, "d");
     EXPECT_TRUE(closeGameFile(file));

@@ -1,8 +1,9 @@
-#include "ui/sdl_keys.h"
+#include "ui/host/sdl_keys.h"
 
 #include <gtest/gtest.h>
 
 #include "ui/keyboard.h"
+#include "ui/window_backend.h"
 
 namespace {
 
@@ -16,11 +17,22 @@ protected:
         resetKeyboard();
         resetSdlKeys();
     }
+    // The window's events go to the keyboard as the window backend hands them.
+    static void deliver(const std::vector<WindowEvent>& events) {
+        for (const WindowEvent& e : events) handleWindowEvent(e);
+    }
     static void press(SDL_Keycode sym, Uint16 mod = KMOD_NONE, long long ms = 0) {
         SDL_Keysym key{};
         key.sym = sym;
         key.mod = mod;
-        handleSdlKeyDown(key, ms);
+        std::vector<WindowEvent> events;
+        handleSdlKeyDown(key, ms, textInputOn(), events);
+        deliver(events);
+    }
+    static void typeText(const char* utf8, long long ms) {
+        std::vector<WindowEvent> events;
+        handleSdlTextInput(utf8, ms, textInputOn(), events);
+        deliver(events);
     }
     // Every key waiting, in order.
     static std::vector<KeyCode> taken() {
@@ -58,30 +70,32 @@ TEST_F(SdlKeys, WindowKeysAreNotGameKeys) {
     SDL_Keysym key{};
     key.sym = SDLK_RETURN;
     key.mod = KMOD_LALT;
-    EXPECT_EQ(handleSdlKeyDown(key, 0), SdlKeyAction::toggleFullscreen);
+    std::vector<WindowEvent> events;
+    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::toggleFullscreen);
     key.sym = SDLK_F11;
     key.mod = KMOD_NONE;
-    EXPECT_EQ(handleSdlKeyDown(key, 0), SdlKeyAction::toggleFullscreen);
+    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::toggleFullscreen);
     key.sym = SDLK_F12;
-    EXPECT_EQ(handleSdlKeyDown(key, 0), SdlKeyAction::screenshot);
+    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::screenshot);
+    deliver(events);
     EXPECT_TRUE(taken().empty());
 }
 
 TEST_F(SdlKeys, TextInputGivesShiftJisKeysAndTheConfirmingReturnIsSwallowed) {
     setTextInput(true);
     press(SDLK_a);  // characters come as text while text input is on
-    handleSdlTextInput(reinterpret_cast<const char*>(u8"aﾃ店"), 0);
+    typeText(reinterpret_cast<const char*>(u8"aﾃ店"), 0);
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"a", "ﾃ", "店"}));
 
     handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 100);
     press(SDLK_BACKSPACE, KMOD_NONE, 110);  // the input method's own
     press(SDLK_RETURN, KMOD_NONE, 120);
-    handleSdlTextInput(reinterpret_cast<const char*>(u8"店"), 120);
+    typeText(reinterpret_cast<const char*>(u8"店"), 120);
     press(SDLK_RETURN, KMOD_NONE, 125);  // the confirming Return, after the text
     press(SDLK_RETURN, KMOD_NONE, 900);  // a Return of its own ends the field
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"店", kKeyReturn}));
     setTextInput(false);
-    handleSdlTextInput("z", 1000);
+    typeText("z", 1000);
     EXPECT_TRUE(taken().empty());
 }
 

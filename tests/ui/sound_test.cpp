@@ -89,7 +89,7 @@ TEST(Mixer, BeepIsAShortHighSquare) {
     EXPECT_NEAR(s.signChanges / seconds / 2, 2000, 50);
 }
 
-TEST(Mixer, MusicBlocksPlayInOrderAndStop) {
+TEST(Mixer, MusicBlocksPlayInOrder) {
     resetSound();
     queueMusicSamples(std::vector<float>(100, 0.5f));
     queueMusicSamples(std::vector<float>(50, -0.5f));
@@ -99,9 +99,6 @@ TEST(Mixer, MusicBlocksPlayInOrderAndStop) {
     EXPECT_EQ(out[100], -0.5f);
     EXPECT_EQ(out[150], 0.0f);
     EXPECT_EQ(musicSamplesQueued(), 0);
-    queueMusicSamples(std::vector<float>(100, 0.5f));
-    stopMusicPlayback();
-    EXPECT_EQ(mix(10)[0], 0.0f);
 }
 
 TEST(Mixer, MuteGivesSilence) {

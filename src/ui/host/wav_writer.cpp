@@ -1,7 +1,9 @@
+// Writes recorded sound as WAV files.
 #include <filesystem>
 #include <fstream>
 
-#include "ui/sound.h"
+#include "ui/audio_format.h"
+#include "ui/host/host.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "ui/sdl_keys.h"
+#include "ui/host/sdl_keys.h"
 
 #include <cstring>
 
-#include "ui/charset.h"
-#include "ui/keyboard.h"
+#include "ui/key_codes.h"
 
 namespace {
 
@@ -77,39 +76,34 @@ char printableChar(SDL_Keycode sym, Uint16 mod) {
 
 }  // namespace
 
-SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs) {
+SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs, bool textInput, std::vector<WindowEvent>& events) {
+    auto addKey = [&events](const KeyCode& code) { events.push_back(WindowEvent{WindowEventKind::key, code}); };
     SDL_Keycode sym = key.sym;
     Uint16 mod = key.mod;
     if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
         if (mod & KMOD_ALT) return SdlKeyAction::toggleFullscreen;
-        if (textInputOn() && (composing || nowMs - compositionEndMs < kConfirmGraceMs)) return SdlKeyAction::none;
-        pushKey(kKeyReturn);
+        if (textInput && (composing || nowMs - compositionEndMs < kConfirmGraceMs)) return SdlKeyAction::none;
+        addKey(kKeyReturn);
         return SdlKeyAction::none;
     }
     if (sym == SDLK_F11) return SdlKeyAction::toggleFullscreen;
     if (sym == SDLK_F12) return SdlKeyAction::screenshot;
     // While the input method composes, its keys are its own.
-    if (textInputOn() && composing) return SdlKeyAction::none;
+    if (textInput && composing) return SdlKeyAction::none;
     if (const KeyCode* special = specialKey(sym, mod & KMOD_NUM)) {
-        pushKey(*special);
+        addKey(*special);
         return SdlKeyAction::none;
     }
-    if (textInputOn()) return SdlKeyAction::none;  // characters come as text
+    if (textInput) return SdlKeyAction::none;  // characters come as text
     if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return SdlKeyAction::none;
-    if (char c = printableChar(sym, mod)) pushKey(std::string(1, c));
+    if (char c = printableChar(sym, mod)) addKey(std::string(1, c));
     return SdlKeyAction::none;
 }
 
-void handleSdlTextInput(const char* utf8, long long nowMs) {
+void handleSdlTextInput(const char* utf8, long long nowMs, bool textInput, std::vector<WindowEvent>& events) {
     if (composing) compositionEndMs = nowMs;
     composing = false;
-    if (!textInputOn()) return;
-    std::string sjis = utf8ToSjis(utf8);
-    for (size_t i = 0; i < sjis.size();) {
-        size_t n = static_cast<size_t>(charLength(sjis, i));
-        if (static_cast<uint8_t>(sjis[i]) >= 0x20 && sjis[i] != 0x7F) pushKey(sjis.substr(i, n));
-        i += n;
-    }
+    if (textInput) events.push_back(WindowEvent{WindowEventKind::text, utf8});
 }
 
 void handleSdlTextEditing(const char* utf8, long long nowMs) {

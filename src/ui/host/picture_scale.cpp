@@ -1,11 +1,10 @@
-#include "ui/picture_scale.h"
+#include "ui/host/picture_scale.h"
 
 #include <algorithm>
 
-namespace {
+#include "ui/host/host.h"
 
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 400;
+namespace {
 
 // Output row oy of a picture smaller than 640 across: each output pixel is
 // the average of the frame pixels it covers (at least one), so that thin
