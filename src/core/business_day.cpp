@@ -43,7 +43,7 @@ int16_t saturate16(int value) { return static_cast<int16_t>(value > 32767 ? 3276
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
-    const int type = clampIndex(game.dayType, 4);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
@@ -107,7 +107,7 @@ void prepareSlot(int s) {
 }
 
 int16_t drawCustomerKind() {
-    if (game.dayType <= 2) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
+    if (game.dayType <= kThirdNewOpeningDay) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
     const int r = drawBelow(dayRnd(), 10);
     if (game.weekday <= 4) return r == 0 ? 1 : r <= 2 ? 2 : r <= 5 ? 3 : 4;
     return r == 0 ? 1 : r <= 3 ? 2 : r <= 6 ? 3 : 4;
@@ -203,9 +203,9 @@ void processSlot(int s) {
 
 void runDayStart() {
     computeArrivalRanges();
-    const int type = clampIndex(game.dayType, 4);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int closing = game.closingMinutes[type];
-    arrivalCutoff = game.dayType <= 1 ? closing - 10 : closing - 60;
+    arrivalCutoff = game.dayType <= kSecondNewOpeningDay ? closing - 10 : closing - 60;
     for (int i = 0; i < kIslandCount; ++i) stayFactor[i] = 1;
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
@@ -215,7 +215,7 @@ void runDayStart() {
 }
 
 void runBusinessDay() {
-    const int type = clampIndex(game.dayType, 4);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int stepMs = effectiveStepMs(options);
     while (game.clockMinutes < game.closingMinutes[type]) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);

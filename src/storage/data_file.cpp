@@ -125,7 +125,7 @@ void loadDataFile() {
     game.crUnitCost = readLongItem(reader, "crUnitCost");
     game.dailyFixedCost = readLongItem(reader, "dailyFixedCost");
     game.popularityDivisor = readIntegerItem(reader, "popularityDivisor");
-    for (int t = 0; t < 5; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
+    for (int t = 0; t < kOpenDayTypes; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
     readImage(reader, game.stateMarkImage.data(), kStateMarkImageWords, "stateMarkImage");
     readImage(reader, game.cursorOffImage.data(), kCursorImageWords, "cursorOffImage");
     readImage(reader, game.cursorImage.data(), kCursorImageWords, "cursorImage");
@@ -148,7 +148,7 @@ void loadStartingStore(int scenario) {
         fatalError(kChanged);
     }
     readStoreSettings(reader);
-    if (scenario == 1 || scenario == 2) {
+    if (scenario == kRebuildScenario || scenario == kCrScenario) {
         readHall(reader);
         readSpinsAfterJackpot(reader);
     }

@@ -52,7 +52,7 @@ protected:
             game.islandDailyMeasure[i].fill(14.0f);
         }
         game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
-        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
         game.openingMinutes.fill(600);
         game.closingMinutes.fill(1320);
         game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};
@@ -162,7 +162,7 @@ TEST_F(BusinessDay, FullDayRunsToClosing) {
 
 TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
     // One step on a new-opening day, whose cutoff is 10 minutes before closing.
-    game.dayType = 0;
+    game.dayType = kFirstNewOpeningDay;
     game.closingMinutes.fill(610);
     runDayStart();
     setDayKeyEvents(false);

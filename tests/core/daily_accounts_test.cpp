@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         resetGameState();
         game.year = 1995, game.month = 4, game.day = 11;
-        game.dayType = 3;
+        game.dayType = kWeekdayOpen;
         game.openingMinutes[3] = 600;
         game.closingMinutes[3] = 1320;
         game.exchangeRate = 40;

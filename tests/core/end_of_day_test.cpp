@@ -27,7 +27,7 @@ protected:
                   std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
         options.csvFile = csvPath;
-        game.year = 1995, game.month = 4, game.day = 11, game.dayType = 3;
+        game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
         game.openingMinutes[3] = 600;
         game.closingMinutes[3] = 1320;
         game.clockMinutes = 1320;
@@ -35,7 +35,7 @@ protected:
         game.dailyFixedCost = 100000;
         game.popularityDivisor = 5000;
         game.funds = 500000;
-        game.playMode = 1;  // automatic play with positive funds: no result window
+        game.playMode = kAutomaticPlay;  // automatic play with positive funds: no result window
         game.reputationSamples.fill(0.5f);
         game.slotDailyBallsIn[0][0] = 2500;
         game.slotDailyBallsOut[0][0] = 2000;
@@ -82,7 +82,7 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
     EXPECT_EQ(csvText(), csvHeaderLine() + line);
 
     // The next day appends below, without a second header.
-    game.day = 12, game.dayType = 4;
+    game.day = 12, game.dayType = kSundayOrHoliday;
     game.openingMinutes[4] = 600;
     game.closingMinutes[4] = 1320;
     game.slotDailyBallsIn[0][0] = 0;

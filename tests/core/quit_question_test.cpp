@@ -104,7 +104,7 @@ TEST_F(CloseRequest, BetweenDaysWithUnsavedDaysItAsksFirst) {
         runDayCycle();  // one day played, the management phase skipped
         ASSERT_TRUE(game.storeUnsaved);
         std::filesystem::remove(hostPath(game.storeFileName));
-        game.playMode = 0;
+        game.playMode = kManualPlay;
         // The hall as the management phase shows it, waiting for a key.
         ASSERT_EQ(runKeys("", runDayCycle), 3);
         const auto hall = std::make_unique<ScreenModel>(screen);

@@ -31,7 +31,7 @@ std::vector<std::string> playDays(int days) {
     std::vector<std::string> lines;
     while (static_cast<int>(lines.size()) < days) {
         runDayCycle();
-        if (game.dayType != 5) lines.push_back(csvDayLine());
+        if (game.dayType != kClosedDay) lines.push_back(csvDayLine());
     }
     return lines;
 }
@@ -55,9 +55,9 @@ protected:
         setSeedBase(true, 77);  // the starting reputation too
         release_test::startStore(kGameFolder, folder);
         game.reportPath = folder;
-        game.playMode = 1;  // no management phase while the funds last,
+        game.playMode = kAutomaticPlay;  // no management phase while the funds last,
         game.funds = 50000000;  // and they last
-        game.autoReportMode = 0;
+        game.autoReportMode = kNoAutoReport;
         // As new machines bought in this run would leave them: the islands
         // play on after a jackpot (the starting hall itself plays with 0).
         for (int i = 0; i < kIslandCount; ++i) game.islandSpinsAfterJackpot[i] = static_cast<int16_t>(4 + i % 9);

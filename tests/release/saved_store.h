@@ -23,7 +23,7 @@ inline void startStore(const std::filesystem::path& gameDir, const std::string& 
     options.folder = gameDir.string() + "/";
     loadDataFile();
     options = saved;
-    game.scenario = 1;
+    game.scenario = kRebuildScenario;
     game.locationType = 1;
     game.regularHoliday = 2;
     game.managerCharacter = 1;

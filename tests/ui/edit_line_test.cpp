@@ -132,17 +132,17 @@ TEST_F(EditLine, KeyTable) {
 TEST_F(EditLine, PrintsInTheForegroundColour) {
     pushKey(kKeyReturn);
     locate(kRow, kColumn);
-    editLine(4, 0, "AB", 4, 0);
+    editLine(4, 0, "AB", 4, kAnyWidth);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(screen.cells[kRow - 1][kColumn - 1 + i].colour, 4);
 }
 
 TEST_F(EditLine, AFieldBeyondColumn80IsRefused) {
     pushKey(kKeyReturn);
     locate(kRow, 77);
-    EXPECT_EQ(editLine(0, 0, "", 4, 0).lastKey, kKeyReturn);  // columns 77..80
+    EXPECT_EQ(editLine(0, 0, "", 4, kAnyWidth).lastKey, kKeyReturn);  // columns 77..80
     locate(kRow, 77);
     try {
-        editLine(0, 0, "", 5, 0);
+        editLine(0, 0, "", 5, kAnyWidth);
         ADD_FAILURE() << "no error";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, 1);

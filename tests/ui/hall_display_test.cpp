@@ -185,7 +185,7 @@ TEST_F(HallDisplay, IslandRowHighlight) {
 
 TEST_F(HallDisplay, StatusRows) {
     game.storeName = "ぱちんこ太陽";
-    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
     game.clockMinutes = 630;
     game.islandModelName[1] = "ＣＲテスト";
     game.hallPage = 0, game.cursorRow = 1, game.cursorColumn = 2;
@@ -230,7 +230,7 @@ TEST_F(HallDisplay, StatusRows) {
     expectText(3, 31, "大当り回数 [ 42]  貸玉 [  3000]  出玉 [  2000] ");
 
     // A closed day shows 定休日 where the clock would be.
-    game.dayType = 5;
+    game.dayType = kClosedDay;
     showStatus(0, 2, 0, 0);
     expectText(3, 3, "1995年04月11日(火) 定休日");
 }
