@@ -19,10 +19,10 @@
 #include "core/end_of_day.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
+#include "core/run_settings.h"
 #include "storage/data_file.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
 #include "ui/screen.h"
 
 namespace {
@@ -82,7 +82,7 @@ void buildStore() {
 bool loadShippedStore() {
     if (shippedFolder.empty()) return false;
     resetGameState();
-    options.folder = shippedFolder;
+    runSettings.dataFolder = shippedFolder;
     loadDataFile();
     loadStartingStore(1);
     game.funds = 1000000;
@@ -160,7 +160,7 @@ double drawsPerDay(const GameState& start, const Scenario& scenario) {
 }
 
 bool setUp(const Scenario& scenario, GameState& start) {
-    options.headless = true;
+    runSettings.stepMs = 0;
     resetScreen();
     resetKeyboard();
     if (scenario.shipped) {

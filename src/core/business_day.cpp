@@ -7,12 +7,12 @@
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
 #include "core/hall_cursor.h"
+#include "core/run_settings.h"
 #include "management/background_music.h"
 #include "core/machine_play.h"
 #include "ui/clock.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
 #include "ui/platform.h"
 
 namespace {
@@ -216,7 +216,7 @@ void runDayStart() {
 
 void runBusinessDay() {
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
-    const int stepMs = effectiveStepMs(options);
+    const int stepMs = runSettings.stepMs;
     while (game.clockMinutes < game.closingMinutes[type]) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);
         drawProcessOrder();

@@ -12,7 +12,7 @@
 #include "core/csv_log.h"
 #include "core/game_state.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ protected:
                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                   std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
-        options.csvFile = csvPath;
+        runSettings.csvFile = csvPath;
         game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
         game.openingMinutes[3] = 600;
         game.closingMinutes[3] = 1320;
@@ -49,7 +49,7 @@ protected:
         game.islandPopularityBase[0] = 43;
     }
     void TearDown() override {
-        options.csvFile.clear();
+        runSettings.csvFile.clear();
         std::remove(csvPath.c_str());
     }
     std::string csvText() const {
@@ -97,7 +97,7 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
 }
 
 TEST_F(EndOfDay, NoCsvWithoutTheOption) {
-    options.csvFile.clear();
+    runSettings.csvFile.clear();
     runEndOfDay();
     EXPECT_TRUE(csvText().empty());
     EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);

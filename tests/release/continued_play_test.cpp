@@ -16,7 +16,7 @@
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 #include "ui/clock.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 
 namespace {
 
@@ -41,10 +41,10 @@ protected:
     void SetUp() override {
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
-        savedOptions = options;
+        savedSettings = runSettings;
     }
     void TearDown() override {
-        options = savedOptions;
+        runSettings = savedSettings;
         setSeedBase(false, 0);
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -69,16 +69,16 @@ protected:
     void continueSaved(const std::string& fileName) {
         resetGameState();
         resetScreen();
-        options.folder = kGameFolder.string() + "/";
+        runSettings.dataFolder = kGameFolder.string() + "/";
         loadDataFile();
-        options = savedOptions;
+        runSettings = savedSettings;
         game.storeDataPath = folder;
         game.reportPath = folder;
         loadStore(fileName);
         buildStoreFileNames();
     }
     std::string folder;
-    Options savedOptions;
+    RunSettings savedSettings;
 };
 
 }  // namespace

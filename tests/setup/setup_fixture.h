@@ -19,7 +19,7 @@
 #include "ui/charset.h"
 #include "ui/key_script.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 #include "ui/platform.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
@@ -144,14 +144,14 @@ protected:
         ASSERT_FALSE(folder.empty());
         for (const char* sub : {"save", "report", "bgm"}) std::filesystem::create_directory(folder + sub);
         writeHostFile(dataFile(), fixtureDataFile(folder));
-        options = Options{};
-        options.folder = folder;
+        runSettings = RunSettings{};
+        runSettings.dataFolder = folder;
     }
     void TearDown() override {
         clearKeyScript();
         resetKeyboard();
         setDayLimit(-1);
-        options = Options{};
+        runSettings = RunSettings{};
         std::filesystem::remove_all(folder);
         resetGameState();
     }
