@@ -150,13 +150,13 @@ struct Scenario {
 // Draws one day of the scenario needs, on average over a few seeds.
 double drawsPerDay(const GameState& start, const Scenario& scenario) {
     constexpr int kDays = 16;
-    const uint64_t before = drawCount;
+    const uint64_t before = drawHooks.drawCount;
     for (int d = 0; d < kDays; ++d) {
         game = start;
         seedRandom(1000 + d);
         runOneDay(scenario.fullHall);
     }
-    return static_cast<double>(drawCount - before) / kDays;
+    return static_cast<double>(drawHooks.drawCount - before) / kDays;
 }
 
 bool setUp(const Scenario& scenario, GameState& start) {

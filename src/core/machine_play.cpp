@@ -6,13 +6,7 @@
 
 #include "core/game_state.h"
 
-const float* forcedDrawNext = nullptr;
-int forcedDrawsLeft = 0;
-uint64_t drawCount = 0;
-
 namespace {
-
-std::vector<float> forcedDraws;
 
 enum Symbols { lucky, exchange, plain };
 
@@ -167,14 +161,6 @@ int jackpot(int s, int i, int n) {
 
 }  // namespace
 
-void forceDraws(const std::vector<float>& values) {
-    forcedDraws = values;
-    forcedDrawNext = forcedDraws.data();
-    forcedDrawsLeft = static_cast<int>(forcedDraws.size());
-}
-
-int forcedDrawsRemaining() { return forcedDrawsLeft; }
-
 namespace {
 
 // The spins of one step with budget n. The draws come straight from rnd()
@@ -217,7 +203,7 @@ void playSpins(int s, int i, int n) {
     game.slotTimeCredit[s] = static_cast<int16_t>(credit);
     if (!forced) {
         randomState = local;
-        drawCount += spins;
+        drawHooks.drawCount += spins;
     }
 }
 
@@ -237,7 +223,7 @@ void playSlot(int s) {
         n = 125;
         box -= 125;
     }
-    if (forcedDrawsLeft > 0) [[unlikely]]
+    if (drawHooks.forcedLeft > 0) [[unlikely]]
         playSpins<true>(s, i, n);
     else
         playSpins<false>(s, i, n);
