@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/main_flow.h"
+#include "core/program_reset.h"
 #include "core/run_settings.h"
 #include "ui/clock.h"
 #include "ui/key_script.h"
 #include "ui/options.h"
 #include "ui/platform.h"
 #include "ui/render.h"
+#include "ui/run_limits.h"
 
 namespace {
 
@@ -76,8 +78,10 @@ int main(int argc, char** argv) {
         std::printf("nebo %s\n", NEBO_VERSION);
         return 0;
     }
+    resetProgram();
     if (!options.keysFile.empty() && !loadKeyScript(options.keysFile)) return 2;
     setSeedBase(options.seedGiven, static_cast<uint32_t>(options.seed));
+    setDayLimit(options.days);
     runSettings.dataFolder = options.folder;
     runSettings.csvFile = options.csvFile;
     runSettings.stepMs = effectiveStepMs(options);

@@ -3,7 +3,16 @@
 #include "ui/clock.h"
 #include "ui/splitmix64.h"
 
-RandomState randomState = {{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u}};
+namespace {
+
+// The state at program start, before the first reseed.
+constexpr RandomState kStartState = {{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u}};
+
+}  // namespace
+
+RandomState randomState = kStartState;
+
+void resetRandomSource() { randomState = kStartState; }
 
 void seedRandom(uint64_t seed) {
     // The seed spread over the generator's state by a splitmix64 sequence.

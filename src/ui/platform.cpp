@@ -7,7 +7,6 @@
 #include "ui/charset.h"
 #include "ui/keyboard.h"
 #include "ui/render.h"
-#include "ui/run_limits.h"
 #include "ui/screen.h"
 #include "ui/sdl_window.h"
 #include "ui/sound.h"
@@ -107,11 +106,7 @@ void showFatalMessage(const std::string& sjis) {
 }  // namespace
 
 std::string startPlatform(const Options& o) {
-    resetScreen();
-    resetKeyboard();
-    resetSound();
     setSoundMuted(o.mute);
-    setDayLimit(o.days);
     virtualMs = 0;
     recorded.clear();
     renderedSamples = 0;
