@@ -19,6 +19,7 @@
 #include "core/end_of_day.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
+#include "core/program_reset.h"
 #include "core/run_settings.h"
 #include "storage/data_file.h"
 #include "ui/hall_display.h"
@@ -160,9 +161,8 @@ double drawsPerDay(const GameState& start, const Scenario& scenario) {
 }
 
 bool setUp(const Scenario& scenario, GameState& start) {
+    resetProgram();
     runSettings.stepMs = 0;
-    resetScreen();
-    resetKeyboard();
     if (scenario.shipped) {
         shippedFolder = findShippedFolder();
         if (!loadShippedStore()) buildStore();

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/machine_play.h"
+#include "core/program_reset.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -28,10 +29,7 @@ void setMachinePictures() {
 class BusinessDay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        forceDraws({});
+        resetProgram();
         for (int k = 0; k < kSlotCount; ++k) {
             game.slotIsland[k] = static_cast<int16_t>(k / 15);
             game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 class DailyAccounts : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
+        resetProgram();
         game.year = 1995, game.month = 4, game.day = 11;
         game.dayType = kWeekdayOpen;
         game.openingMinutes[3] = 600;

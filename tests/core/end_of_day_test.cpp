@@ -11,6 +11,7 @@
 
 #include "core/csv_log.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/keyboard.h"
 #include "core/run_settings.h"
 
@@ -19,8 +20,7 @@ namespace {
 class EndOfDay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetKeyboard();
+        resetProgram();
         // One file per test and process: ctest runs the tests in parallel.
         csvPath = std::string(NEBO_BINARY_DIR) + "/end_of_day_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +

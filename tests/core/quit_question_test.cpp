@@ -29,10 +29,6 @@ protected:
         SetupTest::SetUp();
         setSeedBase(true, 4242);
     }
-    void TearDown() override {
-        setSeedBase(false, 0);
-        SetupTest::TearDown();
-    }
     // A started store as the opening leaves it, with the game's answer to
     // closing the window in place (as runGame sets it).
     void startStore(int playMode) {

@@ -32,6 +32,7 @@
 #include "../release/saved_store.h"
 #include "../support/screen_test_support.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "reports/diagnosis_report.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
@@ -131,7 +132,7 @@ protected:
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(dir, ec);
-        resetGameState();
+        resetProgram();
     }
     std::string saveHost() const { return sjisToUtf8(game.storeFileName); }
 };

@@ -11,6 +11,7 @@
 
 #include "../setup/setup_fixture.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "machines/model_file.h"
 #include "storage/item_writer.h"
 #include "ui/screen.h"
@@ -149,10 +150,8 @@ protected:
         game.funds = 50000000;
     }
     void TearDown() override {
-        clearKeyScript();
-        resetKeyboard();
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
 
     static void putBlock(int16_t* words, int count, int width, int height, int colour) {

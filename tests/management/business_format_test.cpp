@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "management/business_format.h"
 #include "ui/charset.h"
 #include "ui/key_script.h"
@@ -22,10 +23,7 @@ int colourAt(int row, int column) { return screen.cells[row - 1][column - 1].col
 class BusinessFormat : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
+        resetProgram();
         game.exchangeRate = 25;
         for (int t = 0; t < 5; ++t) {
             game.openingMinutes[t] = static_cast<int16_t>(600 + 10 * t);

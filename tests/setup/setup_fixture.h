@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
@@ -138,7 +139,6 @@ protected:
 
     void SetUp() override {
         test_support::resetForScreenTest();
-        setDayLimit(-1);
         // Short enough for the 25-byte path settings below it.
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
@@ -148,12 +148,9 @@ protected:
         runSettings.dataFolder = folder;
     }
     void TearDown() override {
-        clearKeyScript();
-        resetKeyboard();
-        setDayLimit(-1);
         runSettings = RunSettings{};
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
     std::string dataFile() const { return folder + "NEBO31.INT"; }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "machines/model_file.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
@@ -53,8 +54,7 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
 class ShippedDataTest : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
+        resetProgram();
         runSettings.dataFolder = kGameFolder;
         loadDataFile();
         // As the game sees them when started from its game folder.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_reset.h"
 #include "ui/charset.h"
 #include "ui/edit_line.h"
 #include "ui/key_script.h"
@@ -93,11 +94,7 @@ const EditCase kCases[] = {
 
 class EditLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clearKeyScript();
-        resetKeyboard();
-        resetScreen();
-    }
+    void SetUp() override { resetProgram(); }
     void TearDown() override { resetKeyboard(); }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/screen.h"
 
 namespace {
@@ -34,8 +35,7 @@ void setBlock(std::array<int16_t, N>& to, int width, int height, const std::vect
 class HallDisplay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
+        resetProgram();
         for (int k = 0; k < kSlotCount; ++k) {
             game.slotIsland[k] = static_cast<int16_t>(k / 15);
             game.slotX[k] = static_cast<int16_t>((k % 15) * 40 + 32);
