@@ -135,7 +135,7 @@ void arrivals(int i) {
     if (a > kMaxArrivals) a = kMaxArrivals;
     const int first = i * kSlotsPerIsland;
     for (int s = first; s < first + kSlotsPerIsland; ++s) {
-        if (game.slotOccupant[s] > 0) {
+        if (game.slotOccupant[s] > kEmptySlot) {
             --a;
             ++game.islandCustomerSteps[i];
         }
@@ -144,7 +144,7 @@ void arrivals(int i) {
         // i * 15 + INT(RND * 15): the same seat as INT(RND * 15 + i * 15),
         // without the single-precision sum rounding up onto the next island.
         const int s = first + drawBelow(dayRnd(), kSlotsPerIsland);
-        if (game.slotOccupant[s] != 0) continue;
+        if (game.slotOccupant[s] != kEmptySlot) continue;
         --a;
         ++game.islandCustomerSteps[i];
         game.slotOccupant[s] = drawCustomerKind();
@@ -179,7 +179,7 @@ void takeDayEvents() {
 
 void processSlot(int s) {
     bool leaves = false;
-    if (game.slotOccupant[s] > 0) {
+    if (game.slotOccupant[s] > kEmptySlot) {
         game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
         const int credit = game.slotTimeCredit[s];
         if (credit > 0) {
@@ -195,7 +195,7 @@ void processSlot(int s) {
     updateSlot(s);
     if (leaves) {
         game.slotTimeCredit[s] = 0;
-        game.slotOccupant[s] = 0;
+        game.slotOccupant[s] = kEmptySlot;
     }
 }
 

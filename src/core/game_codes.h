@@ -41,5 +41,10 @@ constexpr int16_t kNoRom = 0;
 constexpr int16_t kKantoRom = 1;  // 関東バージョン
 constexpr int16_t kKansaiRom = 2;  // 関西バージョン
 
+// slotOccupant: 0 empty, 1 ... 4 the customer's kind, plus kWithBox while
+// the customer has a ball box.
+constexpr int16_t kEmptySlot = 0;
+constexpr int16_t kWithBox = 4;
+
 // holidayFlag and crBoughtFlag: 0 or -1.
 constexpr int16_t kFlagSet = -1;

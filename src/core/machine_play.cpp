@@ -27,13 +27,13 @@ void exchangeBalls(const Jackpot& j) {
 }
 
 void boxOn(const Jackpot& j) {
-    if (game.slotOccupant[j.s] < 5) game.slotOccupant[j.s] += 4;
+    if (game.slotOccupant[j.s] <= kWithBox) game.slotOccupant[j.s] += kWithBox;
 }
 
 void boxOff(const Jackpot& j) {
-    if (game.slotOccupant[j.s] > 4) {
+    if (game.slotOccupant[j.s] > kWithBox) {
         game.slotBoxBalls[j.s] = 0;
-        game.slotOccupant[j.s] -= 4;
+        game.slotOccupant[j.s] -= kWithBox;
     }
 }
 
@@ -49,7 +49,7 @@ void down(const Jackpot& j) { --game.slotKakuhenCount[j.s]; }
 void lamp(const Jackpot& j, int value) { game.slotLamp[j.s] = static_cast<int16_t>(value); }
 
 void boxTest(const Jackpot& j) {
-    if (game.slotOccupant[j.s] < 5)
+    if (game.slotOccupant[j.s] <= kWithBox)
         exchangeBalls(j);
     else
         keep(j);
@@ -107,7 +107,7 @@ void typeSeven(const Jackpot& j, Symbols symbols, int m) {
     if (symbols == exchange) {
         if (m == 0) {
             lamp(j, 4); start(j); keep(j);
-            if (game.slotOccupant[j.s] > 4) game.slotOccupant[j.s] -= 4;
+            if (game.slotOccupant[j.s] > kWithBox) game.slotOccupant[j.s] -= kWithBox;
         } else {
             lamp(j, 2); down(j); exchangeBalls(j); boxOff(j);
         }
@@ -117,7 +117,7 @@ void typeSeven(const Jackpot& j, Symbols symbols, int m) {
         lamp(j, 4); start(j); keep(j);
     } else {
         lamp(j, 2); down(j);
-        if (game.slotOccupant[j.s] < 5) {
+        if (game.slotOccupant[j.s] <= kWithBox) {
             exchangeBalls(j);
             game.slotBoxBalls[j.s] = 0;
         } else {
