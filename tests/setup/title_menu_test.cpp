@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "setup/title_menu.h"
 #include "setup_fixture.h"
 
@@ -142,8 +143,7 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
-        resetGameState();
-        resetScreen();
+        resetProgram();
         EXPECT_EQ(runKeys(std::string(c.menuKeys) + "<Return><Return><Return><Return><Return>", runOpening), -1);
         EXPECT_EQ(game.scenario, c.scenario);
         EXPECT_EQ(game.funds, c.funds);

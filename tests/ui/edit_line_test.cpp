@@ -103,8 +103,7 @@ protected:
 TEST_F(EditLine, KeyTable) {
     for (const EditCase& c : kCases) {
         SCOPED_TRACE(std::string(c.name) + ": \"" + show(c.initial) + "\"");
-        resetKeyboard();
-        resetScreen();
+        resetProgram();
         for (const KeyCode& key : c.keys) pushKey(key);
         locate(kRow, kColumn);
         EditResult result = editLine(0, 0, c.initial, c.width, c.widthMode);
@@ -172,9 +171,7 @@ TEST_F(EditLine, PathFieldRefusesCommaAndControlCharactersWithABeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetKeyboard();
-        resetScreen();
-        resetSound();
+        resetProgram();
         for (const KeyCode& key : c.keys) pushKey(key);
         pushKey(kKeyReturn);
         locate(kRow, kColumn);
