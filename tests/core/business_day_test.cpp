@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "core/program_reset.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 
 namespace {

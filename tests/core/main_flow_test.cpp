@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../setup/setup_fixture.h"
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "core/main_flow.h"
