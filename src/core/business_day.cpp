@@ -57,8 +57,8 @@ void computeArrivalRanges() {
             const float p = game.islandPopularity[i][0];
             // The weekday decides: a holiday on a weekday keeps the weekday factors.
             const bool weekend = game.weekday >= 5;
-            const float early = game.dayTypeCustomerFactor[weekend ? 4 : 3];
-            const float late = game.dayTypeCustomerFactor[weekend ? 3 : 4];
+            const float early = game.dayTypeCustomerFactor[weekend ? kSundayOrHoliday : kWeekdayOpen];
+            const float late = game.dayTypeCustomerFactor[weekend ? kWeekdayOpen : kSundayOrHoliday];
             game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
             game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
         }

@@ -18,8 +18,8 @@ protected:
         resetProgram();
         game.year = 1995, game.month = 4, game.day = 11;
         game.dayType = kWeekdayOpen;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 300000;
         game.popularityDivisor = 5000;

@@ -28,8 +28,8 @@ protected:
         std::remove(csvPath.c_str());
         runSettings.csvFile = csvPath;
         game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
         game.clockMinutes = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 100000;
@@ -83,8 +83,8 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
 
     // The next day appends below, without a second header.
     game.day = 12, game.dayType = kSundayOrHoliday;
-    game.openingMinutes[4] = 600;
-    game.closingMinutes[4] = 1320;
+    game.openingMinutes[kSundayOrHoliday] = 600;
+    game.closingMinutes[kSundayOrHoliday] = 1320;
     game.slotDailyBallsIn[0][0] = 0;
     game.slotDailyBallsOut[0][0] = 0;
     game.islandCustomerSteps[0] = 0;

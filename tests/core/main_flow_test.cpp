@@ -88,7 +88,7 @@ TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
     EXPECT_EQ(game.dayType, 3);
     EXPECT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom) << game.romOffer;
     EXPECT_EQ(game.crBoughtFlag, 0);
-    EXPECT_GE(game.clockMinutes, game.closingMinutes[3]);
+    EXPECT_GE(game.clockMinutes, game.closingMinutes[kWeekdayOpen]);
     // The day was settled: at least the fixed cost went out.
     EXPECT_GE(game.dailyExpenses[0], 300000);
     EXPECT_NE(game.funds, funds);

@@ -46,9 +46,9 @@ protected:
 };
 
 TEST_F(BusinessFormat, TableShowsRateAndHoursOfTheFiveDayTypes) {
-    game.openingMinutes[1] = 630;
-    game.closingMinutes[4] = 1440;
-    game.closingMinutes[2] = 5;  // not a step of ten: shown by its tens
+    game.openingMinutes[kSecondNewOpeningDay] = 630;
+    game.closingMinutes[kSundayOrHoliday] = 1440;
+    game.closingMinutes[kThirdNewOpeningDay] = 5;  // not a step of ten: shown by its tens
     EXPECT_EQ(run({kKeyEsc}), -1);
     const char* frame[] = {
         "┌──────────────┐",
@@ -153,15 +153,15 @@ TEST_F(BusinessFormat, TimesWrapAtMidnight) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[3] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[3] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyUp, kKeyUp, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         keys.push_back(kKeyReturn);
         keys.push_back(kKeyEsc);
         run(keys);
-        EXPECT_EQ(game.openingMinutes[3], c.openingAfter) << c.opening << "-" << c.closing;
-        EXPECT_EQ(game.closingMinutes[3], c.closingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.openingMinutes[kWeekdayOpen], c.openingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], c.closingAfter) << c.opening << "-" << c.closing;
         EXPECT_EQ(textAt(15, 40, 14), u(c.shown)) << c.opening << "-" << c.closing;
     }
 }
@@ -188,8 +188,8 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[0] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[0] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyDown, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         // Once the edit has ended, Down selects the next row and Esc leaves.
@@ -200,7 +200,7 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
         const int status = run(keys);
         EXPECT_EQ(status, c.left ? -1 : 3) << c.what;
         if (c.left) {
-            EXPECT_LT(game.openingMinutes[0], game.closingMinutes[0]) << c.what;
+            EXPECT_LT(game.openingMinutes[kFirstNewOpeningDay], game.closingMinutes[kFirstNewOpeningDay]) << c.what;
             EXPECT_EQ(colourAt(12, 40), 0) << c.what;
             EXPECT_EQ(colourAt(12, 49), 0) << c.what;
             EXPECT_EQ(colourAt(13, 27), 4) << c.what;

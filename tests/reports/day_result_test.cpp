@@ -24,8 +24,8 @@ protected:
         game.reportFileName = reports.file();
         game.storeName = std::string(24, ' ');
         game.year = 1995, game.month = 4, game.day = 10;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
         game.dayType = kWeekdayOpen;
         game.funds = 1000;
         game.dayBallsPaidOut = 1234;

@@ -25,8 +25,8 @@ protected:
         game.reportFileName = reports.file();
         game.storeName = "テスト店                ";  // 24 bytes, as the game keeps it
         game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = kWeekdayOpen;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1380;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1380;
         game.funds = 1000000;
         for (int i = 0; i < kIslandCount; ++i) game.islandModelName[i] = kBlank30;
     }
@@ -133,8 +133,8 @@ TEST_F(DiagnosisReport, HeadingKeepsItsLength) {
     // A long negative amount runs past column 78 and is cut there.
     game.funds = -123456789012345.0;
     game.dayType = kSecondNewOpeningDay;
-    game.openingMinutes[1] = 570;
-    game.closingMinutes[1] = 1290;
+    game.openingMinutes[kSecondNewOpeningDay] = 570;
+    game.closingMinutes[kSecondNewOpeningDay] = 1290;
     game.weekday = 6;
     game.month = 12, game.day = 3;
     const std::string line = linesOf(reportBlock())[1];

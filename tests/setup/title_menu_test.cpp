@@ -149,7 +149,7 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
         EXPECT_EQ(game.funds, c.funds);
         EXPECT_EQ(game.backgroundColour, c.colour);
         EXPECT_EQ(game.exchangeRate, kFixtureExchangeRate);  // business settings in every scenario
-        EXPECT_EQ(game.closingMinutes[3], 1320);
+        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], 1320);
         for (int i = 0; i < kIslandCount; ++i) {
             EXPECT_EQ(game.islandMachineType[i], c.hall ? 1 : 0) << i;
             EXPECT_EQ(game.islandModelName[i].rfind(kFixtureModel, 0) == 0, c.hall) << i;
