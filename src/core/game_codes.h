@@ -38,7 +38,7 @@ constexpr int kScenarioCount = 3;
 
 // romOffer and slotRomFlag: no altered ROM, or its version.
 constexpr int16_t kNoRom = 0;
-constexpr int16_t kKantoRom = 1;  // 関東バージョン
+constexpr int16_t kKantoRom = 1;   // 関東バージョン
 constexpr int16_t kKansaiRom = 2;  // 関西バージョン
 
 // slotOccupant: 0 empty, 1 ... 4 the customer's kind, plus kWithBox while
