@@ -20,10 +20,11 @@
 #include "core/end_of_day.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
+#include "core/program_reset.h"
+#include "core/run_settings.h"
 #include "storage/data_file.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
 #include "ui/screen.h"
 
 namespace {
@@ -81,7 +82,7 @@ void buildStore() {
 bool loadShippedStore() {
     if (shippedFolder.empty()) return false;
     resetGameState();
-    options.folder = shippedFolder;
+    runSettings.dataFolder = shippedFolder;
     loadDataFile();
     loadStartingStore(1);
     game.funds = 1000000;
@@ -149,19 +150,18 @@ struct Scenario {
 // Draws one day of the scenario needs, on average over a few seeds.
 double drawsPerDay(const GameState& start, const Scenario& scenario) {
     constexpr int kDays = 16;
-    const uint64_t before = drawCount;
+    const uint64_t before = drawHooks.drawCount;
     for (int d = 0; d < kDays; ++d) {
         game = start;
         seedRandom(1000 + d);
         runOneDay(scenario.fullHall);
     }
-    return static_cast<double>(drawCount - before) / kDays;
+    return static_cast<double>(drawHooks.drawCount - before) / kDays;
 }
 
 bool setUp(const Scenario& scenario, GameState& start) {
-    options.headless = true;
-    resetScreen();
-    resetKeyboard();
+    resetProgram();
+    runSettings.stepMs = 0;
     if (scenario.shipped) {
         shippedFolder = findShippedFolder();
         if (!loadShippedStore()) buildStore();

@@ -1,14 +1,14 @@
 // The program data file reader: the header, business parameters, images and
 // slot labels, then the starting store with its hall, and the in-place
 // rewrite of the path settings.
+#include "core/run_settings.h"
 #include "fuzz_folder.h"
 #include "storage/data_file.h"
-#include "ui/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enterFuzzFolder();
     resetGameState();
-    options.folder.clear();
+    runSettings.dataFolder.clear();
     writeFuzzFile("NEBO31.INT", data, size);
     runExpectingEnd([] {
         loadDataFile();

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "core/main_flow.h"
+#include "core/program_reset.h"
+#include "core/run_settings.h"
 #include "ui/clock.h"
 #include "ui/key_script.h"
 #include "ui/options.h"
 #include "ui/platform.h"
 #include "ui/render.h"
+#include "ui/run_limits.h"
 
 namespace {
 
@@ -57,7 +60,11 @@ bool writeDumps(const std::string& prefix) {
 
 }  // namespace
 
+// Until main sets them, the run settings pace a business day as the window does.
+static_assert(RunSettings{}.stepMs == kWindowStepMs);
+
 int main(int argc, char** argv) {
+    Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "nebo: %s\n\n%s", error.c_str(), usageText().c_str());
@@ -71,8 +78,13 @@ int main(int argc, char** argv) {
         std::printf("nebo %s\n", NEBO_VERSION);
         return 0;
     }
+    resetProgram();
     if (!options.keysFile.empty() && !loadKeyScript(options.keysFile)) return 2;
     setSeedBase(options.seedGiven, static_cast<uint32_t>(options.seed));
+    setDayLimit(options.days);
+    runSettings.dataFolder = options.folder;
+    runSettings.csvFile = options.csvFile;
+    runSettings.stepMs = effectiveStepMs(options);
 
     error = startPlatform(options);
     if (!error.empty()) {

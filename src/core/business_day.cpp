@@ -7,12 +7,12 @@
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
 #include "core/hall_cursor.h"
+#include "core/run_settings.h"
 #include "management/background_music.h"
 #include "core/machine_play.h"
 #include "ui/clock.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
 #include "ui/platform.h"
 
 namespace {
@@ -43,7 +43,7 @@ int16_t saturate16(int value) { return static_cast<int16_t>(value > 32767 ? 3276
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
-    const int type = clampIndex(game.dayType, 4);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
@@ -57,8 +57,8 @@ void computeArrivalRanges() {
             const float p = game.islandPopularity[i][0];
             // The weekday decides: a holiday on a weekday keeps the weekday factors.
             const bool weekend = game.weekday >= 5;
-            const float early = game.dayTypeCustomerFactor[weekend ? 4 : 3];
-            const float late = game.dayTypeCustomerFactor[weekend ? 3 : 4];
+            const float early = game.dayTypeCustomerFactor[weekend ? kSundayOrHoliday : kWeekdayOpen];
+            const float late = game.dayTypeCustomerFactor[weekend ? kWeekdayOpen : kSundayOrHoliday];
             game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
             game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
         }
@@ -107,7 +107,7 @@ void prepareSlot(int s) {
 }
 
 int16_t drawCustomerKind() {
-    if (game.dayType <= 2) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
+    if (game.dayType <= kThirdNewOpeningDay) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
     const int r = drawBelow(dayRnd(), 10);
     if (game.weekday <= 4) return r == 0 ? 1 : r <= 2 ? 2 : r <= 5 ? 3 : 4;
     return r == 0 ? 1 : r <= 3 ? 2 : r <= 6 ? 3 : 4;
@@ -135,7 +135,7 @@ void arrivals(int i) {
     if (a > kMaxArrivals) a = kMaxArrivals;
     const int first = i * kSlotsPerIsland;
     for (int s = first; s < first + kSlotsPerIsland; ++s) {
-        if (game.slotOccupant[s] > 0) {
+        if (game.slotOccupant[s] > kEmptySlot) {
             --a;
             ++game.islandCustomerSteps[i];
         }
@@ -144,7 +144,7 @@ void arrivals(int i) {
         // i * 15 + INT(RND * 15): the same seat as INT(RND * 15 + i * 15),
         // without the single-precision sum rounding up onto the next island.
         const int s = first + drawBelow(dayRnd(), kSlotsPerIsland);
-        if (game.slotOccupant[s] != 0) continue;
+        if (game.slotOccupant[s] != kEmptySlot) continue;
         --a;
         ++game.islandCustomerSteps[i];
         game.slotOccupant[s] = drawCustomerKind();
@@ -179,7 +179,7 @@ void takeDayEvents() {
 
 void processSlot(int s) {
     bool leaves = false;
-    if (game.slotOccupant[s] > 0) {
+    if (game.slotOccupant[s] > kEmptySlot) {
         game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
         const int credit = game.slotTimeCredit[s];
         if (credit > 0) {
@@ -195,7 +195,7 @@ void processSlot(int s) {
     updateSlot(s);
     if (leaves) {
         game.slotTimeCredit[s] = 0;
-        game.slotOccupant[s] = 0;
+        game.slotOccupant[s] = kEmptySlot;
     }
 }
 
@@ -203,9 +203,9 @@ void processSlot(int s) {
 
 void runDayStart() {
     computeArrivalRanges();
-    const int type = clampIndex(game.dayType, 4);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int closing = game.closingMinutes[type];
-    arrivalCutoff = game.dayType <= 1 ? closing - 10 : closing - 60;
+    arrivalCutoff = game.dayType <= kSecondNewOpeningDay ? closing - 10 : closing - 60;
     for (int i = 0; i < kIslandCount; ++i) stayFactor[i] = 1;
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
@@ -215,8 +215,8 @@ void runDayStart() {
 }
 
 void runBusinessDay() {
-    const int type = clampIndex(game.dayType, 4);
-    const int stepMs = effectiveStepMs(options);
+    const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const int stepMs = runSettings.stepMs;
     while (game.clockMinutes < game.closingMinutes[type]) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);
         drawProcessOrder();

@@ -44,26 +44,26 @@ void advanceDate() {
     while (t > serialDay(game.year, game.month + 1, 0)) game.month++;
     game.day = static_cast<int16_t>(t - serialDay(game.year, game.month, 0));
 
-    if (game.newOpeningCounter < 3) {
+    if (game.newOpeningCounter < kNewOpeningDays) {
         // New-opening days are business days whatever the weekday.
         game.dayType = game.newOpeningCounter;
         game.newOpeningCounter++;
         return;
     }
-    if (isNationalHoliday(game.month, game.day)) game.holidayFlag = -1;
+    if (isNationalHoliday(game.month, game.day)) game.holidayFlag = kFlagSet;
     if (game.weekday == game.regularHoliday) {
-        if (game.holidayFlag == -1) {
+        if (game.holidayFlag == kFlagSet) {
             game.holidayFlag = 0;
-            game.dayType = 4;  // opens on its closing day because of the holiday
+            game.dayType = kSundayOrHoliday;  // opens on its closing day because of the holiday
         } else {
-            game.dayType = 5;
+            game.dayType = kClosedDay;
         }
-    } else if (game.weekday == 6) {
-        game.dayType = 4;  // a Sunday holiday is passed on to the next day
-    } else if (game.holidayFlag == -1) {
+    } else if (game.weekday == kSunday) {
+        game.dayType = kSundayOrHoliday;  // a Sunday holiday is passed on to the next day
+    } else if (game.holidayFlag == kFlagSet) {
         game.holidayFlag = 0;
-        game.dayType = 4;
+        game.dayType = kSundayOrHoliday;
     } else {
-        game.dayType = 3;
+        game.dayType = kWeekdayOpen;
     }
 }

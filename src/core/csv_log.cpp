@@ -5,9 +5,9 @@
 
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
+#include "core/run_settings.h"
 #include "ui/charset.h"
 #include "ui/files.h"
-#include "ui/options.h"
 #include "ui/platform.h"
 
 std::string csvHeaderLine() {
@@ -34,9 +34,9 @@ std::string csvDayLine() {
 }
 
 void appendCsvLine() {
-    if (options.csvFile.empty()) return;
+    if (runSettings.csvFile.empty()) return;
     GameFile file;
-    const std::string path = utf8ToSjis(options.csvFile);
+    const std::string path = utf8ToSjis(runSettings.csvFile);
     bool ok = openGameFile(file, path, FileMode::Append);
     if (ok) {
         const long length = fileLength(file);

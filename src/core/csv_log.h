@@ -9,7 +9,7 @@ std::string csvHeaderLine();
 // profit, balls paid out, balls lent, reputation, mean attendance and mean
 // island popularity.
 std::string csvDayLine();
-// Appends the day's line to options.csvFile (nothing when it is not set),
+// Appends the day's line to runSettings.csvFile (nothing when it is not set),
 // after the header when the file is new. A file that cannot be written ends
 // the program with a message naming it.
 void appendCsvLine();

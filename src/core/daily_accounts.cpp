@@ -133,7 +133,7 @@ void closeDailyAccounts() {
     game.dailySales[0] = 0;
     game.dailyExpenses[0] = game.dailyFixedCost;
 
-    const int type = game.dayType < 0 ? 0 : game.dayType > 4 ? 4 : game.dayType;
+    const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 

@@ -13,7 +13,7 @@ void runEndOfDay() {
     game.clockMinutes = static_cast<int16_t>(game.clockMinutes + 10);
     closeDailyAccounts();
     appendCsvLine();
-    if (reportDueToday()) diagnosisReport(0);
+    if (reportDueToday()) diagnosisReport(kWriteReport);
     // Shown in manual play or with negative funds; it stops the music itself.
     dayResultWindow();
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_codes.h"
+
 constexpr int kSlotCount = 180;
 constexpr int kIslandCount = 12;
 constexpr int kSlotsPerIsland = 15;
@@ -38,8 +40,8 @@ struct GameState {
     int16_t managerCharacter = 0;
     int16_t backgroundColour = 0;
     int16_t exchangeRate = 0;
-    Table<int16_t, 5> openingMinutes{};
-    Table<int16_t, 5> closingMinutes{};
+    Table<int16_t, kOpenDayTypes> openingMinutes{};
+    Table<int16_t, kOpenDayTypes> closingMinutes{};
     int16_t playMode = 0;
     int16_t showMachineStates = 0;
     int16_t autoReportMode = 0;
@@ -132,7 +134,7 @@ struct GameState {
     // Run-wide tables and parameters, read at start-up
     int32_t dailyFixedCost = 0;
     int16_t popularityDivisor = 0;
-    Table<float, 5> dayTypeCustomerFactor{};
+    Table<float, kOpenDayTypes> dayTypeCustomerFactor{};
     int32_t crUnitCost = 0;
     Table<std::string, 7> weekdayName;
     Table2<int16_t, 5, kMachineImageWords> machineImage{};  // occupant 0..4

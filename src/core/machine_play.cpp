@@ -6,13 +6,7 @@
 
 #include "core/game_state.h"
 
-const float* forcedDrawNext = nullptr;
-int forcedDrawsLeft = 0;
-uint64_t drawCount = 0;
-
 namespace {
-
-std::vector<float> forcedDraws;
 
 enum Symbols { lucky, exchange, plain };
 
@@ -33,13 +27,13 @@ void exchangeBalls(const Jackpot& j) {
 }
 
 void boxOn(const Jackpot& j) {
-    if (game.slotOccupant[j.s] < 5) game.slotOccupant[j.s] += 4;
+    if (game.slotOccupant[j.s] <= kWithBox) game.slotOccupant[j.s] += kWithBox;
 }
 
 void boxOff(const Jackpot& j) {
-    if (game.slotOccupant[j.s] > 4) {
+    if (game.slotOccupant[j.s] > kWithBox) {
         game.slotBoxBalls[j.s] = 0;
-        game.slotOccupant[j.s] -= 4;
+        game.slotOccupant[j.s] -= kWithBox;
     }
 }
 
@@ -55,7 +49,7 @@ void down(const Jackpot& j) { --game.slotKakuhenCount[j.s]; }
 void lamp(const Jackpot& j, int value) { game.slotLamp[j.s] = static_cast<int16_t>(value); }
 
 void boxTest(const Jackpot& j) {
-    if (game.slotOccupant[j.s] < 5)
+    if (game.slotOccupant[j.s] <= kWithBox)
         exchangeBalls(j);
     else
         keep(j);
@@ -113,7 +107,7 @@ void typeSeven(const Jackpot& j, Symbols symbols, int m) {
     if (symbols == exchange) {
         if (m == 0) {
             lamp(j, 4); start(j); keep(j);
-            if (game.slotOccupant[j.s] > 4) game.slotOccupant[j.s] -= 4;
+            if (game.slotOccupant[j.s] > kWithBox) game.slotOccupant[j.s] -= kWithBox;
         } else {
             lamp(j, 2); down(j); exchangeBalls(j); boxOff(j);
         }
@@ -123,7 +117,7 @@ void typeSeven(const Jackpot& j, Symbols symbols, int m) {
         lamp(j, 4); start(j); keep(j);
     } else {
         lamp(j, 2); down(j);
-        if (game.slotOccupant[j.s] < 5) {
+        if (game.slotOccupant[j.s] <= kWithBox) {
             exchangeBalls(j);
             game.slotBoxBalls[j.s] = 0;
         } else {
@@ -167,14 +161,6 @@ int jackpot(int s, int i, int n) {
 
 }  // namespace
 
-void forceDraws(const std::vector<float>& values) {
-    forcedDraws = values;
-    forcedDrawNext = forcedDraws.data();
-    forcedDrawsLeft = static_cast<int>(forcedDraws.size());
-}
-
-int forcedDrawsRemaining() { return forcedDrawsLeft; }
-
 namespace {
 
 // The spins of one step with budget n. The draws come straight from rnd()
@@ -217,7 +203,7 @@ void playSpins(int s, int i, int n) {
     game.slotTimeCredit[s] = static_cast<int16_t>(credit);
     if (!forced) {
         randomState = local;
-        drawCount += spins;
+        drawHooks.drawCount += spins;
     }
 }
 
@@ -237,7 +223,7 @@ void playSlot(int s) {
         n = 125;
         box -= 125;
     }
-    if (forcedDrawsLeft > 0) [[unlikely]]
+    if (drawHooks.forcedLeft > 0) [[unlikely]]
         playSpins<true>(s, i, n);
     else
         playSpins<false>(s, i, n);

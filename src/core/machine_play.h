@@ -3,30 +3,20 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "core/draw_hooks.h"
 #include "core/random.h"
 
-// The draws of the business day and of machine play. Normally rnd(); a test
-// can queue values that are handed out first (forceDraws). drawCount counts
-// every draw, so that a benchmark knows how many a day needs.
-extern const float* forcedDrawNext;
-extern int forcedDrawsLeft;
-extern uint64_t drawCount;
-
+// The draws of the business day and of machine play: rnd(), unless a test
+// queued values (draw_hooks.h), which are handed out first.
 inline float dayRnd() {
-    ++drawCount;
-    if (forcedDrawsLeft > 0) [[unlikely]] {
-        --forcedDrawsLeft;
-        return *forcedDrawNext++;
+    ++drawHooks.drawCount;
+    if (drawHooks.forcedLeft > 0) [[unlikely]] {
+        --drawHooks.forcedLeft;
+        return *drawHooks.forcedNext++;
     }
     return rnd();
 }
-
-// The next draws come from values, in order (copied); then rnd() again.
-void forceDraws(const std::vector<float>& values);
-// Forced draws not yet used.
-int forcedDrawsRemaining();
 
 // A time credit moved on by seconds (the step's gain, a spin's or a
 // jackpot's cost), held within the 16-bit range of slotTimeCredit: a

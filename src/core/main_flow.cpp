@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kClosedDay = 5;
-
 void morningReset() {
     game.slotKakuhenCount.fill(0);
     game.slotOccupant.fill(0);
@@ -41,7 +39,7 @@ void clearHallText() {
 
 void prepareBusinessDay() {
     reseedRandom();
-    game.romOffer = static_cast<int16_t>(1 + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
+    game.romOffer = static_cast<int16_t>(kKantoRom + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
     game.crBoughtFlag = 0;
     game.dayBallsPaidOut = 0;
     game.dayBallsLent = 0;
@@ -72,10 +70,10 @@ void runDayCycle() {
     game.storeUnsaved = true;  // the save file, if any, holds an earlier day
     if (game.dayType == kClosedDay) {
         // The next menu offers a machine replacement instead of a ROM.
-        game.romOffer = 0;
+        game.romOffer = kNoRom;
         // In half-automatic play the music stops here, to start again from
         // its first line on the next business day.
-        if (game.playMode == 2) stopMusic();
+        if (game.playMode == kSemiAutomaticPlay) stopMusic();
         return;
     }
     prepareBusinessDay();

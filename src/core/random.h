@@ -42,6 +42,8 @@ inline int drawBelow(float r, int n) {
     return k < 0 ? 0 : k >= n ? n - 1 : k;
 }
 
+// The state at program start.
+void resetRandomSource();
 void seedRandom(uint64_t seed);
 // Reseeds from the clock (each reseed differs; fixed sequence with --seed).
 void reseedRandom();

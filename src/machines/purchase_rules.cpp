@@ -16,7 +16,7 @@ double purchaseCost(const ModelRecord& model, int island) {
 
 bool purchaseAllowed(const ModelRecord& model, int island) {
     if (!(purchaseCost(model, island) < game.funds)) return false;
-    return game.scenario < 2 || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == -1;
+    return game.scenario < kCrScenario || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == kFlagSet;
 }
 
 void commitPurchase(const ModelRecord& model, const std::string& name, int island) {
@@ -25,7 +25,7 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
     const int first = island * kSlotsPerIsland;
 
     if (isCrType(model.machineType)) {
-        game.crBoughtFlag = -1;
+        game.crBoughtFlag = kFlagSet;
         if (!isCrType(oldType)) ++game.crIslandCount;
     } else if (isCrType(oldType)) {
         --game.crIslandCount;
@@ -51,7 +51,7 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
 
     for (int s = first; s < first + kSlotsPerIsland; ++s) {
         game.slotOddsSetting[s] = 0;
-        game.slotRomFlag[s] = 0;
+        game.slotRomFlag[s] = kNoRom;
         game.slotSpinsPer1000[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen, model.spinsPer1000Kakuhen};
         game.slotSpinsTarget[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen};
         for (int count = 0; count < 3; ++count)

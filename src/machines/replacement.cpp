@@ -75,7 +75,7 @@ void showModel(int k, const ModelRecord& model, int island) {
 bool editModelName(std::string& name) {
     for (;;) {
         locate(kNameRow, kNameColumn);
-        EditResult edit = editLine(4, 0, name, 30, 0);
+        EditResult edit = editLine(4, 0, name, 30, kAnyWidth);
         name = storableText(edit.text);
         if (edit.lastKey == kKeyReturn) return true;
         if (edit.lastKey == kKeyEsc) return false;

@@ -41,14 +41,16 @@ const std::vector<std::string> kFrame = {
 const char kNoMusic[] = "演奏をしない";
 
 // The window's own directory search, kept between TAB presses.
-std::array<uint8_t, searchBufferSize> searchBuffer{};
-int searchCounter = 0;
+struct FileSearch {
+    std::array<uint8_t, searchBufferSize> buffer{};
+    int counter = 0;
+};
 
 // One search step; folders that happen to match are passed over.
-std::string nextFile(const std::string& pattern) {
+std::string nextFile(FileSearch& search, const std::string& pattern) {
     for (;;) {
         int attribute = 0;
-        std::string name = findFile(pattern, attribute, searchBuffer.data(), searchCounter);
+        std::string name = findFile(pattern, attribute, search.buffer.data(), search.counter);
         if (name.empty() || (attribute & attributeFolder) == 0) return name;
     }
 }
@@ -63,16 +65,16 @@ void chooseBgm() {
 
     // The current choice first: an exact-name search, continued by the first
     // TAB (which then finds nothing more and offers no music).
-    searchCounter = 0;
+    FileSearch search;
     std::string candidate;
-    if (!game.bgmFileName.empty()) candidate = nextFile(game.bgmPath + game.bgmFileName);
+    if (!game.bgmFileName.empty()) candidate = nextFile(search, game.bgmPath + game.bgmFileName);
 
     for (;;) {
         printAt(kCandidateRow, kCandidateColumn, kNormalColour,
                 candidate.empty() ? std::string(kNoMusic) : formatUsing("&          &", {candidate}));
         const KeyCode key = waitKey();
         if (key == kKeyTab) {
-            candidate = nextFile(game.bgmPath + "*.MCS");
+            candidate = nextFile(search, game.bgmPath + "*.MCS");
         } else if (key == kKeyReturn) {
             game.musicLineCount = 0;
             game.bgmFileName.clear();

@@ -100,7 +100,7 @@ void editBusinessFormat() {
     setTextColour(kNormalColour);
     printFrame(kFrame, kTop, kLeft);
     showRate(kNormalColour);
-    for (int t = 0; t < 5; ++t) {
+    for (int t = 0; t < kOpenDayTypes; ++t) {
         showTime(t, false, kNormalColour);
         showTime(t, true, kNormalColour);
     }

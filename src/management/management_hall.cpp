@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kClosedDay = 5;
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
@@ -25,7 +24,7 @@ void printSpinTargets() {
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < kSlotsPerIsland; ++j) {
             const int n = game.hallPage * 60 + i * kSlotsPerIsland + j;
-            setTextColour(game.slotRomFlag[n] > 0 ? 1 : 4);
+            setTextColour(game.slotRomFlag[n] > kNoRom ? 1 : 4);
             locate(7 + 5 * i, 6 + 5 * j);
             printText(formatUsing("###", {game.slotSpinsTarget[n][0]}));
         }
@@ -85,7 +84,7 @@ void openMachineWindow(ManagementView& view) {
 }  // namespace
 
 void runManagement() {
-    if (game.funds > 0 && (game.playMode == 1 || (game.playMode == 2 && game.dayType < kClosedDay))) return;
+    if (game.funds > 0 && (game.playMode == kAutomaticPlay || (game.playMode == kSemiAutomaticPlay && game.dayType < kClosedDay))) return;
     setDayKeyEvents(false);
     ManagementView view;
     view.browseIndex = 1;

@@ -30,7 +30,7 @@ const char* const kEntries[kEntryCount] = {"営業形態の設定  ", "経営診
                                            "新台の入れ替え  ", "営業を続ける    ", "営業終了        "};
 const char kRomEntry[] = "裏ロムの購入    ";
 
-std::string entryText(int index) { return index == 4 && game.romOffer != 0 ? kRomEntry : kEntries[index]; }
+std::string entryText(int index) { return index == 4 && game.romOffer != kNoRom ? kRomEntry : kEntries[index]; }
 
 std::vector<std::string> menuFrame() {
     std::vector<std::string> lines = {"┌────────┐"};
@@ -104,7 +104,7 @@ bool runManagementMenu(ManagementView& view) {
             break;
         case 1:
             hallTouched = true;
-            diagnosisReport(1);
+            diagnosisReport(kViewReports);
             setTextWindow();
             showStatus(0, 2, view.islandMode, view.fundsMode);
             break;
@@ -118,14 +118,14 @@ bool runManagementMenu(ManagementView& view) {
             saveStore();
             break;
         case 4:
-            if (game.romOffer == 0 && game.modelCount > 0) {
+            if (game.romOffer == kNoRom && game.modelCount > 0) {
                 hallTouched = true;
                 replaceMachines(view.browseIndex);
                 flipPage();
                 clearTextWindow();
                 setTextWindow();
                 showStatus(0, 0, view.islandMode, view.fundsMode);
-            } else if (game.romOffer > 0 && game.slotRomFlag[game.currentSlot] == 0) {
+            } else if (game.romOffer > kNoRom && game.slotRomFlag[game.currentSlot] == kNoRom) {
                 hallTouched = true;
                 settingsWindow(buyRom);
             } else {

@@ -56,7 +56,7 @@ void drawDayResultFrame(int autoReportMode) {
         "│貸玉数              経費          │",
         "│出玉率(%)           利益          │",
         "│----------------------------------│",
-        autoReportMode == 0 ? "│経営診断書を作成しますか？ [Y / N]│" : "│[Y]または[N]キーを押して下さい    │",
+        autoReportMode == kNoAutoReport ? "│経営診断書を作成しますか？ [Y / N]│" : "│[Y]または[N]キーを押して下さい    │",
         "└─────────────────┘",
     };
     setTextColour(kTextColour);
@@ -64,7 +64,7 @@ void drawDayResultFrame(int autoReportMode) {
 }
 
 void dayResultWindow() {
-    if (game.funds >= 0 && game.playMode != 0) return;
+    if (game.funds >= 0 && game.playMode != kManualPlay) return;
     stopMusic();
     openWindow(9, 10, 22, 16, 59);
     setTextWindow(5, kTextRows);
@@ -74,7 +74,7 @@ void dayResultWindow() {
     KeyCode key;
     do key = waitKey();
     while (key != "Y" && key != "y" && key != "N" && key != "n");
-    if ((key == "Y" || key == "y") && game.autoReportMode == 0) diagnosisReport(0);
+    if ((key == "Y" || key == "y") && game.autoReportMode == kNoAutoReport) diagnosisReport(kWriteReport);
     flipPage();
     clearTextWindow();
     setTextWindow();

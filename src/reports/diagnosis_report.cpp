@@ -65,7 +65,7 @@ float ballRatio(int64_t paidOut, int64_t lent) {
 }
 
 std::string headingLine() {
-    const int type = game.dayType < 0 ? 0 : game.dayType > 4 ? 4 : game.dayType;
+    const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
     std::string line = game.storeName;
     line += std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
@@ -205,13 +205,13 @@ std::string reportBlock() {
 }
 
 bool reportDueToday() {
-    if (game.autoReportMode == 1) return true;
-    if (game.autoReportMode == 2) return game.weekday == (game.regularHoliday + 6) % 7;
+    if (game.autoReportMode == kDailyAutoReport) return true;
+    if (game.autoReportMode == kWeeklyAutoReport) return game.weekday == (game.regularHoliday + 6) % 7;
     return false;
 }
 
 void diagnosisReport(int mode) {
-    if (mode == 0)
+    if (mode == kWriteReport)
         writeReport();
     else
         viewReports();

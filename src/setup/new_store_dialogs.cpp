@@ -158,7 +158,7 @@ bool enterStoreName() {
     drawStoreNameWindow();
     for (;;) {
         locate(15, 29);
-        EditResult edit = editLine(0, 0, game.storeName, kStoreNameColumns, 0);
+        EditResult edit = editLine(0, 0, game.storeName, kStoreNameColumns, kAnyWidth);
         game.storeName = storableText(edit.text);
         if (edit.lastKey == kKeyDown) {
             game.storeName = toFullWidth(game.storeName);

@@ -30,7 +30,7 @@ struct ScenarioStart {
     int backgroundColour;  // 12-bit palette code 0xRGB
 };
 
-const ScenarioStart kScenarioStart[3] = {
+const ScenarioStart kScenarioStart[kScenarioCount] = {
     {50000000.0, 0x254},
     {1000000.0, 0x783},
     {5000000.0, 0x864},
@@ -90,8 +90,8 @@ void startNewStore() {
     game.month = 4;
     game.day = static_cast<int16_t>(10 + game.regularHoliday);  // Monday 10 April 1995 + the weekday
     game.weekday = game.regularHoliday;
-    game.dayType = 5;
-    game.newOpeningCounter = 3;
+    game.dayType = kClosedDay;
+    game.newOpeningCounter = kNewOpeningDays;
 
     reseedRandom();
     const int location = game.locationType;
@@ -116,7 +116,7 @@ void runOpening() {
     for (;;) {
         drawTitlePanel();
         const int choice = runTitleMenu(entry);
-        if (choice <= 2) {
+        if (choice < kScenarioCount) {
             game.scenario = static_cast<int16_t>(choice);
             if (runStoreSetup()) {
                 startNewStore();

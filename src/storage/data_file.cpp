@@ -3,13 +3,13 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "core/run_settings.h"
 #include "setup/loading_window.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
 #include "ui/files.h"
-#include "ui/options.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
@@ -104,7 +104,7 @@ static void readPathSettings(ItemReader& reader) {
 }
 
 void loadDataFile() {
-    game.dataFileName = upperCaseAscii(stripLeadingBlanks(options.folder)) + "NEBO31.INT";
+    game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
     if (findFile(game.dataFileName, attribute, game.searchBuffer.data(), counter).empty()) fatalError(kNotFound);
@@ -125,7 +125,7 @@ void loadDataFile() {
     game.crUnitCost = readLongItem(reader, "crUnitCost");
     game.dailyFixedCost = readLongItem(reader, "dailyFixedCost");
     game.popularityDivisor = readIntegerItem(reader, "popularityDivisor");
-    for (int t = 0; t < 5; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
+    for (int t = 0; t < kOpenDayTypes; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
     readImage(reader, game.stateMarkImage.data(), kStateMarkImageWords, "stateMarkImage");
     readImage(reader, game.cursorOffImage.data(), kCursorImageWords, "cursorOffImage");
     readImage(reader, game.cursorImage.data(), kCursorImageWords, "cursorImage");
@@ -148,7 +148,7 @@ void loadStartingStore(int scenario) {
         fatalError(kChanged);
     }
     readStoreSettings(reader);
-    if (scenario == 1 || scenario == 2) {
+    if (scenario == kRebuildScenario || scenario == kCrScenario) {
         readHall(reader);
         readSpinsAfterJackpot(reader);
     }

@@ -1,11 +1,10 @@
 #include "storage/item_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
+#include "ui/number_text.h"
 #include "ui/platform.h"
 
 bool openItemReader(ItemReader& reader, const std::string& gamePath) {
@@ -145,52 +144,14 @@ void skipLineBytes(ItemReader& reader, int count) {
 
 void skipRestOfLine(ItemReader& reader) { reader.haveLine = false; }
 
-// Checks the number syntax and gives the text in the form from_chars takes:
-// no leading "+", exponent letter E.
-static bool numberSyntax(const std::string& text, std::string& plain) {
-    size_t i = 0;
-    plain.clear();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') plain += '-';
-        ++i;
-    }
-    int digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++digits;
-    if (i < text.size() && text[i] == '.') {
-        plain += text[i++];
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        plain += 'E';
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
-        int exponentDigits = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') plain += text[i++], ++exponentDigits;
-        if (exponentDigits == 0) return false;
-    }
-    return i == text.size();
+// The blanks around an item are dropped when it is read, except inside
+// quotes: blanks left around a number are refused.
+static bool blanksAround(const std::string& text) {
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
 }
 
-template <typename T>
-static bool parseFloat(const std::string& text, T& value) {
-    std::string plain;
-    if (!numberSyntax(text, plain)) return false;
-    const char* first = plain.data();
-    const char* last = first + plain.size();
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for the type reads as zero; too large is unreadable.
-        long double wide = std::strtold(plain.c_str(), nullptr);
-        if (std::fabs(wide) >= 1) return false;
-        value = plain[0] == '-' ? -T(0) : T(0);
-        return true;
-    }
-    return error == std::errc() && end == last;
-}
-
-bool parseDoubleText(const std::string& text, double& value) { return parseFloat(text, value); }
-bool parseSingleText(const std::string& text, float& value) { return parseFloat(text, value); }
+bool parseDoubleText(const std::string& text, double& value) { return !blanksAround(text) && parseNumber(text, value); }
+bool parseSingleText(const std::string& text, float& value) { return !blanksAround(text) && parseSingle(text, value); }
 
 bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value) {
     double number = 0;

@@ -50,9 +50,10 @@ void skipRestOfLine(ItemReader& reader);
 // what is wrong; the file is closed first.
 [[noreturn]] void itemError(ItemReader& reader, const std::string& problem);
 
-// Number parsing of an item's text: decimal with an optional sign, fraction
-// and exponent (E or D). False when the text is not such a number or out of
-// the type's range.
+// Number parsing of an item's text, by the reader of the number form
+// (parseNumber and parseSingle of ui/number_text.h) on the text as it stands,
+// without blanks around it. False when the text is not such a number or out
+// of the type's range.
 bool parseDoubleText(const std::string& text, double& value);
 bool parseSingleText(const std::string& text, float& value);
 bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value);

@@ -216,8 +216,8 @@ void readStoreSettings(ItemReader& reader) {
     game.showMachineStates = readIntegerItem(reader, "showMachineStates");
     game.autoReportMode = readIntegerItem(reader, "autoReportMode");
     game.playMode = readIntegerItem(reader, "playMode");
-    for (int t = 0; t < 5; ++t) game.openingMinutes[t] = readIntegerItem(reader, at("openingMinutes", t));
-    for (int t = 0; t < 5; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t));
+    for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, at("openingMinutes", t));
+    for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t));
 }
 
 void readHall(ItemReader& reader) {

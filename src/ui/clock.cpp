@@ -2,6 +2,7 @@
 
 #include "ui/backend.h"
 #include "ui/host/host.h"
+#include "ui/splitmix64.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ uint64_t seedCounter = 0;
 bool timerRunning = false;
 void (*timerHandler)() = nullptr;
 long long timerLastMs = 0;
-
-uint64_t splitmix64(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
 
 }  // namespace
 

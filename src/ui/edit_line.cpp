@@ -134,10 +134,11 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
             // Control characters, TAB and the other special keys.
         } else {
             redraw = true;
+            const bool halfWidthOnly = widthMode <= kHalfWidthOnly;
             const bool fullWidthOnly = widthMode == kFullWidthOnly;
-            if (widthMode < 0) key = toHalfWidth(key);
+            if (halfWidthOnly) key = toHalfWidth(key);
             if (fullWidthOnly) key = toFullWidth(key);
-            bool accepted = widthMode < 0   ? key.size() == 1
+            bool accepted = halfWidthOnly   ? key.size() == 1
                             : fullWidthOnly ? key.size() == 2 && isLeadByte(static_cast<uint8_t>(key[0]))
                                             : true;
             if (accepted) {

@@ -10,9 +10,12 @@ struct EditResult {
     KeyCode lastKey;   // the key that ended editing
 };
 
-// widthMode, which characters the field takes: negative = half-width only
-// (full-width forms are turned into half-width ones), 0 = any, 1 = full-width
-// only (half-width forms are turned into full-width ones), or kPathCharacters.
+// widthMode, which characters the field takes: kHalfWidthOnly (any negative
+// value; full-width forms are turned into half-width ones), kAnyWidth,
+// kFullWidthOnly (half-width forms are turned into full-width ones), or
+// kPathCharacters.
+constexpr int kHalfWidthOnly = -1;
+constexpr int kAnyWidth = 0;
 constexpr int kFullWidthOnly = 1;
 // Any character but a half-width comma and the control characters (TAB,
 // DEL, ...), which are refused with a beep: a field for a file or folder name

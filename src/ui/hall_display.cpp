@@ -73,7 +73,7 @@ std::string dateLine() {
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
     std::string text = std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
                        game.weekdayName[w] + ") ";
-    return text + (game.dayType == 5 ? std::string("定休日") : clockText());
+    return text + (game.dayType == kClosedDay ? std::string("定休日") : clockText());
 }
 
 void printCursorLine(int islandMode) {

@@ -121,9 +121,8 @@ bool parseAs(std::string_view text, Number& value) {
     Number result = 0;
     auto [last, error] = std::from_chars(normal.data(), normal.data() + normal.size(), result);
     if (error == std::errc::result_out_of_range) {
-        // Underflow reads as zero, as the old BASIC did; overflow is refused.
-        size_t e = normal.find('e');
-        if (e == std::string::npos || normal[e + 1] != '-') return false;
+        // Too small for the type reads as zero; too large is refused.
+        if (std::fabs(std::strtold(normal.c_str(), nullptr)) >= 1) return false;
         result = normal[0] == '-' ? -Number(0) : Number(0);
     } else if (error != std::errc() || last != normal.data() + normal.size()) {
         return false;

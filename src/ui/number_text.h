@@ -18,8 +18,9 @@ std::string integerText(int64_t value);
 
 // Reads a number in the forms above and the usual variants: optional blanks
 // around it, a sign, digits with or without a point (".5", "5.", "1.25"), and
-// an exponent with E or D (either case) and an optional sign. False when the
-// text is not such a number or its value is out of the double range.
+// an exponent with E or D (either case) and an optional sign. A value too
+// small for the type reads as zero. False when the text is not such a number
+// or its value is too large for a double; the value is then left alone.
 bool parseNumber(std::string_view text, double& value);
 // The same, rounded once, straight to the nearest single (no double rounding
 // through a double); false also when the value is beyond the single range.

@@ -5,8 +5,6 @@
 
 #include "ui/charset.h"
 
-Options options;
-
 namespace {
 
 // Parses a whole decimal number within [low, high].

@@ -22,8 +22,6 @@ struct Options {
     std::string folder;          // Shift-JIS, ends in a separator when given
 };
 
-extern Options options;
-
 // Real milliseconds per 10-minute step of a business day when --step-ms is
 // not given: a pace pleasant to watch in the window, as fast as possible
 // headless.

@@ -7,7 +7,6 @@
 #include "ui/charset.h"
 #include "ui/keyboard.h"
 #include "ui/render.h"
-#include "ui/run_limits.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
 
@@ -61,11 +60,7 @@ void showFatalMessage(const std::string& sjis) {
 }  // namespace
 
 std::string startPlatform(const Options& o) {
-    resetScreen();
-    resetKeyboard();
-    resetSound();
     setSoundMuted(o.mute);
-    setDayLimit(o.days);
     setActiveBackend(headlessBackend);
     std::string error = loadFonts();
     if (!error.empty()) return error;

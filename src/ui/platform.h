@@ -8,8 +8,9 @@
 #include "ui/options.h"
 #include "ui/program_end.h"
 
-// Opens the window and audio, or prepares headless mode. Returns an error
-// message (UTF-8) or the empty text. Resets the screen and the keyboard.
+// Opens the window and audio, or prepares headless mode, with the sound muted
+// or not. Returns an error message (UTF-8) or the empty text. The program's
+// state is reset before (resetProgram).
 std::string startPlatform(const Options& options);
 // Closes the window and audio; headless with an audio file, writes the WAV
 // (false when it could not be written, with a message on stderr).

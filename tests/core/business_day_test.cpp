@@ -6,8 +6,10 @@
 #include <numeric>
 
 #include "../support/hall_layout.h"
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
+#include "core/program_reset.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -29,10 +31,7 @@ void setMachinePictures() {
 class BusinessDay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        forceDraws({});
+        resetProgram();
         test_support::layOutStandardHall();
         for (int k = 0; k < kSlotCount; ++k) {
             game.slotSpinsPer1000[k] = {25, 25, 25};
@@ -51,7 +50,7 @@ protected:
             game.islandDailyMeasure[i].fill(14.0f);
         }
         game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
-        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
         game.openingMinutes.fill(600);
         game.closingMinutes.fill(1320);
         game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};
@@ -161,7 +160,7 @@ TEST_F(BusinessDay, FullDayRunsToClosing) {
 
 TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
     // One step on a new-opening day, whose cutoff is 10 minutes before closing.
-    game.dayType = 0;
+    game.dayType = kFirstNewOpeningDay;
     game.closingMinutes.fill(610);
     runDayStart();
     setDayKeyEvents(false);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ namespace {
 class DailyAccounts : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
+        resetProgram();
         game.year = 1995, game.month = 4, game.day = 11;
-        game.dayType = 3;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
+        game.dayType = kWeekdayOpen;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 300000;
         game.popularityDivisor = 5000;

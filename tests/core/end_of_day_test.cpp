@@ -11,31 +11,31 @@
 
 #include "core/csv_log.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 
 namespace {
 
 class EndOfDay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetKeyboard();
+        resetProgram();
         // One file per test and process: ctest runs the tests in parallel.
         csvPath = std::string(NEBO_BINARY_DIR) + "/end_of_day_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                   std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
-        options.csvFile = csvPath;
-        game.year = 1995, game.month = 4, game.day = 11, game.dayType = 3;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
+        runSettings.csvFile = csvPath;
+        game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
         game.clockMinutes = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 100000;
         game.popularityDivisor = 5000;
         game.funds = 500000;
-        game.playMode = 1;  // automatic play with positive funds: no result window
+        game.playMode = kAutomaticPlay;  // automatic play with positive funds: no result window
         game.reputationSamples.fill(0.5f);
         game.slotDailyBallsIn[0][0] = 2500;
         game.slotDailyBallsOut[0][0] = 2000;
@@ -49,7 +49,7 @@ protected:
         game.islandPopularityBase[0] = 43;
     }
     void TearDown() override {
-        options.csvFile.clear();
+        runSettings.csvFile.clear();
         std::remove(csvPath.c_str());
     }
     std::string csvText() const {
@@ -82,9 +82,9 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
     EXPECT_EQ(csvText(), csvHeaderLine() + line);
 
     // The next day appends below, without a second header.
-    game.day = 12, game.dayType = 4;
-    game.openingMinutes[4] = 600;
-    game.closingMinutes[4] = 1320;
+    game.day = 12, game.dayType = kSundayOrHoliday;
+    game.openingMinutes[kSundayOrHoliday] = 600;
+    game.closingMinutes[kSundayOrHoliday] = 1320;
     game.slotDailyBallsIn[0][0] = 0;
     game.slotDailyBallsOut[0][0] = 0;
     game.islandCustomerSteps[0] = 0;
@@ -97,7 +97,7 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
 }
 
 TEST_F(EndOfDay, NoCsvWithoutTheOption) {
-    options.csvFile.clear();
+    runSettings.csvFile.clear();
     runEndOfDay();
     EXPECT_TRUE(csvText().empty());
     EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);

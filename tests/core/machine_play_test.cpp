@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST(MachinePlay, JackpotRateFollowsOdds) {
     game.islandLuckyPercent[0] = 0;
     game.islandLuckyExchangeLimit[0] = 100;  // always exchanged: never a box
     seedRandom(99);
-    const uint64_t before = drawCount;
+    const uint64_t before = drawHooks.drawCount;
     int jackpots = 0;
     for (int step = 0; step < 20000; ++step) {
         game.slotOccupant[kSlot] = 1;
@@ -171,7 +172,7 @@ TEST(MachinePlay, JackpotRateFollowsOdds) {
         ASSERT_EQ(game.slotOccupant[kSlot], 1);
     }
     jackpots = game.slotJackpotsToday[kSlot];
-    const double spins = static_cast<double>(drawCount - before - jackpots);  // symbol draws excluded
+    const double spins = static_cast<double>(drawHooks.drawCount - before - jackpots);  // symbol draws excluded
     EXPECT_NEAR(jackpots / spins, 1.0 / 20, 0.003);
 }
 

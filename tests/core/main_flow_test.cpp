@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../support/setup_fixture.h"
+#include "core/draw_hooks.h"
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "core/main_flow.h"
@@ -44,7 +45,7 @@ TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
     startStore(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Up><Return><Return>");  // closed on Tuesdays
     game.day = 10;
     game.weekday = 0;
-    game.romOffer = 2;
+    game.romOffer = kKansaiRom;
     game.clockMinutes = 123;
     game.funds = 777;
     game.currentSlot = 20;  // island 1, the second row of page 0
@@ -75,8 +76,8 @@ TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
 
 TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
     startStore(kStartRebuild);
-    game.playMode = 1;
-    game.romOffer = 0;
+    game.playMode = kAutomaticPlay;
+    game.romOffer = kNoRom;
     game.crBoughtFlag = 1;
     game.dayBallsLent = 99;
     game.dayBallsPaidOut = 99;
@@ -85,9 +86,9 @@ TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
     runDayCycle();
     EXPECT_EQ(game.day, 11);
     EXPECT_EQ(game.dayType, 3);
-    EXPECT_TRUE(game.romOffer == 1 || game.romOffer == 2) << game.romOffer;
+    EXPECT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom) << game.romOffer;
     EXPECT_EQ(game.crBoughtFlag, 0);
-    EXPECT_GE(game.clockMinutes, game.closingMinutes[3]);
+    EXPECT_GE(game.clockMinutes, game.closingMinutes[kWeekdayOpen]);
     // The day was settled: at least the fixed cost went out.
     EXPECT_GE(game.dailyExpenses[0], 300000);
     EXPECT_NE(game.funds, funds);
@@ -95,14 +96,14 @@ TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
 
 TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
     startStore(kStartRebuild);
-    game.playMode = 1;
+    game.playMode = kAutomaticPlay;
     bool seen[3] = {};
     for (int day = 0; day < 12; ++day) {
         runDayCycle();
-        if (game.dayType == 5) {
+        if (game.dayType == kClosedDay) {
             EXPECT_EQ(game.romOffer, 0);
         } else {
-            ASSERT_TRUE(game.romOffer == 1 || game.romOffer == 2) << game.romOffer;
+            ASSERT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom) << game.romOffer;
             seen[game.romOffer] = true;
         }
     }
@@ -113,7 +114,7 @@ TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
 // the source returns offers ROM 2, never an undefined 3.
 TEST_F(MainFlow, RomOfferAtTheEdgesOfItsDraw) {
     startStore(kStartRebuild);
-    game.playMode = 1;
+    game.playMode = kAutomaticPlay;
     struct Case {
         float draw;
         int offer;
@@ -123,7 +124,7 @@ TEST_F(MainFlow, RomOfferAtTheEdgesOfItsDraw) {
         do {
             forceDraws({c.draw});  // the first draw of a business day
             runDayCycle();
-        } while (game.dayType == 5);
+        } while (game.dayType == kClosedDay);
         EXPECT_EQ(game.romOffer, c.offer) << c.draw;
     }
     forceDraws({});
@@ -146,7 +147,7 @@ TEST_F(MainFlow, DaysAreUnsavedFromADateAdvanceUntilTheStoreIsSavedOrLoaded) {
     game.storeUnsaved = true;  // as an earlier store would leave it
     startStore(kStartRebuild);
     EXPECT_FALSE(game.storeUnsaved) << "set up";
-    game.playMode = 1;  // no management phase
+    game.playMode = kAutomaticPlay;  // no management phase
 
     runDayCycle();
     EXPECT_TRUE(game.storeUnsaved) << "advanced";

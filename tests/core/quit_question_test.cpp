@@ -29,10 +29,6 @@ protected:
         SetupTest::SetUp();
         setSeedBase(true, 4242);
     }
-    void TearDown() override {
-        setSeedBase(false, 0);
-        SetupTest::TearDown();
-    }
     // A started store as the opening leaves it, with the game's answer to
     // closing the window in place (as runGame sets it).
     void startStore(int playMode) {
@@ -104,7 +100,7 @@ TEST_F(CloseRequest, BetweenDaysWithUnsavedDaysItAsksFirst) {
         runDayCycle();  // one day played, the management phase skipped
         ASSERT_TRUE(game.storeUnsaved);
         std::filesystem::remove(hostPath(game.storeFileName));
-        game.playMode = 0;
+        game.playMode = kManualPlay;
         // The hall as the management phase shows it, waiting for a key.
         ASSERT_EQ(runKeys("", runDayCycle), 3);
         const auto hall = std::make_unique<ScreenModel>(screen);

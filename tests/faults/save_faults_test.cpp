@@ -32,6 +32,7 @@
 #include "../support/saved_store.h"
 #include "../support/screen_test_support.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "reports/diagnosis_report.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
@@ -131,7 +132,7 @@ protected:
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(dir, ec);
-        resetGameState();
+        resetProgram();
     }
     std::string saveHost() const { return sjisToUtf8(game.storeFileName); }
 };
@@ -305,7 +306,7 @@ TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
     for (const Case& c : {Case{"after two reports", 2, 618}, Case{"the first report", 0, 1000}}) {
         SCOPED_TRACE(c.name);
         fs::remove(reportHost);
-        for (int k = 0; k < c.blocksBefore; ++k) diagnosisReport(0);
+        for (int k = 0; k < c.blocksBefore; ++k) diagnosisReport(kWriteReport);
         const std::string before = readAll(reportHost);
         ASSERT_EQ(before.size(), static_cast<size_t>(c.blocksBefore) * kReportBlockBytes);
         ChildEnd child = inChild([&](int out) {
@@ -313,7 +314,7 @@ TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
             const rlimit limit{static_cast<rlim_t>(before.size() + c.room), RLIM_INFINITY};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
             testing::internal::CaptureStderr();
-            const int status = test_support::runKeys("<Return>", [] { diagnosisReport(0); });
+            const int status = test_support::runKeys("<Return>", [] { diagnosisReport(kWriteReport); });
             send(out, std::to_string(status) + "\n" + testing::internal::GetCapturedStderr());
             return 0;
         });
@@ -323,7 +324,7 @@ TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
         EXPECT_EQ(fs::exists(reportHost), c.blocksBefore > 0);
         EXPECT_TRUE(readAll(reportHost) == before) << readAll(reportHost).size() << " bytes";
         // The next report, with room again, lands on a whole block.
-        diagnosisReport(0);
+        diagnosisReport(kWriteReport);
         EXPECT_EQ(readAll(reportHost).size(), before.size() + kReportBlockBytes);
     }
 }

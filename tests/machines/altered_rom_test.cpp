@@ -62,7 +62,7 @@ TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
 }
 
 TEST_F(AlteredRom, FundsEqualToThePriceAreRefused) {
-    game.romOffer = 1;
+    game.romOffer = kKantoRom;
     game.funds = 100000;
     EXPECT_EQ(run("<Return>x"), 3);  // the window stays open
     EXPECT_FALSE(soundIdle());

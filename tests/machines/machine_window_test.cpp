@@ -28,10 +28,6 @@ protected:
         game.nailLevel = 20;
         game.nailExperience = 9999;
     }
-    void TearDown() override {
-        setSeedBase(false, 0);
-        MachinesTest::TearDown();
-    }
     // As the management phase calls it: the backdrop first.
     int run(const std::string& keys, int islandMode = 0) {
         return runKeys(keys, [islandMode] {

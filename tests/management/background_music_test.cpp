@@ -8,6 +8,7 @@
 
 #include "../support/screen_test_support.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "management/background_music.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
@@ -48,7 +49,6 @@ protected:
 
     void SetUp() override {
         test_support::resetForScreenTest();
-        stopSecondTimer();
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
         std::filesystem::create_directory(folder + "bgm");
@@ -64,11 +64,8 @@ protected:
         game.bgmPath = folder + "bgm/";
     }
     void TearDown() override {
-        stopSecondTimer();
-        resetKeyboard();
-        resetSound();
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
 
     // Runs the window on the keys typed ahead: -1 when it was left.

@@ -5,6 +5,7 @@
 
 #include "../support/screen_text.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "management/business_format.h"
 #include "ui/charset.h"
 #include "ui/key_script.h"
@@ -21,10 +22,7 @@ using test_support::utf8;
 class BusinessFormat : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
+        resetProgram();
         game.exchangeRate = 25;
         for (int t = 0; t < 5; ++t) {
             game.openingMinutes[t] = static_cast<int16_t>(600 + 10 * t);
@@ -47,9 +45,9 @@ protected:
 };
 
 TEST_F(BusinessFormat, TableShowsRateAndHoursOfTheFiveDayTypes) {
-    game.openingMinutes[1] = 630;
-    game.closingMinutes[4] = 1440;
-    game.closingMinutes[2] = 5;  // not a step of ten: shown by its tens
+    game.openingMinutes[kSecondNewOpeningDay] = 630;
+    game.closingMinutes[kSundayOrHoliday] = 1440;
+    game.closingMinutes[kThirdNewOpeningDay] = 5;  // not a step of ten: shown by its tens
     EXPECT_EQ(run({kKeyEsc}), -1);
     const char* frame[] = {
         "┌──────────────┐",
@@ -154,15 +152,15 @@ TEST_F(BusinessFormat, TimesWrapAtMidnight) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[3] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[3] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyUp, kKeyUp, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         keys.push_back(kKeyReturn);
         keys.push_back(kKeyEsc);
         run(keys);
-        EXPECT_EQ(game.openingMinutes[3], c.openingAfter) << c.opening << "-" << c.closing;
-        EXPECT_EQ(game.closingMinutes[3], c.closingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.openingMinutes[kWeekdayOpen], c.openingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], c.closingAfter) << c.opening << "-" << c.closing;
         EXPECT_EQ(textAt(15, 40, 14), utf8(c.shown)) << c.opening << "-" << c.closing;
     }
 }
@@ -189,8 +187,8 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[0] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[0] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyDown, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         // Once the edit has ended, Down selects the next row and Esc leaves.
@@ -201,7 +199,7 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
         const int status = run(keys);
         EXPECT_EQ(status, c.left ? -1 : 3) << c.what;
         if (c.left) {
-            EXPECT_LT(game.openingMinutes[0], game.closingMinutes[0]) << c.what;
+            EXPECT_LT(game.openingMinutes[kFirstNewOpeningDay], game.closingMinutes[kFirstNewOpeningDay]) << c.what;
             EXPECT_EQ(cellColour(12, 40), 0) << c.what;
             EXPECT_EQ(cellColour(12, 49), 0) << c.what;
             EXPECT_EQ(cellColour(13, 27), 4) << c.what;

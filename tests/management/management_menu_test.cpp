@@ -19,8 +19,8 @@ class Management : public MachinesTest {
 protected:
     void SetUp() override {
         MachinesTest::SetUp();
-        game.playMode = 0;
-        game.dayType = 5;
+        game.playMode = kManualPlay;
+        game.dayType = kClosedDay;
         for (int i = 0; i < kIslandCount; ++i) equipIsland(i, 2);
     }
     int run(const std::string& keys) { return runKeys(keys, runManagement); }
@@ -79,10 +79,10 @@ TEST_F(Management, MenuShowsItsEntriesInOrder) {
 }
 
 TEST_F(Management, FifthEntryFollowsTheRomOffer) {
-    game.romOffer = 0;
+    game.romOffer = kNoRom;
     EXPECT_EQ(run(kOpenMenu), 3);
     EXPECT_EQ(textAt(14, 33, 16), utf8("新台の入れ替え  "));
-    game.romOffer = 2;
+    game.romOffer = kKansaiRom;
     EXPECT_EQ(run(kOpenMenu), 3);
     EXPECT_EQ(textAt(14, 33, 16), utf8("裏ロムの購入    "));
 }
@@ -293,7 +293,7 @@ TEST_F(Management, RefusalsBeep) {
 }
 
 TEST_F(Management, RomPurchaseFromTheMenu) {
-    game.romOffer = 1;
+    game.romOffer = kKantoRom;
     game.funds = 1000000;
     game.currentSlot = 0;
     EXPECT_EQ(run(menuKeys(MenuEntry::replacement) + "<Return>"), 3);

@@ -31,8 +31,8 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     clearKeyScript();
     prepareStore();
     ASSERT_EQ(game.modelCount, 2);
-    ASSERT_EQ(game.scenario, 0);
-    game.playMode = 0;  // the fixture's starting settings play automatically
+    ASSERT_EQ(game.scenario, kNewStoreScenario);
+    game.playMode = kManualPlay;  // the fixture's starting settings play automatically
 
     // Every island from the menu, the cursor going down one island row each
     // time. The replacement screen reopens on the model shown last, so one
@@ -56,7 +56,7 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     ASSERT_EQ(runKeys("<Return><Return><Return><Return><Return>", runOpening), -1);
     clearKeyScript();
     prepareStore();
-    game.playMode = 0;
+    game.playMode = kManualPlay;
     ASSERT_EQ(runKeys(equipKeys(12) + continueKeys, runManagement), -1);
     for (int i = 0; i < kIslandCount; ++i) EXPECT_EQ(game.islandMachineType[i], i % 2 ? 4 : 2) << i;
     EXPECT_EQ(game.crIslandCount, 6);
@@ -65,16 +65,16 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     EXPECT_EQ(game.currentSlot, 165);  // the last island's row on page 2
 
     // One business day, without the day-result window.
-    game.playMode = 1;
+    game.playMode = kAutomaticPlay;
     runDayCycle();
-    ASSERT_NE(game.dayType, 5);
-    ASSERT_TRUE(game.romOffer == 1 || game.romOffer == 2);
+    ASSERT_NE(game.dayType, kClosedDay);
+    ASSERT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom);
     EXPECT_GE(game.clockMinutes, game.closingMinutes[game.dayType]);
     const int offer = game.romOffer;
 
     // A ROM for the machine under the cursor, then the island's normal spins
     // two up in island mode, then save and continue.
-    game.playMode = 0;
+    game.playMode = kManualPlay;
     const double fundsBefore = game.funds;
     const int slot = game.currentSlot;
     const float experienceBefore = game.nailExperience;

@@ -57,7 +57,7 @@ TEST_F(PlaySettings, KeysChangeTheValues) {
 
 TEST_F(PlaySettings, WindowShowsValuesChangedAtOnce) {
     game.showMachineStates = 1;
-    game.autoReportMode = 2;
+    game.autoReportMode = kWeeklyAutoReport;
     // The window still waits after the script: its state shows on screen.
     EXPECT_EQ(run("<Return>"), 3);
     EXPECT_EQ(game.playMode, 1) << "changed before leaving";

@@ -16,7 +16,7 @@
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 #include "ui/clock.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<std::string> playDays(int days) {
     std::vector<std::string> lines;
     while (static_cast<int>(lines.size()) < days) {
         runDayCycle();
-        if (game.dayType != 5) lines.push_back(csvDayLine());
+        if (game.dayType != kClosedDay) lines.push_back(csvDayLine());
     }
     return lines;
 }
@@ -47,10 +47,10 @@ protected:
     void SetUp() override {
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
-        savedOptions = options;
+        savedSettings = runSettings;
     }
     void TearDown() override {
-        options = savedOptions;
+        runSettings = savedSettings;
         setSeedBase(false, 0);
         std::error_code ec;
         fs::remove_all(folder, ec);
@@ -61,9 +61,9 @@ protected:
         setSeedBase(true, 77);  // the starting reputation too
         release_test::startStore(kGameFolder, folder);
         game.reportPath = folder;
-        game.playMode = 1;  // no management phase while the funds last,
+        game.playMode = kAutomaticPlay;  // no management phase while the funds last,
         game.funds = 50000000;  // and they last
-        game.autoReportMode = 0;
+        game.autoReportMode = kNoAutoReport;
         // As new machines bought in this run would leave them: the islands
         // play on after a jackpot (the starting hall itself plays with 0).
         for (int i = 0; i < kIslandCount; ++i) game.islandSpinsAfterJackpot[i] = static_cast<int16_t>(4 + i % 9);
@@ -75,16 +75,16 @@ protected:
     void continueSaved(const std::string& fileName) {
         resetGameState();
         resetScreen();
-        options.folder = kGameFolder.string() + "/";
+        runSettings.dataFolder = kGameFolder.string() + "/";
         loadDataFile();
-        options = savedOptions;
+        runSettings = savedSettings;
         game.storeDataPath = folder;
         game.reportPath = folder;
         loadStore(fileName);
         buildStoreFileNames();
     }
     std::string folder;
-    Options savedOptions;
+    RunSettings savedSettings;
 };
 
 }  // namespace

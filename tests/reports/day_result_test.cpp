@@ -24,9 +24,9 @@ protected:
         game.reportFileName = reports.file();
         game.storeName = std::string(24, ' ');
         game.year = 1995, game.month = 4, game.day = 10;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1320;
-        game.dayType = 3;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1320;
+        game.dayType = kWeekdayOpen;
         game.funds = 1000;
         game.dayBallsPaidOut = 1234;
         game.dayBallsLent = 1000;
@@ -91,7 +91,7 @@ TEST_F(DayResult, AFailedReportIsShownAndTheHallComesBack) {
     const std::string blocked = reports.file();
     test_support::writeHostFile(blocked, "a file where the folder should be");
     game.reportFileName = blocked + "/TEST.KLT";
-    game.playMode = 0;
+    game.playMode = kManualPlay;
     game.displayPage = 0;
     fillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 5);
     const std::vector<uint8_t> hall(&screen.pages[0][0][0], &screen.pages[0][0][0] + sizeof screen.pages[0]);

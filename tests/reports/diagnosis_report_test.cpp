@@ -24,9 +24,9 @@ protected:
         prepareHall();
         game.reportFileName = reports.file();
         game.storeName = "テスト店                ";  // 24 bytes, as the game keeps it
-        game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = 3;
-        game.openingMinutes[3] = 600;
-        game.closingMinutes[3] = 1380;
+        game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = kWeekdayOpen;
+        game.openingMinutes[kWeekdayOpen] = 600;
+        game.closingMinutes[kWeekdayOpen] = 1380;
         game.funds = 1000000;
         for (int i = 0; i < kIslandCount; ++i) game.islandModelName[i] = kBlank30;
     }
@@ -132,9 +132,9 @@ TEST_F(DiagnosisReport, DayWithoutCustomers) {
 TEST_F(DiagnosisReport, HeadingKeepsItsLength) {
     // A long negative amount runs past column 78 and is cut there.
     game.funds = -123456789012345.0;
-    game.dayType = 1;
-    game.openingMinutes[1] = 570;
-    game.closingMinutes[1] = 1290;
+    game.dayType = kSecondNewOpeningDay;
+    game.openingMinutes[kSecondNewOpeningDay] = 570;
+    game.closingMinutes[kSecondNewOpeningDay] = 1290;
     game.weekday = 6;
     game.month = 12, game.day = 3;
     const std::string line = linesOf(reportBlock())[1];
@@ -145,12 +145,12 @@ TEST_F(DiagnosisReport, HeadingKeepsItsLength) {
 
 TEST_F(DiagnosisReport, WriterAppendsOneBlockADay) {
     EXPECT_FALSE(reports.exists());
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     const std::string first = reportBlock();
     EXPECT_EQ(reports.contents(), first) << "created with the day's block";
     game.day = 11, game.weekday = 1;
     game.funds = 2000000;
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     const std::string file = reports.contents();
     ASSERT_EQ(file.size(), 2u * 1762u);
     EXPECT_EQ(file.substr(0, 1762), first);
@@ -166,17 +166,17 @@ TEST_F(DiagnosisReport, ArchiveOfAnotherStoreStartsAfreshAtTheFirstReport) {
     std::ofstream(reports.file(), std::ios::binary) << older;
     game.reportStartsAfresh = true;
     resetSound();
-    EXPECT_EQ(runKeys("", [] { diagnosisReport(1); }), -1) << "nothing of this store to show";
+    EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), -1) << "nothing of this store to show";
     EXPECT_FALSE(soundIdle());
     EXPECT_EQ(reports.contents(), older);
 
     game.storeName = "新しい店                ";
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     const std::string first = reportBlock();
     EXPECT_EQ(reports.contents(), first);
     EXPECT_FALSE(game.reportStartsAfresh);
     game.day = 11, game.weekday = 1;
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     EXPECT_EQ(reports.contents(), first + reportBlock());
 }
 
@@ -201,11 +201,11 @@ TEST_F(DiagnosisReport, WriterMakesAMissingFolderAndShowsAnyOtherFailure) {
         resetScreen();
         resetSound();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(runKeys("", [] { diagnosisReport(0); }), c.written ? -1 : 3);
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(kWriteReport); }), c.written ? -1 : 3);
         if (!c.written) {
             EXPECT_EQ(test_support::messageWindowText(), utf8("経営診断書を書き込めませんでした " + c.message));
             EXPECT_FALSE(soundIdle()) << "a beep";
-            EXPECT_EQ(runKeys("<Return>", [] { diagnosisReport(0); }), -1) << "a key, and the day goes on";
+            EXPECT_EQ(runKeys("<Return>", [] { diagnosisReport(kWriteReport); }), -1) << "a key, and the day goes on";
         }
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(readHostFile(c.fileName), c.written ? reportBlock() : "");
@@ -235,10 +235,10 @@ TEST_F(DiagnosisReport, WeeklyReportOnTheDayBeforeTheRegularHoliday) {
 }
 
 TEST_F(DiagnosisReport, ViewerPagesThroughTheArchive) {
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     const std::vector<std::string> older = linesOf(reportBlock());
     game.day = 11, game.weekday = 1;
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     const std::vector<std::string> newer = linesOf(reportBlock());
 
     struct Case {
@@ -254,7 +254,7 @@ TEST_F(DiagnosisReport, ViewerPagesThroughTheArchive) {
         resetScreen();
         game.displayPage = 0;
         // The viewer still waits after the script: the screen shows its page.
-        EXPECT_EQ(runKeys(c.keys, [] { diagnosisReport(1); }), 3);
+        EXPECT_EQ(runKeys(c.keys, [] { diagnosisReport(kViewReports); }), 3);
         const std::vector<std::string>& lines = c.showsNewer ? newer : older;
         for (int k = 0; k < 23; ++k) EXPECT_EQ(textAt(2 + k, 2, static_cast<int>(lines[k].size())), utf8(lines[k])) << "row " << 2 + k;
         EXPECT_EQ(cellColour(3, 2), 0);
@@ -265,11 +265,11 @@ TEST_F(DiagnosisReport, ViewerPagesThroughTheArchive) {
 }
 
 TEST_F(DiagnosisReport, ViewerLeavesOnEsc) {
-    diagnosisReport(0);
+    diagnosisReport(kWriteReport);
     locate(1, 1);
     printText("TITLE");
     fillBox(0, 100, 639, 399, 5);
-    EXPECT_EQ(runKeys("<Up><Esc>", [] { diagnosisReport(1); }), -1);
+    EXPECT_EQ(runKeys("<Up><Esc>", [] { diagnosisReport(kViewReports); }), -1);
     EXPECT_EQ(game.displayPage, 0);
     EXPECT_EQ(screen.shownPage, 0);
     EXPECT_EQ(screen.drawPage, 0);
@@ -296,7 +296,7 @@ TEST_F(DiagnosisReport, ViewerBeepsWithoutAReport) {
             std::ofstream out(reports.file(), std::ios::binary);
             out << std::string(c.bytes, 'x');
         }
-        EXPECT_EQ(runKeys("", [] { diagnosisReport(1); }), -1) << "returns without waiting for a key";
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), -1) << "returns without waiting for a key";
         EXPECT_FALSE(soundIdle()) << "a beep";
         EXPECT_EQ(game.displayPage, 0);
         EXPECT_EQ(screen.shownPage, 0);

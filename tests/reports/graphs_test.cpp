@@ -5,6 +5,7 @@
 
 #include "../support/screen_text.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "reports/graphs.h"
 #include "ui/charset.h"
 #include "ui/key_script.h"
@@ -35,10 +36,7 @@ int pixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
 class Graphs : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        resetKeyboard();
-        clearKeyScript();
+        resetProgram();
         for (int n = 0; n < kSlotCount; ++n) game.slotIsland[n] = static_cast<int16_t>(n / kSlotsPerIsland);
         game.currentSlot = kSlot;
         // The hall picture the graphs open over.

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "setup/title_menu.h"
 #include "../support/setup_fixture.h"
 
@@ -154,14 +155,13 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);
-        resetGameState();
-        resetScreen();
+        resetProgram();
         EXPECT_EQ(runKeys(titleKeys(c.entry) + "<Return><Return><Return><Return>", runOpening), -1);
         EXPECT_EQ(game.scenario, c.scenario);
         EXPECT_EQ(game.funds, c.funds);
         EXPECT_EQ(game.backgroundColour, c.colour);
         EXPECT_EQ(game.exchangeRate, kFixtureExchangeRate);  // business settings in every scenario
-        EXPECT_EQ(game.closingMinutes[3], 1320);
+        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], 1320);
         for (int i = 0; i < kIslandCount; ++i) {
             EXPECT_EQ(game.islandMachineType[i], c.hall ? 1 : 0) << i;
             EXPECT_EQ(game.islandModelName[i].rfind(kFixtureModel, 0) == 0, c.hall) << i;

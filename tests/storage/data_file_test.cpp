@@ -8,7 +8,7 @@
 #include "storage/store_file.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 
 namespace {
 
@@ -24,10 +24,10 @@ protected:
 
     void SetUp() override {
         StorageTest::SetUp();
-        options.folder = folder;
+        runSettings.dataFolder = folder;
     }
     void TearDown() override {
-        options.folder.clear();
+        runSettings.dataFolder.clear();
         StorageTest::TearDown();
     }
 

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "machines/model_file.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "ui/charset.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 #include "ui/screen.h"
 
 namespace {
@@ -53,14 +54,13 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
 class ShippedDataTest : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
-        options.folder = kGameFolder;
+        resetProgram();
+        runSettings.dataFolder = kGameFolder;
         loadDataFile();
         // As the game sees them when started from its game folder.
         game.newMachineDataPath = inGameFolder(game.newMachineDataPath);
     }
-    void TearDown() override { options = Options{}; }
+    void TearDown() override { runSettings = RunSettings{}; }
 
     std::vector<ModelRecord> allModels() {
         buildModelIndex();
@@ -244,7 +244,7 @@ TEST_F(ShippedDataTest, StartingStoreIsARunDownHallOfShippedModels) {
 
     // 新規開店物語 takes only the business settings: its hall stays empty.
     resetGameState();
-    options.folder = kGameFolder;
+    runSettings.dataFolder = kGameFolder;
     loadDataFile();
     loadStartingStore(0);
     EXPECT_EQ(game.exchangeRate, 25);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/charset.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -45,15 +46,14 @@ protected:
     std::string folder;  // host path = game path, ends in "/"
 
     void SetUp() override {
-        resetGameState();
-        resetScreen();
+        resetProgram();
         char name[] = "/tmp/nebo-storage-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         folder = std::string(name) + "/";
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
     // Host path of a Shift-JIS file name in the folder.
     std::string host(const std::string& sjisName) const { return folder + sjisToUtf8(sjisName); }

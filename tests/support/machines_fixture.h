@@ -12,6 +12,7 @@
 #include "hall_layout.h"
 #include "setup_fixture.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "machines/model_file.h"
 #include "storage/item_writer.h"
 #include "ui/screen.h"
@@ -153,10 +154,8 @@ protected:
         game.funds = 50000000;
     }
     void TearDown() override {
-        clearKeyScript();
-        resetKeyboard();
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
 
     static void putBlock(int16_t* words, int count, int width, int height, int colour) {

@@ -9,7 +9,7 @@
 #include "setup/title_menu.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 #include "ui/screen.h"
 
 namespace release_test {
@@ -19,11 +19,11 @@ namespace release_test {
 inline void startStore(const std::filesystem::path& gameDir, const std::string& saveDir) {
     resetGameState();
     resetScreen();
-    const Options saved = options;
-    options.folder = gameDir.string() + "/";
+    const RunSettings saved = runSettings;
+    runSettings.dataFolder = gameDir.string() + "/";
     loadDataFile();
-    options = saved;
-    game.scenario = 1;
+    runSettings = saved;
+    game.scenario = kRebuildScenario;
     game.locationType = 1;
     game.regularHoliday = 2;
     game.managerCharacter = 1;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/charset.h"
 #include "ui/keyboard.h"
 #include "ui/sound.h"
@@ -24,13 +25,7 @@
 namespace test_support {
 
 // The program-start state of everything a screen touches.
-inline void resetForScreenTest() {
-    resetGameState();
-    resetScreen();
-    resetKeyboard();
-    clearKeyScript();
-    resetSound();
-}
+inline void resetForScreenTest() { resetProgram(); }
 
 // A new empty folder under /tmp, with a trailing separator; empty on failure.
 // The name is short, so that game paths in it fit the 25-column settings.

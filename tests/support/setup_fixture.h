@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
 #include "ui/key_script.h"
 #include "ui/keyboard.h"
-#include "ui/options.h"
+#include "core/run_settings.h"
 #include "ui/platform.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
@@ -101,7 +102,7 @@ inline std::string fixtureDataFile(const std::string& folder) {
     resetGameState();
     game.exchangeRate = kFixtureExchangeRate;
     game.nailLevel = 1;
-    game.playMode = 1;
+    game.playMode = kAutomaticPlay;
     for (int t = 0; t < 5; ++t) {
         game.openingMinutes[t] = 600;
         game.closingMinutes[t] = 1320;
@@ -137,22 +138,18 @@ protected:
 
     void SetUp() override {
         test_support::resetForScreenTest();
-        setDayLimit(-1);
         // Short enough for the 25-byte path settings below it.
         folder = test_support::makeTempFolder();
         ASSERT_FALSE(folder.empty());
         for (const char* sub : {"save", "report", "bgm"}) std::filesystem::create_directory(folder + sub);
         writeHostFile(dataFile(), fixtureDataFile(folder));
-        options = Options{};
-        options.folder = folder;
+        runSettings = RunSettings{};
+        runSettings.dataFolder = folder;
     }
     void TearDown() override {
-        clearKeyScript();
-        resetKeyboard();
-        setDayLimit(-1);
-        options = Options{};
+        runSettings = RunSettings{};
         std::filesystem::remove_all(folder);
-        resetGameState();
+        resetProgram();
     }
     std::string dataFile() const { return folder + "NEBO31.INT"; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_reset.h"
 #include "ui/charset.h"
 #include "ui/edit_line.h"
 #include "ui/key_script.h"
@@ -93,11 +94,7 @@ const EditCase kCases[] = {
 
 class EditLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clearKeyScript();
-        resetKeyboard();
-        resetScreen();
-    }
+    void SetUp() override { resetProgram(); }
     void TearDown() override { resetKeyboard(); }
 };
 
@@ -106,8 +103,7 @@ protected:
 TEST_F(EditLine, KeyTable) {
     for (const EditCase& c : kCases) {
         SCOPED_TRACE(std::string(c.name) + ": \"" + show(c.initial) + "\"");
-        resetKeyboard();
-        resetScreen();
+        resetProgram();
         for (const KeyCode& key : c.keys) pushKey(key);
         locate(kRow, kColumn);
         EditResult result = editLine(0, 0, c.initial, c.width, c.widthMode);
@@ -132,17 +128,17 @@ TEST_F(EditLine, KeyTable) {
 TEST_F(EditLine, PrintsInTheForegroundColour) {
     pushKey(kKeyReturn);
     locate(kRow, kColumn);
-    editLine(4, 0, "AB", 4, 0);
+    editLine(4, 0, "AB", 4, kAnyWidth);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(screen.cells[kRow - 1][kColumn - 1 + i].colour, 4);
 }
 
 TEST_F(EditLine, AFieldBeyondColumn80IsRefused) {
     pushKey(kKeyReturn);
     locate(kRow, 77);
-    EXPECT_EQ(editLine(0, 0, "", 4, 0).lastKey, kKeyReturn);  // columns 77..80
+    EXPECT_EQ(editLine(0, 0, "", 4, kAnyWidth).lastKey, kKeyReturn);  // columns 77..80
     locate(kRow, 77);
     try {
-        editLine(0, 0, "", 5, 0);
+        editLine(0, 0, "", 5, kAnyWidth);
         ADD_FAILURE() << "no error";
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.status, 1);
@@ -175,9 +171,7 @@ TEST_F(EditLine, PathFieldRefusesCommaAndControlCharactersWithABeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        resetKeyboard();
-        resetScreen();
-        resetSound();
+        resetProgram();
         for (const KeyCode& key : c.keys) pushKey(key);
         pushKey(kKeyReturn);
         locate(kRow, kColumn);

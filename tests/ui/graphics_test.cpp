@@ -3,13 +3,14 @@
 #include <deque>
 #include <random>
 
+#include "core/program_reset.h"
 #include "ui/screen.h"
 
 namespace {
 
 class Graphics : public ::testing::Test {
 protected:
-    void SetUp() override { resetScreen(); }
+    void SetUp() override { resetProgram(); }
 };
 
 int countColour(int page, int colour) {

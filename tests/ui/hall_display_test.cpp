@@ -9,6 +9,7 @@
 #include "../support/hall_layout.h"
 #include "../support/screen_text.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/screen.h"
 
 namespace {
@@ -36,8 +37,7 @@ void setBlock(std::array<int16_t, N>& to, int width, int height, const std::vect
 class HallDisplay : public testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        resetScreen();
+        resetProgram();
         test_support::layOutStandardHall();
         test_support::numberSlots();
         for (int k = 0; k < 5; ++k) setBlock(game.machineImage[k], 40, 74, machinePixels(k));
@@ -182,7 +182,7 @@ TEST_F(HallDisplay, IslandRowHighlight) {
 
 TEST_F(HallDisplay, StatusRows) {
     game.storeName = "ぱちんこ太陽";
-    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
     game.clockMinutes = 630;
     game.islandModelName[1] = "ＣＲテスト";
     game.hallPage = 0, game.cursorRow = 1, game.cursorColumn = 2;
@@ -227,7 +227,7 @@ TEST_F(HallDisplay, StatusRows) {
     expectText(3, 31, "大当り回数 [ 42]  貸玉 [  3000]  出玉 [  2000] ");
 
     // A closed day shows 定休日 where the clock would be.
-    game.dayType = 5;
+    game.dayType = kClosedDay;
     showStatus(0, 2, 0, 0);
     expectText(3, 3, "1995年04月11日(火) 定休日");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_reset.h"
 #include "ui/key_script.h"
 #include "ui/platform.h"
 
@@ -10,14 +11,8 @@ namespace {
 // The tests run on the headless model, without startPlatform.
 class Keyboard : public ::testing::Test {
 protected:
-    void SetUp() override {
-        clearKeyScript();
-        resetKeyboard();
-    }
-    void TearDown() override {
-        clearKeyScript();
-        resetKeyboard();
-    }
+    void SetUp() override { resetProgram(); }
+    void TearDown() override { resetProgram(); }
 };
 
 int endStatus(KeyCode (*read)()) {

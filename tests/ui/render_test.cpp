@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/program_reset.h"
 #include "machines/machine_window.h"
 #include "ui/charset.h"
 #include "ui/screen.h"
@@ -20,7 +21,7 @@ class Render : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(loadFonts(), "");
-        resetScreen();
+        resetProgram();
     }
     std::vector<uint32_t> frame(bool blinkOn = true, bool cursor = false) {
         std::vector<uint32_t> rgb;

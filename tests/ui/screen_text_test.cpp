@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/program_reset.h"
 #include "ui/screen.h"
 
 namespace {
 
 class ScreenText : public ::testing::Test {
 protected:
-    void SetUp() override { resetScreen(); }
+    void SetUp() override { resetProgram(); }
 };
 
 // The first n bytes of a row.

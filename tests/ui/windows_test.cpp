@@ -6,6 +6,7 @@
 
 #include "../support/screen_test_support.h"
 #include "core/game_state.h"
+#include "core/program_reset.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
 
@@ -14,8 +15,7 @@ namespace {
 class OpenWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetScreen();
-        game.displayPage = 0;
+        resetProgram();
         // A picture with a different colour almost everywhere, so that a
         // shifted or partial copy shows.
         for (int y = 0; y < kScreenHeight; ++y)

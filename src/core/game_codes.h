@@ -1,0 +1,50 @@
+// The codes held in the fields of the game state (game_state.h), by name.
+#pragma once
+
+#include <cstdint>
+
+// dayType: the three new-opening days after a machine replacement, an
+// ordinary weekday, a Sunday or holiday, or closed. The business tables
+// (openingMinutes, closingMinutes, dayTypeCustomerFactor) have an entry
+// for each open type, 0 ... kSundayOrHoliday.
+constexpr int16_t kFirstNewOpeningDay = 0;   // 新装初日
+constexpr int16_t kSecondNewOpeningDay = 1;  // 新装２日目
+constexpr int16_t kThirdNewOpeningDay = 2;   // 新装３日目
+constexpr int16_t kWeekdayOpen = 3;          // 平日
+constexpr int16_t kSundayOrHoliday = 4;      // 日曜祝日
+constexpr int16_t kClosedDay = 5;
+constexpr int kOpenDayTypes = 5;
+// New-opening days given after a replacement (newOpeningCounter 0 ... 3).
+constexpr int16_t kNewOpeningDays = 3;
+
+// weekday: 0 Monday ... 6 Sunday.
+constexpr int16_t kSunday = 6;
+
+// playMode
+constexpr int16_t kManualPlay = 0;         // 手動
+constexpr int16_t kAutomaticPlay = 1;      // 自動
+constexpr int16_t kSemiAutomaticPlay = 2;  // 半自動
+
+// autoReportMode
+constexpr int16_t kNoAutoReport = 0;      // しない
+constexpr int16_t kDailyAutoReport = 1;   // 毎日
+constexpr int16_t kWeeklyAutoReport = 2;  // 毎週
+
+// scenario
+constexpr int16_t kNewStoreScenario = 0;  // 新規開店物語
+constexpr int16_t kRebuildScenario = 1;   // パチンコ店再建物語
+constexpr int16_t kCrScenario = 2;        // ＣＲ機導入物語
+constexpr int kScenarioCount = 3;
+
+// romOffer and slotRomFlag: no altered ROM, or its version.
+constexpr int16_t kNoRom = 0;
+constexpr int16_t kKantoRom = 1;   // 関東バージョン
+constexpr int16_t kKansaiRom = 2;  // 関西バージョン
+
+// slotOccupant: 0 empty, 1 ... 4 the customer's kind, plus kWithBox while
+// the customer has a ball box.
+constexpr int16_t kEmptySlot = 0;
+constexpr int16_t kWithBox = 4;
+
+// holidayFlag and crBoughtFlag: 0 or -1.
+constexpr int16_t kFlagSet = -1;

@@ -1,0 +1,23 @@
+// The program's start state, set in one place. Every module that keeps
+// state of its own between calls is reset here, so that the start of the
+// program and the start of every test begin from the same state, and a
+// module that gains state is added once, here, instead of to each caller.
+#pragma once
+
+// Resets, in this order:
+// - the game state (game);
+// - the random source, its seeds (taken from the clock again) and the
+//   test hooks of the draws;
+// - the one-second timer (stopped, no handler);
+// - the --days limit (none, no date advances counted) and the key script
+//   (none);
+// - the screen model, the keyboard (buffers, day events, close requests)
+//   and the sound (queued tones and music, the music player, not muted).
+// Not here: the run settings (runSettings), which stay the same for a whole
+// run: main sets them from the command line, a test for its own run; the
+// backend (window, audio device, the virtual clock of a headless run), which
+// startPlatform opens and resets; caches that only remember what they loaded
+// (fonts, character-set converters); the open directory searches of the file
+// view, which belong to their callers' buffers; and values that every
+// business day sets at its start before using them.
+void resetProgram();

@@ -1,0 +1,3 @@
+#include "core/run_settings.h"
+
+RunSettings runSettings;

@@ -1,0 +1,14 @@
+// The few settings of the command line that the game itself reads. main
+// sets them once from the options before the game starts; tests set them
+// as a run would.
+#pragma once
+
+#include <string>
+
+struct RunSettings {
+    std::string dataFolder;  // Shift-JIS prefix of NEBO31.INT (the FOLDER argument)
+    std::string csvFile;     // UTF-8 path of the day-figures log; empty: none
+    int stepMs = 120;        // real milliseconds per 10-minute step of a business day
+};
+
+extern RunSettings runSettings;
