@@ -412,26 +412,6 @@ bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
     return true;
 }
 
-bool makeFolder(const std::string& gamePath) {
-    std::string host = hostPath(gamePath);
-    if (host.empty()) {
-        setFileError("フォルダを作れません", gamePath, ENOENT);
-        return false;
-    }
-    for (size_t end = 1; end <= host.size(); ++end) {
-        if (end < host.size() && host[end] != '/') continue;
-        std::string prefix = host.substr(0, end);
-        if (prefix.empty() || prefix.back() == '/') continue;
-        const int error = makeHostFolder(prefix);
-        if (error == 0) continue;
-        HostEntryInfo info;
-        if (error == EEXIST && hostEntryInfo(prefix, info) && info.folder) continue;
-        setFileError("フォルダを作れません", gamePath, error == EEXIST ? ENOTDIR : error);
-        return false;
-    }
-    return true;
-}
-
 bool makeFolderOfFile(const std::string& gamePath) {
     const std::string host = hostPath(gamePath);
     const size_t slash = host.rfind('/');

@@ -68,8 +68,6 @@ long fileLength(GameFile& file);          // -1 on failure
 // Writes a whole file so that a failure or crash never loses the old one:
 // a new file beside it, flushed to disk, then renamed over it.
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
-// Creates a folder (and missing parents); false on failure.
-bool makeFolder(const std::string& gamePath);
 // Creates the folder that the file gamePath goes into when that folder is
 // missing and the one above it exists: a single level, so that a mistyped
 // path never grows a tree of folders. True when nothing was missing or the

@@ -404,11 +404,18 @@ TEST_F(FilesTest, WriteFileSafelyRemovesWhatKilledSavesLeft) {
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"Save", "TOP.DAT"}));
 }
 
-TEST_F(FilesTest, MakeFolderCreatesParents) {
+// The folder of a file is made one level deep at most: a missing parent is
+// refused, so a mistyped path grows no tree; an existing folder is found
+// whatever its case; a file in the folder's place is left to the write.
+TEST_F(FilesTest, MakeFolderOfFileMakesOneMissingLevel) {
     put("Top/file");
-    ASSERT_TRUE(makeFolder("TOP\\A\\B"));
-    EXPECT_TRUE(fs::is_directory(fs::path(root) / "Top/A/B"));
-    EXPECT_TRUE(makeFolder("top/a/b/"));  // already there
-    EXPECT_FALSE(makeFolder("TOP\\FILE\\C"));
-    EXPECT_EQ(lastFileError().rfind("フォルダを作れません: TOP\\FILE\\C: ", 0), 0u) << lastFileError();
+    ASSERT_TRUE(makeFolderOfFile("TOP\\A\\X.DAT"));
+    EXPECT_TRUE(fs::is_directory(fs::path(root) / "Top/A"));
+    EXPECT_TRUE(makeFolderOfFile("top/a/Y.DAT"));  // already there
+    EXPECT_TRUE(makeFolderOfFile("X.DAT"));        // the current folder
+    EXPECT_TRUE(makeFolderOfFile("TOP\\FILE\\X.DAT"));
+    EXPECT_FALSE(fs::is_directory(fs::path(root) / "Top/file"));
+    EXPECT_FALSE(makeFolderOfFile("TOP\\B\\C\\X.DAT"));
+    EXPECT_EQ(lastFileError().rfind("フォルダを作れません: TOP\\B\\C\\: ", 0), 0u) << lastFileError();
+    EXPECT_FALSE(fs::exists(fs::path(root) / "Top/B"));
 }
