@@ -8,10 +8,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/csv_log.h"
 #include "core/main_flow.h"
 #include "core/program_reset.h"
 #include "core/run_settings.h"
 #include "ui/clock.h"
+#include "ui/host/host_files.h"
 #include "ui/key_script.h"
 #include "ui/options.h"
 #include "ui/platform.h"
@@ -45,17 +47,43 @@ bool loadKeyScript(const std::string& path) {
     return true;
 }
 
-bool writeDumps(const std::string& prefix) {
+// Whether a file written at exit can be written at path; false with a message.
+bool checkTarget(const std::string& path, const char* what) {
+    const int error = checkHostOutputTarget(path);
+    if (error != 0)
+        std::fprintf(stderr, "nebo: %s: cannot write the %s there (%s)\n", path.c_str(), what, hostOutputError(error).c_str());
+    return error == 0;
+}
+
+// The files the player named on the command line, before the game starts:
+// the CSV log is opened, the folders of the files written at exit checked.
+bool prepareTargets(const Options& o) {
     bool ok = true;
-    if (!writeScreenText(prefix + ".txt")) {
-        std::fprintf(stderr, "nebo: %s.txt: cannot write the screen dump\n", prefix.c_str());
-        ok = false;
+    if (!o.dumpPrefix.empty()) {
+        ok = checkTarget(o.dumpPrefix + ".txt", "screen dump") && ok;
+        ok = checkTarget(o.dumpPrefix + ".png", "screen dump") && ok;
     }
-    if (!writeScreenPng(prefix + ".png", true)) {
-        std::fprintf(stderr, "nebo: %s.png: cannot write the screen dump\n", prefix.c_str());
-        ok = false;
+    if (!o.audioOut.empty()) ok = checkTarget(o.audioOut, "WAV file") && ok;
+    if (ok && !o.csvFile.empty()) {
+        const std::string error = openCsvLog(o.csvFile);
+        if (!error.empty()) std::fprintf(stderr, "nebo: %s\n", error.c_str());
+        ok = error.empty();
     }
     return ok;
+}
+
+// False with a message naming the file when written is false.
+bool reportDump(bool written, const std::string& path) {
+    const int error = errno;
+    if (!written)
+        std::fprintf(stderr, "nebo: %s: cannot write the screen dump (%s)\n", path.c_str(), hostOutputError(error).c_str());
+    return written;
+}
+
+bool writeDumps(const std::string& prefix) {
+    const bool text = reportDump(writeScreenText(prefix + ".txt"), prefix + ".txt");
+    const bool picture = reportDump(writeScreenPng(prefix + ".png", true), prefix + ".png");
+    return text && picture;
 }
 
 }  // namespace
@@ -83,13 +111,14 @@ int main(int argc, char** argv) {
     setSeedBase(options.seedGiven, static_cast<uint32_t>(options.seed));
     setDayLimit(options.days);
     runSettings.dataFolder = options.folder;
-    runSettings.csvFile = options.csvFile;
     runSettings.stepMs = effectiveStepMs(options);
+    if (!prepareTargets(options)) return 1;
 
     error = startPlatform(options);
     if (!error.empty()) {
         std::fprintf(stderr, "nebo: %s\n", error.c_str());
         stopPlatform();
+        closeCsvLog();
         return 1;
     }
 
@@ -102,7 +131,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nebo: %s\n", e.what());
         status = 1;
     }
-    if (!options.dumpPrefix.empty() && !writeDumps(options.dumpPrefix) && status == 0) status = 1;
-    if (!stopPlatform() && status == 0) status = 1;
-    return status;
+    // A file that could not be written is an error, however the game ended.
+    bool written = options.dumpPrefix.empty() || writeDumps(options.dumpPrefix);
+    written = stopPlatform() && written;
+    written = closeCsvLog() && written;
+    return written ? status : 1;
 }

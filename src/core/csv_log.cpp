@@ -1,14 +1,14 @@
 // The day-by-day figures of --csv=FILE, for balancing and spreadsheets.
 #include "core/csv_log.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "core/daily_accounts.h"
 #include "core/game_state.h"
-#include "core/run_settings.h"
 #include "ui/charset.h"
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "ui/host/host_files.h"
+#include "ui/windows.h"
 
 std::string csvHeaderLine() {
     return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance,popularity\n";
@@ -33,15 +33,49 @@ std::string csvDayLine() {
     return line;
 }
 
+namespace {
+
+std::FILE* csvFile = nullptr;
+std::string csvPath;      // UTF-8, as the player named it
+bool csvHeaderDue = false;
+int csvError = 0;         // the write that stopped the log; 0: none
+
+std::string csvFailure(int error) {
+    return csvPath + ": cannot write the CSV file (" + hostOutputError(error) + ")";
+}
+
+}  // namespace
+
+std::string openCsvLog(const std::string& utf8Path) {
+    closeCsvLog();
+    csvPath = utf8Path;
+    csvError = 0;
+    csvFile = openHostOutput(utf8Path, true);
+    if (csvFile == nullptr) return csvFailure(errno);
+    // A FIFO or a terminal has no length: it gets the header too.
+    csvHeaderDue = hostFileLength(csvFile) <= 0;
+    return {};
+}
+
+bool closeCsvLog() {
+    if (csvFile != nullptr && std::fclose(csvFile) != 0 && csvError == 0) csvError = errno;
+    csvFile = nullptr;
+    const bool ok = csvError == 0;
+    if (!ok) std::fprintf(stderr, "nebo: %s\n", csvFailure(csvError).c_str());
+    csvError = 0;
+    return ok;
+}
+
 void appendCsvLine() {
-    if (runSettings.csvFile.empty()) return;
-    GameFile file;
-    const std::string path = utf8ToSjis(runSettings.csvFile);
-    bool ok = openGameFile(file, path, FileMode::Append);
-    if (ok) {
-        const long length = fileLength(file);
-        ok = length >= 0 && (length > 0 || writeBytes(file, csvHeaderLine())) && writeBytes(file, csvDayLine());
-        ok = closeGameFile(file) && ok;
+    if (csvFile == nullptr) return;
+    const std::string line = (csvHeaderDue ? csvHeaderLine() : std::string()) + csvDayLine();
+    if (writeHostOutput(csvFile, line)) {
+        csvHeaderDue = false;
+        return;
     }
-    if (!ok) fatalError(lastFileError());
+    // The game goes on without the log: nothing of the store is at stake.
+    csvError = errno;
+    std::fclose(csvFile);
+    csvFile = nullptr;
+    showMessageWindow(utf8ToSjis(csvFailure(csvError) + "\nThe day figures are no longer logged."));
 }

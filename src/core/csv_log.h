@@ -9,7 +9,12 @@ std::string csvHeaderLine();
 // profit, balls paid out, balls lent, reputation, mean attendance and mean
 // island popularity.
 std::string csvDayLine();
-// Appends the day's line to runSettings.csvFile (nothing when it is not set),
-// after the header when the file is new. A file that cannot be written ends
-// the program with a message naming it.
+// Opens the log of a run, appending to the file (a host path, UTF-8) or
+// creating it: the empty text, or a message naming the file and the reason.
+std::string openCsvLog(const std::string& utf8Path);
+// Appends the day's line, after the header when the file was new; nothing
+// when no log is open. Each line is flushed at once. A failed write shows
+// its message in a window and the game goes on without the log.
 void appendCsvLine();
+// Closes the log: false, with the message on stderr, when a write failed.
+bool closeCsvLog();

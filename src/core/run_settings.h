@@ -7,7 +7,6 @@
 
 struct RunSettings {
     std::string dataFolder;  // Shift-JIS prefix of NEBO31.INT (the FOLDER argument)
-    std::string csvFile;     // UTF-8 path of the day-figures log; empty: none
     int stepMs = 120;        // real milliseconds per 10-minute step of a business day
 };
 

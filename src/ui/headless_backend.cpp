@@ -2,12 +2,14 @@
 // moves only when the program waits, and with --audio-out the sound of the
 // waited time is mixed then and written as a WAV file at the end.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "ui/backend.h"
 #include "ui/host/host.h"
+#include "ui/host/host_files.h"
 #include "ui/sound.h"
 
 namespace {
@@ -76,7 +78,8 @@ bool stopHeadless() {
         tail += kSampleRate / 10;
     }
     if (!writeWav(recordPath, recorded)) {
-        std::fprintf(stderr, "nebo: %s: cannot write the WAV file\n", recordPath.c_str());
+        const int error = errno;
+        std::fprintf(stderr, "nebo: %s: cannot write the WAV file (%s)\n", recordPath.c_str(), hostOutputError(error).c_str());
         ok = false;
     }
     recording = false;

@@ -7,6 +7,7 @@
 
 #include "ui/charset.h"
 #include "ui/host/host.h"
+#include "ui/host/host_files.h"
 #include "ui/screen.h"
 
 static_assert(kFrameWidth == kScreenWidth && kFrameHeight == kScreenHeight, "the frame is the screen's page");
@@ -88,16 +89,14 @@ bool writeScreenPng(const std::string& utf8Path, bool blinkOn) {
 }
 
 bool writeScreenText(const std::string& utf8Path) {
-    std::FILE* file = std::fopen(utf8Path.c_str(), "wb");
-    if (file == nullptr) return false;
+    std::string dump;
     for (int row = 1; row <= kTextRows; ++row) {
         std::string text = readRow(row);
         for (char& ch : text)
             if (static_cast<uint8_t>(ch) < ' ' || ch == 0x7F) ch = ' ';
         std::string line = sjisToUtf8(text);
         line.erase(line.find_last_not_of(' ') + 1);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file);
+        dump += line + '\n';
     }
-    return std::fclose(file) == 0;
+    return writeHostOutputFile(utf8Path, dump);
 }

@@ -19,8 +19,10 @@ std::string loadFonts();
 // and lets the graphics show through the glyph pixels.
 void composeFrame(std::vector<uint32_t>& rgb, bool blinkOn, bool showCursor);
 
-// Writes a 640 x 400 PNG of the composed screen; false on failure.
+// Writes a 640 x 400 PNG of the composed screen to a host path (ui/host/host_files.h
+// openHostOutput); false with errno set on failure.
 bool writeScreenPng(const std::string& utf8Path, bool blinkOn = true);
 
-// Writes the 25 text rows as UTF-8, trailing blanks trimmed; false on failure.
+// Writes the 25 text rows as UTF-8, trailing blanks trimmed, to a host path;
+// false with errno set on failure.
 bool writeScreenText(const std::string& utf8Path);

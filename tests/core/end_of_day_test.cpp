@@ -26,7 +26,7 @@ protected:
                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                   std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
-        runSettings.csvFile = csvPath;
+        ASSERT_EQ(openCsvLog(csvPath), "");
         game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
         game.openingMinutes[kWeekdayOpen] = 600;
         game.closingMinutes[kWeekdayOpen] = 1320;
@@ -49,7 +49,7 @@ protected:
         game.islandPopularityBase[0] = 43;
     }
     void TearDown() override {
-        runSettings.csvFile.clear();
+        closeCsvLog();
         std::remove(csvPath.c_str());
     }
     std::string csvText() const {
@@ -97,7 +97,8 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
 }
 
 TEST_F(EndOfDay, NoCsvWithoutTheOption) {
-    runSettings.csvFile.clear();
+    closeCsvLog();
+    std::remove(csvPath.c_str());
     runEndOfDay();
     EXPECT_TRUE(csvText().empty());
     EXPECT_DOUBLE_EQ(game.funds, 500000 + 10000 - 108224);

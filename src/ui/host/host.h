@@ -87,9 +87,10 @@ const Glyph& doubleGlyph(uint8_t lead, uint8_t trail);
 
 // --- files of pictures and sound ---
 
-// Writes a kFrameWidth x kFrameHeight frame as a PNG; false on failure.
+// Writes a kFrameWidth x kFrameHeight frame as a PNG to a host path of the
+// player's (host_files.h openHostOutput); false with errno set on failure.
 bool writeFramePng(const std::string& utf8Path, const std::vector<uint32_t>& rgb);
-// Writes 16-bit mono samples at kSampleRate as a WAV file; false on failure.
+// Writes 16-bit mono samples at kSampleRate as a WAV file, as above.
 bool writeWav(const std::string& utf8Path, const std::vector<int16_t>& samples);
 
 // --- character conversion (iconv) ---

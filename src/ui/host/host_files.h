@@ -42,3 +42,24 @@ int makeHostFolder(const std::string& path);
 // this call created it. The error is the write's, whether or not the cut
 // succeeds.
 int appendHostFile(const std::string& path, std::string_view bytes);
+
+// --- the player's own files named on the command line ---
+// Host paths as the player typed them (UTF-8, "/"): a regular file, a device
+// such as /dev/stdout, or a FIFO. Opening a FIFO waits for a program to read
+// it for at most a few seconds, never for ever (then ENXIO); a reader that
+// goes away makes the next write fail with EPIPE instead of ending the
+// program.
+
+// Opens path for writing, appending or from its start, created when missing;
+// nullptr with errno set.
+std::FILE* openHostOutput(const std::string& path, bool append);
+// Writes bytes to an output and flushes them; false with errno set.
+bool writeHostOutput(std::FILE* file, std::string_view bytes);
+// Writes a whole output file from its start; false with errno set.
+bool writeHostOutputFile(const std::string& path, std::string_view bytes);
+// Whether a file can be written at path later, without touching it: the
+// error number (0: none) of a missing folder, a file where the folder
+// should be, a folder at the path itself, or no permission.
+int checkHostOutputTarget(const std::string& path);
+// The reason for an error number of the calls above, in words for the player.
+std::string hostOutputError(int error);

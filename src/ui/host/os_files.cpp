@@ -4,13 +4,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 
 namespace {
+
+// How long opening a FIFO waits for a program to read it.
+constexpr int kReaderWaitMs = 5000;
+constexpr int kReaderPollMs = 20;
 
 // Removes what saves of the same file that were killed half-way left behind:
 // ".NAME.XXXXXX" files beside it (the new file is already in place).
@@ -151,4 +158,63 @@ int appendHostFile(const std::string& path, std::string_view bytes) {
     if (error == 0) return 0;
     [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
     return error;
+}
+
+std::FILE* openHostOutput(const std::string& path, bool append) {
+    // A FIFO or pipe whose reader has gone fails the write (EPIPE).
+    std::signal(SIGPIPE, SIG_IGN);
+    // Without O_NONBLOCK, opening a FIFO that no one reads would block for ever.
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    int fd = -1;
+    for (int waited = 0;; waited += kReaderPollMs) {
+        fd = open(path.c_str(), flags, 0666);
+        if (fd >= 0 || errno != ENXIO || waited >= kReaderWaitMs) break;
+        const timespec poll{0, kReaderPollMs * 1000000L};
+        nanosleep(&poll, nullptr);
+    }
+    if (fd < 0) return nullptr;
+    const int mode = fcntl(fd, F_GETFL);
+    std::FILE* file = nullptr;
+    if (mode != -1 && fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) == 0) file = fdopen(fd, append ? "ab" : "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+bool writeHostOutput(std::FILE* file, std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
+    return std::fflush(file) == 0;
+}
+
+bool writeHostOutputFile(const std::string& path, std::string_view bytes) {
+    std::FILE* file = openHostOutput(path, false);
+    if (file == nullptr) return false;
+    const bool written = writeHostOutput(file, bytes);
+    const int error = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written) errno = error;
+    return written && closed;
+}
+
+int checkHostOutputTarget(const std::string& path) {
+    if (path.empty() || path.back() == '/') return EISDIR;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        return access(path.c_str(), W_OK) == 0 ? 0 : errno;
+    }
+    if (errno != ENOENT) return errno;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (stat(folder.c_str(), &st) != 0) return errno;
+    if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+    return access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+std::string hostOutputError(int error) {
+    if (error == ENXIO) return "no program reads the FIFO";
+    return std::strerror(error);
 }
