@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -98,7 +99,11 @@ public:
     }
 
     // Runs the program with exactly these arguments (the first the program).
-    RunEnd runArgs(const std::vector<std::string>& args, int limitMs = 20000) const {
+    // inChild, when given, runs in the child in the folder just before the
+    // program starts (limits, mounts); its non-zero result becomes the status
+    // without the program.
+    RunEnd runArgs(const std::vector<std::string>& args, int limitMs = 20000,
+                   const std::function<int()>& inChild = {}) const {
         RunEnd end;
         const fs::path errPath = dir / "err.log";
         pid_t pid = fork();
@@ -109,6 +114,8 @@ public:
             if (out < 0 || err < 0) _exit(127);
             dup2(out, 1);
             dup2(err, 2);
+            if (inChild)
+                if (const int status = inChild()) _exit(status);
             std::vector<char*> argv;
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
