@@ -44,8 +44,10 @@ std::string usageText() {
            "  --audio-out=FILE    headless: write everything that sounds to a WAV file\n"
            "  --csv=FILE          append one line of figures per business day\n"
            "\n"
-           "Exit status: 0 ended normally, 1 error reported, 2 bad command line or key script,\n"
-           "3 key script used up.\n";
+           "FILE and PREFIX are paths of your own (UTF-8); /dev/stdout and FIFOs work too.\n"
+           "\n"
+           "Exit status: 0 ended normally, 1 error reported (also a file of these options\n"
+           "that could not be written), 2 bad command line or key script, 3 key script used up.\n";
 }
 
 bool parseOptions(int argc, const char* const* argv, Options& result, std::string& error) {

@@ -7,6 +7,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // The files of the options are host paths (UTF-8), as the player typed them.
     std::string keysFile;        // UTF-8 path
     std::string dumpPrefix;      // UTF-8 path prefix
     bool seedGiven = false;
