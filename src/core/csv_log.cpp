@@ -77,5 +77,5 @@ void appendCsvLine() {
     csvError = errno;
     std::fclose(csvFile);
     csvFile = nullptr;
-    showMessageWindow(utf8ToSjis(csvFailure(csvError) + "\nThe day figures are no longer logged."));
+    showMessageWindow(utf8ToSjis(csvFailure(csvError)) + "\n営業日ごとの数字の記録をここでやめます。");
 }
