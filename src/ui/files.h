@@ -30,8 +30,9 @@ constexpr int attributeArchive = 0x20;
 // empty text when there is none or no more (counter back to 0, attribute 0).
 //
 // Files and folders match, never "." or "..", nor FIFOs, sockets or
-// devices. Entries come sorted by name. Only names that lead back to the same entry are
-// listed: a name that has no Shift-JIS form, or holds a "\", is left out.
+// devices. Entries come sorted by name. Only names that lead back to the
+// same entry are listed: a name that has no Shift-JIS form, or holds a "\",
+// is left out.
 // Names longer than 12 bytes are left out of wildcard searches; a search for
 // the exact name still finds one and returns it whole (the buffer then holds
 // as many whole characters as fit).
@@ -59,7 +60,8 @@ struct GameFile {
 constexpr size_t kMaxLineBytes = 64 * 1024;
 
 // Every failing call sets lastFileError. Reading opens only a regular file
-// (never waiting on a FIFO or reading a device).
+// (never waiting on a FIFO or reading a device). A path that the last search
+// step returned opens the entry found, with no new look-up.
 bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode);
 // False when buffered output could not be written.
 bool closeGameFile(GameFile& file);
@@ -81,8 +83,8 @@ bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
 // folder was made; false, with the error naming the folder, otherwise.
 bool makeFolderOfFile(const std::string& gamePath);
 // Appends bytes to a file, created when missing; never through a symbolic
-// link at the file itself, never to a FIFO or device. A failure part of the way
-// leaves the file as it was: cut back to its old length, or removed when
+// link at the file itself, never to a FIFO or device. A failure part of the
+// way leaves the file as it was: cut back to its old length, or removed when
 // this call created it.
 bool appendWhole(const std::string& gamePath, std::string_view bytes);
 
