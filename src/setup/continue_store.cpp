@@ -54,7 +54,11 @@ bool readSaveFileName(const std::string& fileName, std::string& storeName) {
     if (!openGameFile(file, fileName, FileMode::Read)) return false;
     std::string line;
     bool valid = readLine(file, line) && dropLeadingBlanks(line) == kGuardLine;
-    if (valid) storeName = readLine(file, line) ? lineItem(line) : std::string();
+    if (valid) {
+        if (readLine(file, line)) storeName = lineItem(line);
+        else if (file.lineTooLong) valid = false;  // a name too long to read: no save either
+        else storeName.clear();
+    }
     closeGameFile(file);
     return valid;
 }

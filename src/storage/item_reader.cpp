@@ -28,7 +28,13 @@ void itemError(ItemReader& reader, const std::string& problem) {
 // Makes the next line current; false at the end of the file.
 static bool nextLine(ItemReader& reader) {
     reader.lineStart = reader.nextLineStart;
-    if (!readLine(reader.file, reader.line)) return false;
+    if (!readLine(reader.file, reader.line)) {
+        if (reader.file.lineTooLong) {
+            ++reader.lineNumber;
+            itemError(reader, "行が長すぎます（" + std::to_string(kMaxLineBytes) + " バイトまで）");
+        }
+        return false;
+    }
     reader.nextLineStart = filePosition(reader.file);
     ++reader.lineNumber;
     reader.column = 0;

@@ -12,9 +12,24 @@ namespace {
 
 std::string fileErrorText;
 
-void setFileError(const char* what, const std::string& name, int error) {
-    fileErrorText = std::string(what) + ": " + name + ": " + utf8ToSjis(std::strerror(error));
+std::string errorReason(int error) {
+    switch (error) {
+        case hostNotRegularFile: return "通常のファイルではありません";
+        case hostSymbolicLink: return "シンボリックリンクを通しては書き込みません";
+        case hostStoreBeingSaved: return "ほかのゲームが同じファイルを保存しているところです";
+        default: return utf8ToSjis(std::strerror(error));
+    }
 }
+
+void setFileError(const char* what, const std::string& name, int error) {
+    fileErrorText = std::string(what) + ": " + name + ": " + errorReason(error);
+}
+
+// The entry that a search step returned last: its game path as the search
+// names it, and its name on disk, so that opening it needs no new look-up.
+struct LastFound {
+    std::string gamePath, host;
+} lastFound;
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -108,6 +123,7 @@ bool patternMatches(std::string_view pattern, std::string_view name) {
 
 struct FoundEntry {
     std::string name;  // upper case Shift-JIS
+    std::string host;  // the host path
     uint8_t attribute = 0;
     uint16_t time = 0, date = 0;
     uint32_t size = 0;
@@ -119,6 +135,7 @@ constexpr int kFirstDosYear = 1980;
 FoundEntry describeEntry(const std::string& upperName, const std::string& hostName, const HostEntryInfo& info) {
     FoundEntry entry;
     entry.name = upperName;
+    entry.host = hostName;
     entry.attribute = info.folder ? attributeFolder : attributeArchive;
     if (!info.ownerWritable) entry.attribute |= attributeReadOnly;
     if (hostName[0] == '.') entry.attribute |= attributeHidden;
@@ -161,8 +178,12 @@ std::vector<FoundEntry> collectMatches(const std::string& pattern) {
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (i > 0 && candidates[i].upper == candidates[i - 1].upper) continue;
         HostEntryInfo info;
-        if (hostEntryInfo(joinHost(folder, candidates[i].host), info))
+        const std::string host = joinHost(folder, candidates[i].host);
+        // FIFOs, sockets and devices are no files of the game.
+        if (hostEntryInfo(host, info) && (info.folder || info.regular)) {
             found.push_back(describeEntry(candidates[i].upper, candidates[i].host, info));
+            found.back().host = host;
+        }
     }
     return found;
 }
@@ -176,6 +197,7 @@ struct LiveSearch {
     uint64_t lastUse = 0;
     std::vector<FoundEntry> entries;
     size_t next = 0;
+    std::string folder;  // the pattern up to its last part, as given
 };
 constexpr int liveSearchCount = 16;
 LiveSearch liveSearches[liveSearchCount];
@@ -243,6 +265,7 @@ std::string findFile(const std::string& pattern, int& attribute, uint8_t* search
         LiveSearch& fresh = freeSlot(searchBuffer, slot);
         fresh.generation = ++searchGenerations;
         fresh.entries = collectMatches(pattern);
+        fresh.folder = pattern.substr(0, lastComponentStart(pattern));
         fresh.next = 0;
         bindBuffer(searchBuffer, slot, fresh.generation);
         counter = 0;
@@ -263,12 +286,15 @@ std::string findFile(const std::string& pattern, int& attribute, uint8_t* search
     search->lastUse = ++searchUses;
     const FoundEntry& entry = search->entries[search->next++];
     fillBuffer(searchBuffer, entry);
+    lastFound = {search->folder + entry.name, entry.host};
     attribute = searchBuffer[searchAttributeOffset];
     ++counter;
     return entry.name;
 }
 
 std::string hostPath(const std::string& gamePath) {
+    if (!lastFound.gamePath.empty() && gamePath == lastFound.gamePath && hostEntryExists(lastFound.host))
+        return lastFound.host;
     std::string_view path = withoutDrive(gamePath);
     std::string result;
     if (!path.empty() && isSeparator(path[0])) result = "/";
@@ -305,9 +331,11 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
     file.writing = false;
     std::string host = hostPath(gamePath);
     static const char* const modes[] = {"rb", "wb", "ab", "r+b"};
-    std::FILE* handle = std::fopen(host.c_str(), modes[static_cast<int>(mode)]);
+    int error = 0;
+    std::FILE* handle = mode == FileMode::Read ? openHostFileForReading(host, error)
+                                               : std::fopen(host.c_str(), modes[static_cast<int>(mode)]);
     if (!handle) {
-        setFileError("ファイルを開けません", gamePath, errno);
+        setFileError("ファイルを開けません", gamePath, mode == FileMode::Read ? error : errno);
         return false;
     }
     if (hostFileIsFolder(handle)) {
@@ -348,6 +376,7 @@ void switchDirection(GameFile& file, bool writing) {
 
 bool readLine(GameFile& file, std::string& line) {
     line.clear();
+    file.lineTooLong = false;
     if (!file.handle) return false;
     switchDirection(file, false);
     int c = std::getc(file.handle);
@@ -356,6 +385,11 @@ bool readLine(GameFile& file, std::string& line) {
         return false;
     }
     while (c != EOF && c != '\n' && c != '\r') {
+        if (line.size() == kMaxLineBytes) {
+            file.lineTooLong = true;
+            fileErrorText = "ファイルを読めません: " + file.name + ": 行が長すぎます";
+            return false;
+        }
         line.push_back(static_cast<char>(c));
         c = std::getc(file.handle);
     }

@@ -29,9 +29,10 @@ constexpr int attributeArchive = 0x20;
 // at 26, the name at 30). Returns the bare upper-case name found, or the
 // empty text when there is none or no more (counter back to 0, attribute 0).
 //
-// Every kind of entry matches, folders included, never "." or "..". Entries
-// come sorted by name. Only names that lead back to the same entry are
-// listed: a name that has no Shift-JIS form, or holds a "\", is left out.
+// Files and folders match, never "." or "..", nor FIFOs, sockets or
+// devices. Entries come sorted by name. Only names that lead back to the
+// same entry are listed: a name that has no Shift-JIS form, or holds a "\",
+// is left out.
 // Names longer than 12 bytes are left out of wildcard searches; a search for
 // the exact name still finds one and returns it whole (the buffer then holds
 // as many whole characters as fit).
@@ -52,13 +53,20 @@ struct GameFile {
     std::FILE* handle = nullptr;
     std::string name;  // the game path, for messages
     bool writing = false;  // the last transfer was a write
+    bool lineTooLong = false;  // the last readLine met a line longer than kMaxLineBytes
 };
 
-// Every failing call sets lastFileError.
+// The longest line a file of the game may hold, without its line end.
+constexpr size_t kMaxLineBytes = 64 * 1024;
+
+// Every failing call sets lastFileError. Reading opens only a regular file
+// (never waiting on a FIFO or reading a device). A path that the last search
+// step returned opens the entry found, with no new look-up.
 bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode);
 // False when buffered output could not be written.
 bool closeGameFile(GameFile& file);
-// Reads one line without its line end (CR LF, LF or CR); false at end of file.
+// Reads one line without its line end (CR LF, LF or CR); false at end of
+// file, or with lineTooLong set when the line exceeds kMaxLineBytes.
 bool readLine(GameFile& file, std::string& line);
 bool writeBytes(GameFile& file, std::string_view bytes);
 long filePosition(GameFile& file);        // 0-based byte position
@@ -66,15 +74,17 @@ bool seekFile(GameFile& file, long position);
 long fileLength(GameFile& file);          // -1 on failure
 
 // Writes a whole file so that a failure or crash never loses the old one:
-// a new file beside it, flushed to disk, then renamed over it.
+// a new file beside it, flushed to disk, then renamed over it. Refused while
+// another game is saving the same file.
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
 // Creates the folder that the file gamePath goes into when that folder is
 // missing and the one above it exists: a single level, so that a mistyped
 // path never grows a tree of folders. True when nothing was missing or the
 // folder was made; false, with the error naming the folder, otherwise.
 bool makeFolderOfFile(const std::string& gamePath);
-// Appends bytes to a file, created when missing. A failure part of the way
-// leaves the file as it was: cut back to its old length, or removed when
+// Appends bytes to a file, created when missing; never through a symbolic
+// link at the file itself, never to a FIFO or device. A failure part of the
+// way leaves the file as it was: cut back to its old length, or removed when
 // this call created it.
 bool appendWhole(const std::string& gamePath, std::string_view bytes);
 

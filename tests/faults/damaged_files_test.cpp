@@ -105,6 +105,11 @@ std::vector<Case> cases() {
         {"SaveCutBeforeTheLastLine", save, cutAt(0.999), kContinue, 1, {u(u8"RANDOM.DAT の ")}},
         {"SaveBadNumber", save, lineAs(28, " 1e40 "), kContinue, 1,
          {u(u8"RANDOM.DAT の 28 行目: "), u(u8"の数値が読めません（1e40）")}},
+        // A line past the 64 KiB limit is a damaged file, found without reading it all.
+        {"SaveLongLine", save, lineAs(28, std::string(1 << 20, '7')), kContinue, 1,
+         {u(u8"RANDOM.DAT の 28 行目: 行が長すぎます")}},
+        {"DataFileLongLine", data, lineAs(2941, std::string(1 << 20, ' ')), "<Return>", 1,
+         {u(u8"NEBO31.INT の 2941 行目: 行が長すぎます")}},
         {"SaveGarbage", save, [](const std::string& b) { return b.substr(0, 60) + garbage(5000); }, kContinue, 1,
          {u(u8"RANDOM.DAT の ")}},
         // A save without its guard line is not offered: the title beeps and stays.
@@ -124,7 +129,9 @@ std::vector<Case> cases() {
                std::string(200, '\n')),
          kPlayMusic, 3, {}},
         {"MusicEmpty", "BGM", whole(""), kPlayMusic, 3, {}},
+        {"MusicWithoutLineEnds", "BGM", whole("T120O4" + std::string(1 << 20, 'C')), kPlayMusic, 3, {}},
         {"ReportGarbage", report, whole(garbage(3000)), kViewReports, 3, {}},
+        {"ReportWithoutLineEnds", report, whole(std::string(1 << 20, 'x')), kViewReports, 3, {}},
         {"ReportShorterThanABlock", report, whole(std::string(100, 'x')), kViewReports, 3, {}},
         {"ReportBlockAndAHalf", report, whole(std::string(2000, '\n') + std::string(643, 'A')), kViewReports, 3, {}},
         {"KeysNotUtf8", "keys.txt", whole("ab\xff" "c"), "", 2, {"keys.txt:1:3: not UTF-8 text"}},

@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -399,6 +400,74 @@ TEST_F(SaveFaults, KilledWhileSavingLeavesTheOldOrTheNewSave) {
             }
     }
     EXPECT_GT(killsMidSave, 0) << "no kill landed inside a save";
+}
+
+// Two games saving one store at the same time: each save either replaces the
+// file whole or, while the other game's save goes on, is refused with the
+// message that says so; never another file error (one game's clean-up once
+// took the other's new file in the middle of its write). A player's own
+// file beside the save that looks like a left-over is never touched.
+TEST_F(SaveFaults, TwoGamesSavingOneStoreNeverBreakEachOther) {
+    ASSERT_TRUE(saveStore());
+    const std::string backup = saveDir + "." + fs::path(saveHost()).filename().string() + ".backup";
+    {
+        std::ofstream(backup, std::ios::binary) << "the player's copy";
+    }
+    constexpr int kSaves = 400;
+    std::string texts[2];
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    struct Child {
+        pid_t pid = -1;
+        int out = -1;
+    } children[2];
+    const std::string busy = "ほかのゲームが同じファイルを保存しているところです";
+    for (int k = 0; k < 2; ++k) {
+        game.funds += 1000 * (k + 1);
+        texts[k] = storeFileText();
+        int result[2];
+        ASSERT_EQ(pipe(result), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(go[1]);
+            close(result[0]);
+            char c;
+            [[maybe_unused]] const ssize_t started = read(go[0], &c, 1);  // both start together
+            int saved = 0, refused = 0;
+            for (int n = 0; n < kSaves; ++n) {
+                if (writeFileSafely(game.storeFileName, texts[k])) {
+                    ++saved;
+                } else if (lastFileError().find(busy) != std::string::npos) {
+                    ++refused;
+                } else {
+                    send(result[1], "save " + std::to_string(n) + ": " + sjisToUtf8(lastFileError()));
+                    _exit(1);
+                }
+            }
+            send(result[1], std::to_string(saved) + " saved, " + std::to_string(refused) + " refused");
+            _exit(0);
+        }
+        close(result[1]);
+        children[k] = {pid, result[0]};
+    }
+    close(go[0]);
+    close(go[1]);
+    for (int k = 0; k < 2; ++k) {
+        std::string text;
+        char buffer[512];
+        for (ssize_t n; (n = read(children[k].out, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+        close(children[k].out);
+        int raw = 0;
+        waitpid(children[k].pid, &raw, 0);
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "game " << k << ": " << text;
+        EXPECT_EQ(text.find(" 0 saved"), std::string::npos) << "game " << k << ": " << text;
+        RecordProperty("game" + std::to_string(k), text);
+    }
+    const std::string text = readAll(saveHost());
+    EXPECT_TRUE(text == texts[0] || text == texts[1]) << "a damaged save of " << text.size() << " bytes";
+    EXPECT_EQ(readAll(backup), "the player's copy");
+    for (const auto& entry : fs::directory_iterator(saveDir))
+        EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
 }
 
 }  // namespace

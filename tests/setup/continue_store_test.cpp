@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,11 +16,32 @@
 #include "setup/continue_store.h"
 #include "../support/setup_fixture.h"
 #include "storage/data_file.h"
+#include "storage/item_writer.h"
 #include "storage/store_file.h"
 
 using namespace setup_test;
 
 namespace {
+
+// Files named like saves that are none to read: a FIFO, a socket, a link to
+// /dev/zero, 1 MiB without a line end, a save whose name line has no end and
+// a sparse 3 GiB file. Each would block or fill the memory if read whole.
+void makeUnreadableSaves(const std::string& save) {
+    ASSERT_EQ(mkfifo((save + "FIFO.DAT").c_str(), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(save.size() + 10, sizeof address.sun_path);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%sSOCK.DAT", save.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(sock);  // the socket file stays
+    std::filesystem::create_symlink("/dev/zero", save + "ZERO.DAT");
+    writeHostFile(save + "NOLINES.DAT", std::string(1 << 20, 'x'));
+    writeHostFile(save + "LONGNAME.DAT", std::string(kGuardLine) + "\r\n" + std::string(1 << 20, 'x'));
+    writeHostFile(save + "SPARSE.DAT", "");
+    std::filesystem::resize_file(save + "SPARSE.DAT", 3ull << 30);
+}
 
 class ContinueStore : public SetupTest {
 protected:
@@ -110,6 +138,8 @@ TEST_F(ContinueStore, BeepsAndReturnsWhenNoValidSaveExists) {
              writeHostFile(save + "B.DAT", "---  NEVER CHANGE THE DATA WITHOUT CONSULTING  --\r\n");
              std::filesystem::create_directory(save + "C.DAT");
          }},
+        {"only files that are no saves to read",
+         [](const std::string& save) { makeUnreadableSaves(save); }},
         {"a save under another extension",
          [](const std::string& save) { writeHostFile(save + "X.KLT", std::string(kGuardLine) + "\r\n"); }},
     };
@@ -123,6 +153,26 @@ TEST_F(ContinueStore, BeepsAndReturnsWhenNoValidSaveExists) {
         EXPECT_FALSE(loaded);
         EXPECT_FALSE(soundIdle());
     }
+}
+
+// Special and huge files among the saves are passed over without waiting on
+// them or reading them whole; the saves around them are offered as usual.
+TEST_F(ContinueStore, SpecialAndHugeFilesArePassedOver) {
+    makeUnreadableSaves(folder + "save/");
+    writeSave("ALPHA.DAT", "アルファ店", 1000);
+    writeSave("ZULU.DAT", "ズールー館", 2000);
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {{"", "アルファ店"}, {"<Tab>", "ズールー館"}, {"<Tab><Tab>", "アルファ店"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(run(c.keys), 3);
+        EXPECT_TEXT_AT(15, 29, c.shown);
+    }
+    EXPECT_EQ(run("<Tab><Return>"), -1);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game.funds, 2000);
 }
 
 TEST_F(ContinueStore, FolderSettingIsWhereTheSavesAreLookedFor) {

@@ -1,8 +1,13 @@
 #include "ui/files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -395,13 +400,138 @@ TEST_F(FilesTest, WriteFileSafelyReplacesOrKeepsTheOldFile) {
 // same file clears it, and leaves other files' alone.
 TEST_F(FilesTest, WriteFileSafelyRemovesWhatKilledSavesLeft) {
     put("Save/STORE.DAT", "old");
-    put("Save/.STORE.DAT.a1B2c3", "half");
-    put("Save/.OTHER.DAT.a1B2c3", "another file's");
+    put("Save/.STORE.DAT.a1B2c3.saving", "half");
+    put("Save/.OTHER.DAT.a1B2c3.saving", "another file's");
+    // A player's own files, whatever their names look like, are kept.
+    put("Save/.STORE.DAT.backup", "mine");
+    put("Save/.STORE.DAT.a1B2c3", "mine too");
     ASSERT_TRUE(writeFileSafely("SAVE\\STORE.DAT", "new"));
-    EXPECT_EQ(folderNames("Save"), (std::vector<std::string>{".OTHER.DAT.a1B2c3", "STORE.DAT"}));
-    put(".TOP.DAT.zzzzzz", "half");
+    EXPECT_EQ(folderNames("Save"), (std::vector<std::string>{".OTHER.DAT.a1B2c3.saving", ".STORE.DAT.a1B2c3",
+                                                             ".STORE.DAT.backup", "STORE.DAT"}));
+    EXPECT_EQ(contents("Save/.STORE.DAT.backup"), "mine");
+    put(".TOP.DAT.zzzzzz.saving", "half");
     ASSERT_TRUE(writeFileSafely("TOP.DAT", "new"));
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"Save", "TOP.DAT"}));
+}
+
+// A new file that another game holds locked is a save going on: this save
+// is refused with a message saying so, and both files are left alone; once
+// the lock is gone the file is what a killed save left, and goes.
+TEST_F(FilesTest, WriteFileSafelyRefusedWhileAnotherGameSaves) {
+    put("STORE.DAT", "old");
+    put(".STORE.DAT.q9W8e7.saving", "being written");
+    const int other = open((root + "/.STORE.DAT.q9W8e7.saving").c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    EXPECT_FALSE(writeFileSafely("STORE.DAT", "new"));
+    EXPECT_EQ(lastFileError(), "ファイルに書き込めません: STORE.DAT: ほかのゲームが同じファイルを保存しているところです");
+    EXPECT_EQ(contents("STORE.DAT"), "old");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{".STORE.DAT.q9W8e7.saving", "STORE.DAT"}));
+    close(other);
+    ASSERT_TRUE(writeFileSafely("STORE.DAT", "new"));
+    EXPECT_EQ(contents("STORE.DAT"), "new");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"STORE.DAT"}));
+}
+
+// FIFOs, sockets and devices are no files of the game: the search leaves
+// them out (a link is taken as what it leads to), and opening one to read
+// fails at once, naming it, instead of waiting on the FIFO or reading the
+// device for ever.
+TEST_F(FilesTest, SpecialFilesAreNeitherListedNorRead) {
+    put("A.DAT", "a save");
+    fs::create_directory(fs::path(root) / "FOLDER.DAT");
+    ASSERT_EQ(mkfifo((root + "/FIFO.DAT").c_str(), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s/SOCKET.DAT", root.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/zero", fs::path(root) / "ZERO.DAT");
+    fs::create_symlink("FIFO.DAT", fs::path(root) / "TOFIFO.DAT");
+    fs::create_symlink("A.DAT", fs::path(root) / "TOSAVE.DAT");
+
+    std::vector<std::string> found;
+    uint8_t buffer[searchBufferSize] = {};
+    int attribute = 0, counter = 0;
+    for (std::string name; !(name = findFile("*.DAT", attribute, buffer, counter)).empty();) found.push_back(name);
+    EXPECT_EQ(found, (std::vector<std::string>{"A.DAT", "FOLDER.DAT", "TOSAVE.DAT"}));
+
+    for (const char* special : {"FIFO.DAT", "SOCKET.DAT", "ZERO.DAT", "TOFIFO.DAT"}) {
+        SCOPED_TRACE(special);
+        GameFile file;
+        EXPECT_FALSE(openGameFile(file, special, FileMode::Read));
+        EXPECT_EQ(lastFileError(), std::string("ファイルを開けません: ") + special + ": 通常のファイルではありません");
+        EXPECT_EQ(file.handle, nullptr);
+    }
+    close(sock);
+}
+
+// A line is read up to kMaxLineBytes; a longer one is refused with the file
+// named, after reading no more than that (a file of no line ends, however
+// large, is never read whole).
+TEST_F(FilesTest, LinesLongerThanTheLimitAreRefused) {
+    const std::string longest(kMaxLineBytes, 'x');
+    put("FIT.TXT", longest + "\r\nnext\r\n");
+    put("LONG.TXT", std::string(1024 * 1024, 'x'));
+    put("LONGLATER.TXT", "first\n" + longest + "y\n");
+    GameFile file;
+    std::string line;
+    ASSERT_TRUE(openGameFile(file, "FIT.TXT", FileMode::Read));
+    EXPECT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, longest);
+    EXPECT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, "next");
+    closeGameFile(file);
+    struct Case {
+        const char* name;
+        int goodLines;
+    } cases[] = {{"LONG.TXT", 0}, {"LONGLATER.TXT", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openGameFile(file, c.name, FileMode::Read));
+        for (int k = 0; k < c.goodLines; ++k) EXPECT_TRUE(readLine(file, line));
+        EXPECT_FALSE(readLine(file, line));
+        EXPECT_TRUE(file.lineTooLong);
+        EXPECT_EQ(lastFileError(), std::string("ファイルを読めません: ") + c.name + ": 行が長すぎます");
+        EXPECT_LE(filePosition(file), static_cast<long>(2 * kMaxLineBytes));
+        closeGameFile(file);
+    }
+}
+
+// The report is appended to the file itself, never through a link in its
+// place nor to a FIFO: the link's target outside keeps its bytes. A linked
+// FOLDER on the way to the file is the player's choice and works.
+TEST_F(FilesTest, AppendNeverWritesThroughALinkAtTheFile) {
+    put("outside/target.txt", "untouched");
+    put("outside/reports/OLD.KLT", "old ");
+    fs::create_directory(fs::path(root) / "game");
+    fs::create_symlink(fs::path(root) / "outside/target.txt", fs::path(root) / "game/REPORT.KLT");
+    fs::create_symlink(fs::path(root) / "outside/nowhere.txt", fs::path(root) / "game/DANGLING.KLT");
+    fs::create_symlink(fs::path(root) / "outside/reports", fs::path(root) / "game/linked");
+    ASSERT_EQ(mkfifo((root + "/game/FIFO.KLT").c_str(), 0666), 0);
+    struct Case {
+        const char* path;
+        const char* reason;
+    } refused[] = {
+        {"GAME\\REPORT.KLT", "シンボリックリンクを通しては書き込みません"},
+        {"GAME\\DANGLING.KLT", "シンボリックリンクを通しては書き込みません"},
+        {"GAME\\FIFO.KLT", "通常のファイルではありません"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(appendWhole(c.path, "report"));
+        EXPECT_EQ(lastFileError(), std::string("ファイルに書き込めません: ") + c.path + ": " + c.reason);
+    }
+    EXPECT_EQ(contents("outside/target.txt"), "untouched");
+    EXPECT_FALSE(fs::exists(fs::path(root) / "outside/nowhere.txt"));
+    EXPECT_TRUE(appendWhole("GAME\\LINKED\\OLD.KLT", "new"));
+    EXPECT_EQ(contents("outside/reports/OLD.KLT"), "old new");
+    // A report that starts afresh replaces the link itself.
+    EXPECT_TRUE(writeFileSafely("GAME\\REPORT.KLT", "fresh"));
+    EXPECT_EQ(contents("outside/target.txt"), "untouched");
+    EXPECT_FALSE(fs::is_symlink(fs::path(root) / "game/REPORT.KLT"));
+    EXPECT_EQ(contents("game/REPORT.KLT"), "fresh");
 }
 
 // The folder of a file is made one level deep at most: a missing parent is

@@ -25,6 +25,16 @@ bool hostEntryInfo(const std::string& path, HostEntryInfo& info);
 // "." and "..".
 bool listHostFolder(const std::string& folder, std::vector<std::string>& names);
 
+// Errors of the game's own, beside the error numbers (which are positive).
+constexpr int hostNotRegularFile = -1;    // a FIFO, socket or device
+constexpr int hostSymbolicLink = -2;      // a link where a file is written
+constexpr int hostStoreBeingSaved = -3;   // another game is saving the same file
+
+// Opens an existing file for reading without ever blocking: only a regular
+// file or a folder opens (a FIFO, socket or device gives hostNotRegularFile).
+// Null with error set on failure.
+std::FILE* openHostFileForReading(const std::string& path, int& error);
+
 // Whether an open file is a folder.
 bool hostFileIsFolder(std::FILE* file);
 // The length of an open file, its buffered output written first; -1 (errno
@@ -33,11 +43,17 @@ long long hostFileLength(std::FILE* file);
 
 // Writes a whole file so that a failure or crash never loses the old one:
 // a new file beside it (with the old one's permissions), flushed to disk,
-// then renamed over it; what killed saves left beside it is removed.
+// then renamed over it. The new file is ".NAME.XXXXXX.saving", locked from
+// its creation until the rename. Such files that no one holds locked are
+// what killed saves left and are removed; one that is locked means another
+// game is saving the same file, and the save is refused
+// (hostStoreBeingSaved) with the old file kept.
 int replaceHostFile(const std::string& path, std::string_view bytes);
 // Creates one folder.
 int makeHostFolder(const std::string& path);
-// Appends bytes to a file, created when missing. A failure part of the way
+// Appends bytes to a file, created when missing; never through a symbolic
+// link at the file's own name (hostSymbolicLink) nor to anything but a
+// regular file (hostNotRegularFile). A failure part of the way
 // leaves the file as it was: cut back to its old length, or removed when
 // this call created it. The error is the write's, whether or not the cut
 // succeeds.

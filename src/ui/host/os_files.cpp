@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -19,18 +20,71 @@ namespace {
 constexpr int kReaderWaitMs = 5000;
 constexpr int kReaderPollMs = 20;
 
-// Removes what saves of the same file that were killed half-way left behind:
-// ".NAME.XXXXXX" files beside it (the new file is already in place).
-void removeStaleTempFiles(const std::string& folder, const std::string& base) {
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
+// A save's new file: ".NAME." + six characters of mkstemps + this.
+constexpr char kSavingSuffix[] = ".saving";
+constexpr int kSavingSuffixLength = sizeof kSavingSuffix - 1;
+constexpr int kUniqueLength = 6;
+
+bool isSavingFileOf(const std::string& name, const std::string& base) {
     const std::string prefix = "." + base + ".";
+    return name.size() == prefix.size() + kUniqueLength + kSavingSuffixLength &&
+           name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - kSavingSuffixLength, kSavingSuffixLength, kSavingSuffix) == 0;
+}
+
+// Whether the name still names the open file.
+bool namesFile(const std::string& path, int fd) {
+    struct stat byName, open;
+    return lstat(path.c_str(), &byName) == 0 && fstat(fd, &open) == 0 && byName.st_dev == open.st_dev &&
+           byName.st_ino == open.st_ino;
+}
+
+// Goes through the other new files of saves of the same file: one that no
+// one holds locked was left by a killed save and is removed; true when one
+// is locked, by a game saving right now.
+bool otherSaveGoesOn(const std::string& folder, const std::string& base, const std::string& own) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return false;
+    bool busy = false;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
-            unlink(((folder == "." ? std::string() : folder) + name).c_str());
+        if (!isSavingFileOf(name, base) || name == own) continue;
+        const std::string path = (folder == "." ? std::string() : folder) + name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                if (namesFile(path, fd)) unlink(path.c_str());
+            } else if (errno == EWOULDBLOCK) {
+                busy = true;
+            }
+        }
+        close(fd);
     }
     closedir(dir);
+    return busy;
+}
+
+// Creates the new file of a save, locked. A clean-up of another game may
+// take a file between its creation and the lock; then a fresh one is made.
+int createSavingFile(const std::string& folderPrefix, const std::string& base, std::string& temp) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temp = folderPrefix + "." + base + ".XXXXXX" + kSavingSuffix;
+        const int fd = mkstemps(temp.data(), kSavingSuffixLength);
+        if (fd < 0) return -1;
+        if (flock(fd, LOCK_EX) != 0) {
+            const int error = errno;
+            close(fd);
+            unlink(temp.c_str());
+            errno = error;
+            return -1;
+        }
+        if (namesFile(temp, fd)) return fd;
+        close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -73,6 +127,28 @@ bool listHostFolder(const std::string& folder, std::vector<std::string>& names) 
     return true;
 }
 
+std::FILE* openHostFileForReading(const std::string& path, int& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno == ENXIO ? hostNotRegularFile : errno;  // ENXIO: a socket, or a device without its unit
+        return nullptr;
+    }
+    struct stat st;
+    const bool known = fstat(fd, &st) == 0;
+    if (!known || (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))) {
+        error = known ? hostNotRegularFile : errno;
+        close(fd);
+        return nullptr;
+    }
+    std::FILE* file = nullptr;
+    if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        error = errno;
+        close(fd);
+    }
+    return file;
+}
+
 bool hostFileIsFolder(std::FILE* file) {
     struct stat st;
     return fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
@@ -89,14 +165,17 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty()) return EISDIR;
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + "." + base + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    std::string temp;
+    int fd = createSavingFile(slash == std::string::npos ? std::string() : folder, base, temp);
     if (fd < 0) return errno;
+    // The lock is held until the new file has its name.
     auto fail = [&](int error) {
-        if (fd >= 0) close(fd);
         unlink(temp.c_str());
+        close(fd);
         return error;
     };
+    const std::string own = temp.substr(temp.rfind('/') + 1);
+    if (otherSaveGoesOn(folder, base, own)) return fail(hostStoreBeingSaved);
     // The new file gets the old one's permissions, or the usual ones.
     struct stat old;
     mode_t permissions;
@@ -117,11 +196,8 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
         done += static_cast<size_t>(written);
     }
     if (fsync(fd) != 0) return fail(errno);
-    int closing = close(fd);
-    fd = -1;
-    if (closing != 0) return fail(errno);
     if (rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
-    removeStaleTempFiles(folder, base);
+    close(fd);  // written and synced: nothing is left for the close to report
     // The rename itself reaches the disk with the folder.
     int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {
@@ -135,14 +211,23 @@ int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) =
 
 int appendHostFile(const std::string& path, std::string_view bytes) {
     bool created = false;
-    int fd = open(path.c_str(), O_WRONLY | O_APPEND);
+    // No link is followed at the file's name, and a FIFO never blocks.
+    constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = open(path.c_str(), flags);
     if (fd < 0 && errno == ENOENT) {
-        fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666);
+        fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
         created = fd >= 0;
     }
-    if (fd < 0) return errno;
+    if (fd < 0) {
+        if (errno == ELOOP && hostEntryExists(path)) return hostSymbolicLink;
+        return errno == ENXIO ? hostNotRegularFile : errno;  // ENXIO: a FIFO no one reads
+    }
     struct stat st;
     int error = fstat(fd, &st) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        return hostNotRegularFile;
+    }
     const off_t oldLength = error == 0 ? st.st_size : 0;
     for (size_t done = 0; error == 0 && done < bytes.size();) {
         const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
@@ -154,9 +239,13 @@ int appendHostFile(const std::string& path, std::string_view bytes) {
             done += static_cast<size_t>(written);
         }
     }
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0) return 0;
-    [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
+    if (error != 0) {
+        [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : ftruncate(fd, oldLength);
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+        [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
+    }
     return error;
 }
 
