@@ -152,7 +152,10 @@ bool saveStore() {
 // choices; the business format sets the rate and the times in 10-minute
 // steps within the day, and the clock is saved one step past the closing
 // time; the calendar starts in the first year and moves a day at a time, so
-// that a four-digit year is never left in play.
+// that a four-digit year is never left in play. The count of CR islands
+// goes up by one for each island that becomes one and down for each that
+// stops being one, those of the starting hall included; the background is a
+// 12-bit palette code.
 constexpr int16_t kManagerCharacters = 4;
 constexpr int16_t kRegularHolidays = 5;
 constexpr int16_t kLocationTypes = 3;
@@ -163,6 +166,7 @@ constexpr int16_t kLastYear = 9999;
 constexpr int16_t kOddsSettings = 3;
 constexpr int16_t kExchangeRateMin = 20;
 constexpr int16_t kExchangeRateMax = 40;
+constexpr int16_t kLargestColourCode = 0xFFF;
 
 static int16_t daysInMonth(int year, int month) {
     return static_cast<int16_t>(serialDay(year, month + 1, 0) - serialDay(year, month, 0));
@@ -181,12 +185,12 @@ static void readStoreStatus(ItemReader& reader) {
     game.regularHoliday = readIntegerItem(reader, "regularHoliday", 0, kRegularHolidays - 1);
     game.locationType = readIntegerItem(reader, "locationType", 0, kLocationTypes - 1);
     game.scenario = readIntegerItem(reader, "scenario", 0, kScenarioCount - 1);
-    game.crIslandCount = readIntegerItem(reader, "crIslandCount");
+    game.crIslandCount = readIntegerItem(reader, "crIslandCount", -kIslandCount, kIslandCount);
     game.crBoughtFlag = readIntegerItem(reader, "crBoughtFlag", kFlagSet, 0);
     game.romOffer = readIntegerItem(reader, "romOffer", kNoRom, kKansaiRom);
     game.clockMinutes = readIntegerItem(reader, "clockMinutes", 0, kDayMinutes + kClockStep);
     game.nailExperience = readSingleItem(reader, "nailExperience");
-    game.backgroundColour = readIntegerItem(reader, "backgroundColour");
+    game.backgroundColour = readIntegerItem(reader, "backgroundColour", 0, kLargestColourCode);
     game.year = readIntegerItem(reader, "year", kFirstYear, kLastYear);
     game.month = readIntegerItem(reader, "month", 1, 12);
     game.day = readIntegerItem(reader, "day", 1, daysInMonth(game.year, game.month));

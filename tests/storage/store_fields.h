@@ -89,6 +89,8 @@ inline void fillSavedFields() {
     fold(game.locationType, 0, 2);
     fold(game.scenario, 0, 2);
     fold(game.crBoughtFlag, -1, 0);
+    fold(game.crIslandCount, -12, 12);
+    fold(game.backgroundColour, 0, 0xFFF);
     fold(game.romOffer, 0, 2);
     fold(game.clockMinutes, 0, 1450);
     fold(game.year, 1995, 9999);

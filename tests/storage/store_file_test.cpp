@@ -408,6 +408,8 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         {"playMode", [](int16_t v) { game.playMode = v; }, 3, kSemiAutomaticPlay},
         {"managerCharacter", [](int16_t v) { game.managerCharacter = v; }, 4, 3},
         {"holidayFlag", [](int16_t v) { game.holidayFlag = v; }, 1, kFlagSet},
+        {"crIslandCount", [](int16_t v) { game.crIslandCount = v; }, -13, -12},
+        {"backgroundColour", [](int16_t v) { game.backgroundColour = v; }, 0x1000, 0xFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
