@@ -217,14 +217,17 @@ void runDayStart() {
 void runBusinessDay() {
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int stepMs = runSettings.stepMs;
-    while (game.clockMinutes < game.closingMinutes[type]) {
+    // The clock is counted in int: a closing time near the top of the 16-bit
+    // range would otherwise wrap it and the day would never end.
+    for (int clock = game.clockMinutes; clock < game.closingMinutes[type]; clock = game.clockMinutes) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);
         drawProcessOrder();
         for (int k = 0; k < kSlotCount; ++k) {
             processSlot(game.processOrder[k]);
             takeDayEvents();
         }
-        game.clockMinutes = static_cast<int16_t>(game.clockMinutes + kStepMinutes);
+        if (clock + kStepMinutes > INT16_MAX) break;
+        game.clockMinutes = static_cast<int16_t>(clock + kStepMinutes);
         showStatus(0, 1, 0, 0);
         if (stepMs > 0) pauseMs(stepMs);
     }

@@ -1,5 +1,7 @@
 #include "core/calendar.h"
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace {
@@ -40,9 +42,22 @@ void advanceDate() {
     game.month = 1;
     game.day = 0;
     game.weekday = static_cast<int16_t>((t - 1) % 7);
-    while (t > serialDay(game.year + 1, 1, 0)) game.year++;
-    while (t > serialDay(game.year, game.month + 1, 0)) game.month++;
-    game.day = static_cast<int16_t>(t - serialDay(game.year, game.month, 0));
+    // Counted in 32 bits: the year after 32767 does not fit the 16-bit field,
+    // and the calendar stops on the last day it can hold.
+    int32_t year = game.year;
+    int32_t month = 1;
+    while (t > serialDay(year + 1, 1, 0)) ++year;
+    if (year > INT16_MAX) {
+        year = INT16_MAX;
+        month = 12;
+    } else {
+        while (t > serialDay(year, month + 1, 0)) ++month;
+    }
+    game.year = static_cast<int16_t>(year);
+    game.month = static_cast<int16_t>(month);
+    game.day = static_cast<int16_t>(year == INT16_MAX && month == 12 && t > serialDay(year, 13, 0)
+                                        ? 31
+                                        : t - serialDay(year, month, 0));
 
     if (game.newOpeningCounter < kNewOpeningDays) {
         // New-opening days are business days whatever the weekday.

@@ -24,12 +24,19 @@ std::string csvDayLine() {
     attendance /= static_cast<float>(kIslandCount);
     popularity /= static_cast<float>(kIslandCount);
     const long long profit = static_cast<long long>(game.dailySales[0]) - game.dailyExpenses[0];
-    char line[256];
-    std::snprintf(line, sizeof line, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f,%.6f\n", game.year,
-                  game.month, game.day, game.dayType, game.funds, static_cast<long>(game.dailySales[0]),
-                  static_cast<long>(game.dailyExpenses[0]), profit, static_cast<long>(game.dayBallsPaidOut),
-                  static_cast<long>(game.dayBallsLent), static_cast<double>(reputationAverage()),
-                  static_cast<double>(attendance), static_cast<double>(popularity));
+    // Measured first: funds near the largest double take over 300 digits.
+    const auto format = [&](char* out, size_t size) {
+        return std::snprintf(out, size, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f,%.6f\n", game.year,
+                             game.month, game.day, game.dayType, game.funds, static_cast<long>(game.dailySales[0]),
+                             static_cast<long>(game.dailyExpenses[0]), profit, static_cast<long>(game.dayBallsPaidOut),
+                             static_cast<long>(game.dayBallsLent), static_cast<double>(reputationAverage()),
+                             static_cast<double>(attendance), static_cast<double>(popularity));
+    };
+    const int length = format(nullptr, 0);
+    if (length <= 0) return {};
+    std::string line(static_cast<size_t>(length) + 1, '\0');
+    format(line.data(), line.size());
+    line.resize(static_cast<size_t>(length));
     return line;
 }
 

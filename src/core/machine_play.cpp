@@ -3,6 +3,7 @@
 #include "core/machine_play.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/game_state.h"
 
@@ -20,10 +21,18 @@ struct Jackpot {
     int p;
 };
 
-void keep(const Jackpot& j) { game.slotBoxBalls[j.s] += j.n + j.p; }
+// The ball counters stop at the largest 32-bit count: a model that wins
+// every spin would otherwise carry them past it within a few days.
+int32_t addBalls(int32_t a, int64_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
+}
+
+void keep(const Jackpot& j) { game.slotBoxBalls[j.s] = addBalls(game.slotBoxBalls[j.s], int64_t{j.n} + j.p); }
 
 void exchangeBalls(const Jackpot& j) {
-    game.slotDailyBallsOut[j.s][0] += j.n + game.slotBoxBalls[j.s] + j.p;
+    game.slotDailyBallsOut[j.s][0] =
+        addBalls(game.slotDailyBallsOut[j.s][0], int64_t{j.n} + game.slotBoxBalls[j.s] + j.p);
 }
 
 void boxOn(const Jackpot& j) {
@@ -215,7 +224,7 @@ void playSlot(int s) {
     int32_t& box = game.slotBoxBalls[s];
     if (box == 0) {
         n = game.slotBallsPerStep[s];
-        game.slotDailyBallsIn[s][0] += n;
+        game.slotDailyBallsIn[s][0] = addBalls(game.slotDailyBallsIn[s][0], n);
     } else if (box < 125) {
         n = box;
         box = 0;

@@ -69,6 +69,11 @@ long long seriesValue(int islandMode, int kind, int s, int l) {
         value = (s == 0 ? game.dailySales[l] : game.dailyExpenses[l]) / 10000.0;
         break;
     }
+    // A damaged figure (a huge popularity, say) is drawn at the edge of the
+    // range; the bounds keep the differences of the scale within 64 bits.
+    constexpr double kLimit = 1e15;
+    if (!(value == value)) return 0;
+    value = value > kLimit ? kLimit : value < -kLimit ? -kLimit : value;
     return static_cast<long long>(std::nearbyint(value));
 }
 

@@ -91,6 +91,10 @@ int16_t readIntegerItem(ItemReader& reader, const std::string& what) {
                                           std::numeric_limits<int16_t>::max()));
 }
 
+int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high) {
+    return static_cast<int16_t>(readWhole(reader, what, low, high));
+}
+
 int32_t readLongItem(ItemReader& reader, const std::string& what) {
     return static_cast<int32_t>(readWhole(reader, what, std::numeric_limits<int32_t>::min(),
                                           std::numeric_limits<int32_t>::max()));
@@ -156,7 +160,22 @@ static bool blanksAround(const std::string& text) {
     return !text.empty() && (text.front() == ' ' || text.back() == ' ');
 }
 
-bool parseDoubleText(const std::string& text, double& value) { return !blanksAround(text) && parseNumber(text, value); }
+bool parseDoubleText(const std::string& text, double& value) {
+    if (blanksAround(text)) return false;
+    if (parseNumber(text, value)) return true;
+    // The saver's 16 digits of the largest double round to a number just
+    // above it: that form is taken back as the largest double itself.
+    const double largest = std::numeric_limits<double>::max();
+    for (double limit : {largest, -largest}) {
+        std::string form = doubleText(limit);
+        form.erase(0, form.find_first_not_of(' '));  // the sign's blank
+        if (text == form) {
+            value = limit;
+            return true;
+        }
+    }
+    return false;
+}
 bool parseSingleText(const std::string& text, float& value) { return !blanksAround(text) && parseSingle(text, value); }
 
 bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value) {

@@ -28,6 +28,9 @@ void closeItemReader(ItemReader& reader);
 // The item readers. what names the item in the message of a damaged file.
 std::string readTextItem(ItemReader& reader, const std::string& what);
 int16_t readIntegerItem(ItemReader& reader, const std::string& what);
+// An integer that must lie in low ... high: beyond it the file is damaged,
+// with the message of a number out of its type's range.
+int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high);
 int32_t readLongItem(ItemReader& reader, const std::string& what);
 float readSingleItem(ItemReader& reader, const std::string& what);
 double readDoubleItem(ItemReader& reader, const std::string& what);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/calendar.h"
+#include "core/game_codes.h"
 #include "core/game_state.h"
 #include "management/bgm_lines.h"
 #include "storage/item_writer.h"
@@ -145,6 +147,31 @@ bool saveStore() {
     return false;
 }
 
+// The ranges that the game's own play gives the saved values: the dialogs
+// cycle the manager, the regular holiday and the location through their
+// choices; the business format sets the rate and the times in 10-minute
+// steps within the day, and the clock is saved one step past the closing
+// time; the calendar starts in the first year and moves a day at a time, so
+// that a four-digit year is never left in play. The count of CR islands
+// goes up by one for each island that becomes one and down for each that
+// stops being one, those of the starting hall included; the background is a
+// 12-bit palette code.
+constexpr int16_t kManagerCharacters = 4;
+constexpr int16_t kRegularHolidays = 5;
+constexpr int16_t kLocationTypes = 3;
+constexpr int16_t kDayMinutes = 1440;
+constexpr int16_t kClockStep = 10;
+constexpr int16_t kFirstYear = 1995;
+constexpr int16_t kLastYear = 9999;
+constexpr int16_t kOddsSettings = 3;
+constexpr int16_t kExchangeRateMin = 20;
+constexpr int16_t kExchangeRateMax = 40;
+constexpr int16_t kLargestColourCode = 0xFFF;
+
+static int16_t daysInMonth(int year, int month) {
+    return static_cast<int16_t>(serialDay(year, month + 1, 0) - serialDay(year, month, 0));
+}
+
 // "name[i]" and "name[i][j]" for the messages of a damaged file.
 static std::string at(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 static std::string at(const char* name, int i, int j) { return at(name, i) + "[" + std::to_string(j) + "]"; }
@@ -152,24 +179,24 @@ static std::string at(const char* name, int i, int j) { return at(name, i) + "["
 static void readStoreStatus(ItemReader& reader) {
     readTextItem(reader, "guard line");  // compared by the caller before loading
     game.storeName = padToBytes(readTextItem(reader, "storeName"), kStoreNameBytes);
-    game.managerCharacter = readIntegerItem(reader, "managerCharacter");
+    game.managerCharacter = readIntegerItem(reader, "managerCharacter", 0, kManagerCharacters - 1);
     game.funds = readDoubleItem(reader, "funds");
-    game.holidayFlag = readIntegerItem(reader, "holidayFlag");
-    game.regularHoliday = readIntegerItem(reader, "regularHoliday");
-    game.locationType = readIntegerItem(reader, "locationType");
-    game.scenario = readIntegerItem(reader, "scenario");
-    game.crIslandCount = readIntegerItem(reader, "crIslandCount");
-    game.crBoughtFlag = readIntegerItem(reader, "crBoughtFlag");
-    game.romOffer = readIntegerItem(reader, "romOffer");
-    game.clockMinutes = readIntegerItem(reader, "clockMinutes");
+    game.holidayFlag = readIntegerItem(reader, "holidayFlag", kFlagSet, 0);
+    game.regularHoliday = readIntegerItem(reader, "regularHoliday", 0, kRegularHolidays - 1);
+    game.locationType = readIntegerItem(reader, "locationType", 0, kLocationTypes - 1);
+    game.scenario = readIntegerItem(reader, "scenario", 0, kScenarioCount - 1);
+    game.crIslandCount = readIntegerItem(reader, "crIslandCount", -kIslandCount, kIslandCount);
+    game.crBoughtFlag = readIntegerItem(reader, "crBoughtFlag", kFlagSet, 0);
+    game.romOffer = readIntegerItem(reader, "romOffer", kNoRom, kKansaiRom);
+    game.clockMinutes = readIntegerItem(reader, "clockMinutes", 0, kDayMinutes + kClockStep);
     game.nailExperience = readSingleItem(reader, "nailExperience");
-    game.backgroundColour = readIntegerItem(reader, "backgroundColour");
-    game.year = readIntegerItem(reader, "year");
-    game.month = readIntegerItem(reader, "month");
-    game.day = readIntegerItem(reader, "day");
-    game.weekday = readIntegerItem(reader, "weekday");
-    game.dayType = readIntegerItem(reader, "dayType");
-    game.newOpeningCounter = readIntegerItem(reader, "newOpeningCounter");
+    game.backgroundColour = readIntegerItem(reader, "backgroundColour", 0, kLargestColourCode);
+    game.year = readIntegerItem(reader, "year", kFirstYear, kLastYear);
+    game.month = readIntegerItem(reader, "month", 1, 12);
+    game.day = readIntegerItem(reader, "day", 1, daysInMonth(game.year, game.month));
+    game.weekday = readIntegerItem(reader, "weekday", 0, kSunday);
+    game.dayType = readIntegerItem(reader, "dayType", kFirstNewOpeningDay, kClosedDay);
+    game.newOpeningCounter = readIntegerItem(reader, "newOpeningCounter", 0, kNewOpeningDays);
     for (int k = 0; k < kReputationSampleCount; ++k)
         game.reputationSamples[k] = readSingleItem(reader, at("reputationSamples", k));
     for (int d = 0; d < kHistoryDays; ++d) {
@@ -190,8 +217,8 @@ static void readStoreStatus(ItemReader& reader) {
         }
     }
     for (int n = 0; n < kSlotCount; ++n) {
-        game.slotOddsSetting[n] = readIntegerItem(reader, at("slotOddsSetting", n));
-        game.slotRomFlag[n] = readIntegerItem(reader, at("slotRomFlag", n));
+        game.slotOddsSetting[n] = readIntegerItem(reader, at("slotOddsSetting", n), 0, kOddsSettings - 1);
+        game.slotRomFlag[n] = readIntegerItem(reader, at("slotRomFlag", n), kNoRom, kKansaiRom);
         game.slotJackpotsToday[n] = readIntegerItem(reader, at("slotJackpotsToday", n));
         for (int d = 0; d < kHistoryDays; ++d) {
             game.slotDailyBallsOut[n][d] = readLongItem(reader, at("slotDailyBallsOut", n, d));
@@ -212,12 +239,12 @@ void readSpinsAfterJackpot(ItemReader& reader) {
 
 void readStoreSettings(ItemReader& reader) {
     game.nailLevel = readIntegerItem(reader, "nailLevel");
-    game.exchangeRate = readIntegerItem(reader, "exchangeRate");
-    game.showMachineStates = readIntegerItem(reader, "showMachineStates");
-    game.autoReportMode = readIntegerItem(reader, "autoReportMode");
-    game.playMode = readIntegerItem(reader, "playMode");
-    for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, at("openingMinutes", t));
-    for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t));
+    game.exchangeRate = readIntegerItem(reader, "exchangeRate", kExchangeRateMin, kExchangeRateMax);
+    game.showMachineStates = readIntegerItem(reader, "showMachineStates", 0, 1);
+    game.autoReportMode = readIntegerItem(reader, "autoReportMode", kNoAutoReport, kWeeklyAutoReport);
+    game.playMode = readIntegerItem(reader, "playMode", kManualPlay, kSemiAutomaticPlay);
+    for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, at("openingMinutes", t), 0, kDayMinutes);
+    for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t), 0, kDayMinutes);
 }
 
 void readHall(ItemReader& reader) {

@@ -301,3 +301,14 @@ TEST_F(BusinessDay, TimeCreditThatCannotBeSpentStopsAtTheTop) {
         for (int s = kSlotsPerIsland; s < kSlotCount; ++s) ASSERT_GE(game.slotTimeCredit[s], 0) << s;
     }
 }
+
+// A day that closes at the top of the clock's 16-bit range ends on its last
+// whole step; the clock never wraps back below the opening time.
+TEST_F(BusinessDay, ClosingAtTheTopOfTheClocksRangeEnds) {
+    game.openingMinutes.fill(32700);
+    game.closingMinutes.fill(32767);
+    runDayStart();
+    setDayKeyEvents(false);
+    runBusinessDay();
+    EXPECT_EQ(game.clockMinutes, 32760);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 #include "core/game_state.h"
 
@@ -106,4 +107,26 @@ TEST(Calendar, NewOpeningPeriodThenNormalRules) {
     EXPECT_EQ(game.day, 17);
     EXPECT_EQ(game.dayType, 3);
     EXPECT_EQ(game.newOpeningCounter, 3);
+}
+
+// The date advance counts its year in 32 bits: the last year that the
+// 16-bit field holds is reached and never wrapped; its last day is where
+// the calendar stops.
+TEST(Calendar, TheLastYearOfTheFieldIsReachedAndNeverWrapped) {
+    struct Case { int year, month, day, nextYear, nextMonth, nextDay; };
+    const Case cases[] = {
+        {9999, 12, 31, 10000, 1, 1},
+        {32766, 12, 31, 32767, 1, 1},
+        {32767, 12, 30, 32767, 12, 31},
+        {32767, 12, 31, 32767, 12, 31},
+    };
+    for (const Case& c : cases) {
+        setDate(c.year, c.month, c.day, 0);
+        advanceDate();
+        EXPECT_EQ(std::vector<int>({game.year, game.month, game.day}),
+                  std::vector<int>({c.nextYear, c.nextMonth, c.nextDay}))
+            << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_GE(game.weekday, 0);
+        EXPECT_LE(game.weekday, kSunday);
+    }
 }

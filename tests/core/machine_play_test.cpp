@@ -233,3 +233,31 @@ TEST(MachinePlay, TimeCreditSpentStopsAtTheBottomOfItsRange) {
     }
     forceDraws({});
 }
+
+// A model with odds 1/1 wins every spin and plays on after each jackpot: the
+// box and the balls paid out stop at the largest 32-bit count.
+TEST(MachinePlay, BallCountersOfAModelThatAlwaysWinsStopAtTheirLargestValue) {
+    struct Case {
+        int luckyPercent;   // 100: every jackpot keeps the balls in the box
+        int exchangeLimit;  // 100 with lucky 0: every jackpot pays them out
+    };
+    for (const Case c : {Case{100, 100}, Case{0, 100}}) {
+        SCOPED_TRACE(c.luckyPercent);
+        setUpMachine(1);
+        for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {1, 1, 1};
+        game.islandJackpotPayout[0] = 32767;
+        game.islandSpinsAfterJackpot[0] = 6000;  // 30000 balls played on
+        game.islandJackpotSeconds[0] = 0;
+        game.islandLuckyPercent[0] = static_cast<int16_t>(c.luckyPercent);
+        game.islandLuckyExchangeLimit[0] = static_cast<int16_t>(c.exchangeLimit);
+        seedRandom(5);
+        for (int step = 0; step < 3; ++step) {
+            game.slotOccupant[kSlot] = 1;
+            game.slotTimeCredit[kSlot] = 32767;
+            playSlot(kSlot);
+        }
+        const int32_t counter = c.luckyPercent == 100 ? game.slotBoxBalls[kSlot] : game.slotDailyBallsOut[kSlot][0];
+        EXPECT_EQ(counter, INT32_MAX);
+        EXPECT_GE(game.slotDailyBallsIn[kSlot][0], 0);
+    }
+}

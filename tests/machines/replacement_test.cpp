@@ -99,7 +99,12 @@ TEST_F(Replacement, PurchaseEquipsTheCursorIslandUnderTheTypedName) {
     EXPECT_EQ(browseIndex, 2);
 
     // The name and the feature go through the save file and back with the
-    // fields after them; the feature's comma is stored as "､".
+    // fields after them; the feature's comma is stored as "､". The store
+    // gets the date and the rate that a started store has.
+    game.year = 1995;
+    game.month = 4;
+    game.day = 10;
+    game.exchangeRate = 25;
     saveStore();
     const auto kept = game;
     resetGameState();

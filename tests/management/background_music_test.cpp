@@ -266,6 +266,7 @@ TEST_F(BackgroundMusic, SavedStoreFindsItsMusicAgain) {
     game.year = 1995;
     game.month = 4;
     game.day = 1;
+    game.exchangeRate = 25;
     writeHostFile(folder + "M.DAT", storeFileText());
     resetGameState();
     game.bgmPath = folder + "bgm/";

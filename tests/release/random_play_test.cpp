@@ -1,7 +1,8 @@
 // Random play: the real program, headless, typing long random key scripts
 // over every screen from a few starting points. A run fails on a crash, a
 // sanitizer report, a hang or an exit status other than 0 (ended by itself)
-// or 3 (script used up); status 1 only for a file the path settings pointed astray. The seeds are fixed, so a failure repeats; the
+// or 3 (script used up); status 1 only for a file the path settings pointed astray; and
+// every save a run leaves must load again. The seeds are fixed, so a failure repeats; the
 // failing script is kept in random-play-failures/ of the build folder.
 //
 // NEBO_RANDOM_PLAY_SCRIPTS (scripts per starting point, default 5) and
@@ -16,6 +17,9 @@
 
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
+#include "storage/item_writer.h"
+#include "ui/charset.h"
+#include "ui/program_end.h"
 
 namespace {
 
@@ -109,6 +113,29 @@ bool isStoreFileError(const std::string& err) {
     return false;
 }
 
+// The saves under dir (any .DAT file that begins with the guard line) that
+// the game's own loader refuses; checked counts the saves found.
+std::vector<std::string> savesThatDoNotLoad(const fs::path& dir, int& checked) {
+    std::vector<std::string> refused;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".DAT" && extension != ".dat") continue;
+        if (readAll(entry.path()).rfind(kGuardLine, 0) != 0) continue;
+        ++checked;
+        resetGameState();
+        resetScreen();
+        try {
+            loadStore(utf8ToSjis(entry.path().string()));
+        } catch (const ProgramEnd&) {
+            refused.push_back(entry.path().string());
+        }
+    }
+    resetGameState();
+    resetScreen();
+    return refused;
+}
+
 void PrintTo(const StartingPoint& start, std::ostream* out) { *out << start.name; }
 
 class RandomPlay : public testing::TestWithParam<StartingPoint> {};
@@ -129,7 +156,11 @@ TEST_P(RandomPlay, NoCrashHangOrUnexpectedEnd) {
         if (start.savedStore) writeSavedStore(folder.dir);
         RunEnd end = folder.run(keys, {"--seed=" + std::to_string(seed), "--days=" + std::to_string(days)});
 
-        const bool good = end.exited && !hasSanitizerReport(end.err) &&
+        int checked = 0;
+        const std::vector<std::string> refused = savesThatDoNotLoad(folder.dir, checked);
+        EXPECT_GE(checked, start.savedStore ? 1 : 0) << start.name << " seed " << seed;
+        for (const std::string& save : refused) ADD_FAILURE() << start.name << " seed " << seed << ": " << save << " does not load";
+        const bool good = end.exited && !hasSanitizerReport(end.err) && refused.empty() &&
                           (end.status == 0 || end.status == 3 || (end.status == 1 && isStoreFileError(end.err)));
         if (!good) {
             const fs::path kept = fs::path(NEBO_BINARY_DIR) / "random-play-failures";

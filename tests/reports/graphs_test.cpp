@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -246,3 +247,30 @@ TEST_F(Graphs, AKindChangeRedrawsTheWholePanel) {
 }
 
 }  // namespace
+
+// Damaged figures beyond any scale (a huge popularity or attendance, one
+// that is not a number) are drawn at the edges of the panel: the largest at
+// the top, the smallest at the bottom, one that is no number at zero.
+TEST_F(Graphs, HugeFiguresAreDrawnAtTheEdgesOfThePanel) {
+    struct Case {
+        const char* what;
+        float popularity, attendance;
+        int popularityY, attendanceY;
+    };
+    const float huge = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"huge popularity", huge, 0.0f, kY0 + 56, kY0 + 184},
+        {"huge attendance, popularity below zero", -huge, huge, kY0 + 184, kY0 + 56},
+        {"no number", std::numeric_limits<float>::quiet_NaN(), huge, kY0 + 184, kY0 + 56},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        labelDays({0});
+        game.reputationLevel[0] = 0.0f;
+        game.islandPopularity[kIsland][0] = c.popularity;
+        game.islandAttendance[kIsland][0] = c.attendance;
+        EXPECT_EQ(run(0, 0, {kKeyEsc}), 0) << c.what;
+        EXPECT_EQ(pixel(kX0 + 108, c.popularityY), 11) << c.what;
+        EXPECT_EQ(pixel(kX0 + 108, c.attendanceY), 15) << c.what;
+    }
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -313,3 +314,24 @@ TEST_F(DataFileTest, LoadingWindowAndTitlePalette) {
 }
 
 }  // namespace
+
+// A starting store whose closing time would wrap the day's clock is a
+// damaged data file, named with its line and field like any other.
+TEST_F(DataFileTest, StartingStoreBeyondTheBusinessDayIsDamaged) {
+    makeDataFile();
+    // The 14th item of the starting store: five settings, five opening times,
+    // then closingMinutes[0 ... 3].
+    size_t start = static_cast<size_t>(storeStart);
+    for (int k = 0; k < 13; ++k) start = text.find("\r\n", start) + 2;
+    const size_t end = text.find("\r\n", start);
+    const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(start), '\n'));
+    writeHostFile(host("NEBO31.INT"), text.substr(0, start) + " 32761 " + text.substr(end));
+    loadDataFile();
+    FatalEnd fatal = runToFatal([] { loadStartingStore(kRebuildScenario); });
+    EXPECT_TRUE(fatal.ended);
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_NE(fatal.message.find(sjisToUtf8("NEBO31.INT の " + std::to_string(line) +
+                                            " 行目: closingMinutes[3] の数値が範囲外です（32761）")),
+              std::string::npos)
+        << fatal.message;
+}

@@ -77,6 +77,36 @@ inline void fillSavedFields() {
 #define FILL(field) filler.fill(game.field);
     SAVED_FIELDS(FILL)
 #undef FILL
+    // The coded fields keep values of their own, brought into the ranges the
+    // game gives them (a save beyond them is a damaged one).
+    const auto fold = [](int16_t& v, int low, int high) {
+        const int span = high - low + 1;
+        v = static_cast<int16_t>(low + ((v - low) % span + span) % span);
+    };
+    fold(game.managerCharacter, 0, 3);
+    fold(game.holidayFlag, -1, 0);
+    fold(game.regularHoliday, 0, 4);
+    fold(game.locationType, 0, 2);
+    fold(game.scenario, 0, 2);
+    fold(game.crBoughtFlag, -1, 0);
+    fold(game.crIslandCount, -12, 12);
+    fold(game.backgroundColour, 0, 0xFFF);
+    fold(game.romOffer, 0, 2);
+    fold(game.clockMinutes, 0, 1450);
+    fold(game.year, 1995, 9999);
+    fold(game.month, 1, 12);
+    fold(game.day, 1, 28);
+    fold(game.weekday, 0, 6);
+    fold(game.dayType, 0, 5);
+    fold(game.newOpeningCounter, 0, 3);
+    for (int16_t& v : game.slotOddsSetting) fold(v, 0, 2);
+    for (int16_t& v : game.slotRomFlag) fold(v, 0, 2);
+    fold(game.exchangeRate, 20, 40);
+    fold(game.showMachineStates, 0, 1);
+    fold(game.autoReportMode, 0, 2);
+    fold(game.playMode, 0, 2);
+    for (int16_t& v : game.openingMinutes) fold(v, 0, 1440);
+    for (int16_t& v : game.closingMinutes) fold(v, 0, 1440);
     game.storeName = "大都会ホール";
     game.funds = 123456789.125;
     for (int i = 0; i < kIslandCount; ++i) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -365,3 +367,87 @@ TEST_F(StoreFileTest, HandWrittenCommaInATextSplitsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 1-based line of the first byte where two save texts differ.
+int firstDifferingLine(const std::string& a, const std::string& b) {
+    const size_t at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    return 1 + static_cast<int>(std::count(a.begin(), a.begin() + static_cast<long>(at), '\n'));
+}
+
+}  // namespace
+
+// A value beyond what the game gives its field is a damaged save: the
+// message names the file, the field's line and the field. The edges of
+// each range load.
+TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
+    struct Case {
+        const char* field;
+        void (*set)(int16_t value);
+        int16_t beyond;  // refused
+        int16_t edge;    // loaded
+    };
+    const Case cases[] = {
+        {"closingMinutes[4]", [](int16_t v) { game.closingMinutes[4] = v; }, 32761, 1440},
+        {"openingMinutes[0]", [](int16_t v) { game.openingMinutes[0] = v; }, 1450, 0},
+        {"clockMinutes", [](int16_t v) { game.clockMinutes = v; }, 32761, 1450},
+        {"clockMinutes", [](int16_t v) { game.clockMinutes = v; }, -10, 0},
+        {"year", [](int16_t v) { game.year = v; game.month = 12; game.day = 31; }, 32767, 9999},
+        {"year", [](int16_t v) { game.year = v; }, 1994, 1995},
+        {"month", [](int16_t v) { game.month = v; }, 13, 12},
+        {"day", [](int16_t v) { game.year = 1996; game.month = 2; game.day = v; }, 30, 29},
+        {"day", [](int16_t v) { game.year = 1995; game.month = 2; game.day = v; }, 29, 28},
+        {"weekday", [](int16_t v) { game.weekday = v; }, 7, 6},
+        {"dayType", [](int16_t v) { game.dayType = v; }, 6, kClosedDay},
+        {"newOpeningCounter", [](int16_t v) { game.newOpeningCounter = v; }, 4, 3},
+        {"slotOddsSetting[77]", [](int16_t v) { game.slotOddsSetting[77] = v; }, 3, 2},
+        {"slotOddsSetting[0]", [](int16_t v) { game.slotOddsSetting[0] = v; }, -1, 0},
+        {"slotRomFlag[5]", [](int16_t v) { game.slotRomFlag[5] = v; }, 3, kKansaiRom},
+        {"exchangeRate", [](int16_t v) { game.exchangeRate = v; }, 41, 40},
+        {"playMode", [](int16_t v) { game.playMode = v; }, 3, kSemiAutomaticPlay},
+        {"managerCharacter", [](int16_t v) { game.managerCharacter = v; }, 4, 3},
+        {"holidayFlag", [](int16_t v) { game.holidayFlag = v; }, 1, kFlagSet},
+        {"crIslandCount", [](int16_t v) { game.crIslandCount = v; }, -13, -12},
+        {"backgroundColour", [](int16_t v) { game.backgroundColour = v; }, 0x1000, 0xFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        fillStore();
+        c.set(c.edge);
+        const std::string good = storeFileText();
+        c.set(c.beyond);
+        const std::string bad = storeFileText();
+        writeHostFile(host("AB.DAT"), bad);
+        FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        const std::string expected = folder + "AB.DAT の " + std::to_string(firstDifferingLine(good, bad)) +
+                                     " 行目: " + c.field + " の数値が範囲外です（" + std::to_string(c.beyond) + "）";
+        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+
+        fillStore();
+        c.set(c.edge);
+        const std::string edge = storeFileText();
+        writeHostFile(host("AB.DAT"), edge);
+        resetGameState();
+        game.bgmPath = folder;
+        loadStore(folder + "AB.DAT");
+        EXPECT_TRUE(storeFileText() == edge);
+    }
+}
+
+// The saver's 16 digits of the largest double round above it; funds of the
+// largest double (either sign) still load back exactly.
+TEST_F(StoreFileTest, FundsOfTheLargestDoubleLoadBack) {
+    for (double funds : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::denorm_min()}) {
+        fillStore();
+        game.funds = funds;
+        ASSERT_TRUE(saveStore());
+        const std::string file = game.storeFileName;
+        resetGameState();
+        loadStore(file);
+        EXPECT_EQ(game.funds, funds);
+    }
+}

@@ -163,6 +163,7 @@ protected:
         game.year = 1995;
         game.month = 5;
         game.day = 1;
+        game.exchangeRate = 25;
         writeHostFile(folder + "save/" + fileName, storeFileText());
         game = *kept;
     }
