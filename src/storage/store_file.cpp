@@ -151,8 +151,8 @@ bool saveStore() {
 // cycle the manager, the regular holiday and the location through their
 // choices; the business format sets the rate and the times in 10-minute
 // steps within the day, and the clock is saved one step past the closing
-// time; the calendar starts in the first year and moves a day at a time, so
-// that a four-digit year is never left in play. The count of CR islands
+// time; the calendar starts in the first year and moves a day at a time up
+// to the last day its 16-bit year holds, where it stops. The count of CR islands
 // goes up by one for each island that becomes one and down for each that
 // stops being one, those of the starting hall included; the background is a
 // 12-bit palette code.
@@ -162,7 +162,7 @@ constexpr int16_t kLocationTypes = 3;
 constexpr int16_t kDayMinutes = 1440;
 constexpr int16_t kClockStep = 10;
 constexpr int16_t kFirstYear = 1995;
-constexpr int16_t kLastYear = 9999;
+constexpr int16_t kLastYear = INT16_MAX;
 constexpr int16_t kOddsSettings = 3;
 constexpr int16_t kExchangeRateMin = 20;
 constexpr int16_t kExchangeRateMax = 40;

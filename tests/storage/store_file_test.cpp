@@ -393,7 +393,7 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         {"openingMinutes[0]", [](int16_t v) { game.openingMinutes[0] = v; }, 1450, 0},
         {"clockMinutes", [](int16_t v) { game.clockMinutes = v; }, 32761, 1450},
         {"clockMinutes", [](int16_t v) { game.clockMinutes = v; }, -10, 0},
-        {"year", [](int16_t v) { game.year = v; game.month = 12; game.day = 31; }, 32767, 9999},
+        {"year", [](int16_t v) { game.year = v; game.month = 12; game.day = 31; }, 1994, 32767},
         {"year", [](int16_t v) { game.year = v; }, 1994, 1995},
         {"month", [](int16_t v) { game.month = v; }, 13, 12},
         {"day", [](int16_t v) { game.year = 1996; game.month = 2; game.day = v; }, 30, 29},
