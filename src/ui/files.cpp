@@ -305,7 +305,7 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
     file.writing = false;
     std::string host = hostPath(gamePath);
     static const char* const modes[] = {"rb", "wb", "ab", "r+b"};
-    std::FILE* handle = std::fopen(host.c_str(), modes[static_cast<int>(mode)]);
+    std::FILE* handle = openHostFile(host, modes[static_cast<int>(mode)]);
     if (!handle) {
         setFileError("ファイルを開けません", gamePath, errno);
         return false;

@@ -25,6 +25,9 @@ bool hostEntryInfo(const std::string& path, HostEntryInfo& info);
 // "." and "..".
 bool listHostFolder(const std::string& folder, std::vector<std::string>& names);
 
+// Opens a file as std::fopen does; a path given bytes in memory
+// (ui/host/memory_files.h) opens over those.
+std::FILE* openHostFile(const std::string& path, const char* mode);
 // Whether an open file is a folder.
 bool hostFileIsFolder(std::FILE* file);
 // The length of an open file, its buffered output written first; -1 (errno

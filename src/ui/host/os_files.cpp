@@ -72,6 +72,12 @@ bool hostFileIsFolder(std::FILE* file) {
 }
 
 long long hostFileLength(std::FILE* file) {
+    if (fileno(file) < 0) {  // a stream over memory
+        const long here = std::ftell(file);
+        if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+        const long end = std::ftell(file);
+        return std::fseek(file, here, SEEK_SET) == 0 ? end : -1;
+    }
     struct stat st;
     if (std::fflush(file) != 0 || fstat(fileno(file), &st) != 0) return -1;
     return static_cast<long long>(st.st_size);

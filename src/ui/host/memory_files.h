@@ -1,0 +1,15 @@
+// Files held in memory, for programs that feed the game's readers thousands
+// of inputs a second (the fuzz targets): a host path given bytes here opens
+// as a stream over a copy of its own instead of the file on disk, so reading it
+// costs no system call. Nothing in the game gives a path bytes, so the game
+// opens every file from disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// From now on the path opens over these bytes, for reading ("rb") or for an
+// update in place ("r+b": writes change the stream's copy, dropped when it closes);
+// any other mode opens the file on disk. The name must also resolve as a host
+// path, so a file of that name should exist on disk (its content is unused).
+void setMemoryFile(const std::string& path, std::string_view bytes);
