@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enterFuzzFolder();
     resetGameState();
     runSettings.dataFolder.clear();
-    writeFuzzFile("NEBO31.INT", data, size);
+    setFuzzFile("NEBO31.INT", data, size);
     runExpectingEnd([] {
         loadDataFile();
         loadStartingStore(1);

@@ -1,7 +1,8 @@
 // Shared by the fuzz targets: each process works in a private folder of its
-// own, made once and removed at exit, and writes every input there as a file
-// for the reader under test. The game's files are reached relative to the
-// current folder, so the targets work in it.
+// own, made once and removed at exit. The game's files are reached relative
+// to the current folder, so the targets work in it. An input reaches the
+// reader under test as a file held in memory (ui/host/memory_files.h): no
+// system call a read, so a target runs thousands of inputs a second.
 #pragma once
 
 #include <unistd.h>
@@ -10,9 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
+#include "ui/host/memory_files.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 
@@ -39,16 +43,24 @@ inline void enterFuzzFolder() {
     resetScreen();
 }
 
-inline void writeFuzzFile(const char* name, const uint8_t* data, size_t size) {
+inline void writeFuzzFile(const char* name, const std::string& text) {
     std::FILE* file = std::fopen(name, "wb");
-    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+    if (file == nullptr || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) {
         std::perror(name);
         std::abort();
     }
 }
 
-inline void writeFuzzFile(const char* name, const std::string& text) {
-    writeFuzzFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+// Makes the file of this host path read these bytes from memory. An empty
+// file of that name on disk (made at the first call) lets the name resolve.
+inline void setFuzzFile(const char* name, const uint8_t* data, size_t size) {
+    static std::set<std::string> onDisk;
+    if (onDisk.insert(name).second) writeFuzzFile(name, std::string());
+    setMemoryFile(name, std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+inline void setFuzzFile(const char* name, const std::string& text) {
+    setFuzzFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 // Runs a reader; the end of the program on bad input is the expected outcome.

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enterFuzzFolder();
     resetGameState();
     game.newMachineDataPath = "SHINDAI.DAT";
-    writeFuzzFile("SHINDAI.DAT", data, size);
+    setFuzzFile("SHINDAI.DAT", data, size);
     runExpectingEnd([] {
         buildModelIndex();
         ModelRecord record;

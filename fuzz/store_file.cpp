@@ -8,13 +8,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = [] {
         enterFuzzFolder();
         std::filesystem::create_directory("BGM");
-        writeFuzzFile("BGM/MARCH.MCS", std::string("MBT120O4L8CDEFGAB>C\r\nT150L16CCGGAAG8\r\n"));
+        setFuzzFile("BGM/MARCH.MCS", std::string("MBT120O4L8CDEFGAB>C\r\nT150L16CCGGAAG8\r\n"));
         return true;
     }();
     (void)ready;
     resetGameState();
     game.bgmPath = "BGM\\";
-    writeFuzzFile("STORE.DAT", data, size);
+    setFuzzFile("STORE.DAT", data, size);
     std::string storeName;
     if (readSaveFileName("STORE.DAT", storeName)) runExpectingEnd([] { loadStore("STORE.DAT"); });
     return 0;

@@ -333,7 +333,7 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
     static const char* const modes[] = {"rb", "wb", "ab", "r+b"};
     int error = 0;
     std::FILE* handle = mode == FileMode::Read ? openHostFileForReading(host, error)
-                                               : std::fopen(host.c_str(), modes[static_cast<int>(mode)]);
+                                               : openHostFile(host, modes[static_cast<int>(mode)]);
     if (!handle) {
         setFileError("ファイルを開けません", gamePath, mode == FileMode::Read ? error : errno);
         return false;

@@ -32,9 +32,13 @@ constexpr int hostStoreBeingSaved = -3;   // another game is saving the same fil
 
 // Opens an existing file for reading without ever blocking: only a regular
 // file or a folder opens (a FIFO, socket or device gives hostNotRegularFile).
+// A path given bytes in memory (ui/host/memory_files.h) opens over those.
 // Null with error set on failure.
 std::FILE* openHostFileForReading(const std::string& path, int& error);
 
+// Opens a file as std::fopen does; a path given bytes in memory
+// (ui/host/memory_files.h) opens over those.
+std::FILE* openHostFile(const std::string& path, const char* mode);
 // Whether an open file is a folder.
 bool hostFileIsFolder(std::FILE* file);
 // The length of an open file, its buffered output written first; -1 (errno

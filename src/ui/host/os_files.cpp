@@ -1,5 +1,6 @@
 // The game's files on POSIX.
 #include "ui/host/host_files.h"
+#include "ui/host/memory_files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -128,6 +129,7 @@ bool listHostFolder(const std::string& folder, std::vector<std::string>& names) 
 }
 
 std::FILE* openHostFileForReading(const std::string& path, int& error) {
+    if (std::FILE* memory = openMemoryFile(path, "rb")) return memory;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = errno == ENXIO ? hostNotRegularFile : errno;  // ENXIO: a socket, or a device without its unit
@@ -155,6 +157,12 @@ bool hostFileIsFolder(std::FILE* file) {
 }
 
 long long hostFileLength(std::FILE* file) {
+    if (fileno(file) < 0) {  // a stream over memory
+        const long here = std::ftell(file);
+        if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+        const long end = std::ftell(file);
+        return std::fseek(file, here, SEEK_SET) == 0 ? end : -1;
+    }
     struct stat st;
     if (std::fflush(file) != 0 || fstat(fileno(file), &st) != 0) return -1;
     return static_cast<long long>(st.st_size);
