@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "ui/charset.h"
 
@@ -71,24 +72,44 @@ bool blockSizeFits(int width, int height) {
     return width > 0 && height > 0 && width <= kScreenWidth && height <= kScreenHeight;
 }
 
-void drawBlock(int x, int y, int width, int height, const int16_t* data) {
-    const size_t planeBytes = static_cast<size_t>(width + 7) / 8;
-    for (int row = 0; row < height; ++row) {
-        int py = y + row;
-        if (py < 0 || py >= kScreenHeight) continue;
-        const size_t rowStart = static_cast<size_t>(row) * 4 * planeBytes;
-        for (int col = 0; col < width; ++col) {
-            int px = x + col;
-            if (px < 0 || px >= kScreenWidth) continue;
-            const size_t byteInPlane = static_cast<size_t>(col) / 8;
-            const int bit = 7 - col % 8;
-            uint8_t colour = 0;
-            for (int plane = 0; plane < 4; ++plane) {
-                uint8_t b = blockByte(data, rowStart + plane * planeBytes + byteInPlane);
-                colour |= static_cast<uint8_t>(((b >> bit) & 1) << plane);
-            }
-            screen.pages[screen.drawPage][py][px] = colour;
+// For each byte of a plane, its eight pixels (leftmost first in memory) with
+// the byte's bits as 0 or 1: OR-ing the four planes' entries, plane k shifted
+// by k, gives eight palette indices at once.
+struct PlaneSpread {
+    uint64_t pixels[256];
+    PlaneSpread() {
+        for (int b = 0; b < 256; ++b) {
+            uint8_t bytes[8];
+            for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>((b >> (7 - i)) & 1);
+            std::memcpy(&pixels[b], bytes, 8);
         }
+    }
+};
+const PlaneSpread kPlaneSpread;
+
+void drawBlock(int x, int y, int width, int height, const int16_t* data) {
+    const int planeBytes = (width + 7) / 8;
+    // The columns of the block that land on the page, and the bytes of a
+    // plane that hold them.
+    const int firstCol = std::max(0, -x), endCol = std::min(width, kScreenWidth - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(height, kScreenHeight - y);
+    if (firstCol >= endCol || firstRow >= endRow) {
+        changed();
+        return;
+    }
+    const int firstByte = firstCol / 8, endByte = (endCol + 7) / 8;
+    uint8_t decoded[(kScreenWidth + 7) / 8 * 8];
+    for (int row = firstRow; row < endRow; ++row) {
+        const size_t rowStart = static_cast<size_t>(row) * 4 * static_cast<size_t>(planeBytes);
+        for (int k = firstByte; k < endByte; ++k) {
+            uint64_t eight = 0;
+            for (int plane = 0; plane < 4; ++plane)
+                eight |= kPlaneSpread.pixels[blockByte(data, rowStart + static_cast<size_t>(plane * planeBytes + k))]
+                         << plane;
+            std::memcpy(&decoded[(k - firstByte) * 8], &eight, 8);
+        }
+        std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol], &decoded[firstCol - firstByte * 8],
+                    static_cast<size_t>(endCol - firstCol));
     }
     changed();
 }
