@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kStepMinutes = 10;
 constexpr int kStepSeconds = 600;
 constexpr int kMaxArrivals = 15;
 
@@ -37,8 +36,6 @@ int16_t floorTo16(float x) {
     if (f <= -32768.0f) return -32768;
     return static_cast<int16_t>(f);
 }
-
-int16_t saturate16(int value) { return static_cast<int16_t>(value > 32767 ? 32767 : value < -32768 ? -32768 : value); }
 
 void computeArrivalRanges() {
     const float r = reputationAverage();

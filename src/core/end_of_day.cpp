@@ -10,7 +10,7 @@
 
 void runEndOfDay() {
     setDayKeyEvents(false);
-    game.clockMinutes = static_cast<int16_t>(game.clockMinutes + 10);
+    game.clockMinutes = static_cast<int16_t>(game.clockMinutes + kStepMinutes);
     closeDailyAccounts();
     appendCsvLine();
     if (reportDueToday()) diagnosisReport(kWriteReport);

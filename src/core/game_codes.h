@@ -48,3 +48,18 @@ constexpr int16_t kWithBox = 4;
 
 // holidayFlag and crBoughtFlag: 0 or -1.
 constexpr int16_t kFlagSet = -1;
+
+// The choices of the new-store dialogs: locationType, regularHoliday
+// (a weekday, Monday ... Friday) and managerCharacter count from 0.
+constexpr int16_t kLocationTypes = 3;
+constexpr int16_t kRegularHolidays = 5;
+constexpr int16_t kManagerCharacters = 4;
+
+// exchangeRate, in tenths of a yen per ball.
+constexpr int16_t kExchangeRateMin = 20;
+constexpr int16_t kExchangeRateMax = 40;
+
+// Times of day in minutes since midnight; a business day moves its clock
+// on in steps of kStepMinutes.
+constexpr int16_t kDayMinutes = 1440;
+constexpr int16_t kStepMinutes = 10;

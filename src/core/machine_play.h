@@ -18,14 +18,16 @@ inline float dayRnd() {
     return rnd();
 }
 
+// The value held within the 16-bit range.
+inline int16_t saturate16(int value) {
+    return static_cast<int16_t>(value > 32767 ? 32767 : value < -32768 ? -32768 : value);
+}
+
 // A time credit moved on by seconds (the step's gain, a spin's or a
 // jackpot's cost), held within the 16-bit range of slotTimeCredit: a
 // customer whose steps cannot spend their time stays at the top instead of
 // wrapping round to a large negative credit, and so does a cost at the bottom.
-inline int16_t movedTimeCredit(int credit, int seconds) {
-    const int moved = credit + seconds;
-    return static_cast<int16_t>(moved > 32767 ? 32767 : moved < -32768 ? -32768 : moved);
-}
+inline int16_t movedTimeCredit(int credit, int seconds) { return saturate16(credit + seconds); }
 
 // Plays slot s for one step (the caller has decided that its customer plays).
 void playSlot(int s);

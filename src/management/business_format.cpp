@@ -18,9 +18,6 @@ constexpr int kLabelColumn = 27;
 constexpr int kValueColumn = 40;
 constexpr int kClosingColumn = 49;
 constexpr int kRowCount = 6;
-constexpr int kRateMin = 20;
-constexpr int kRateMax = 40;
-constexpr int kDayMinutes = 1440;
 constexpr int kMinuteStep = 10;
 constexpr int kNormalColour = 0;
 constexpr int kEditColour = 4;
@@ -59,9 +56,9 @@ void editRate() {
         showRate(kEditColour);
         const KeyCode key = waitKey();
         if (key == kKeyDown) {
-            game.exchangeRate = static_cast<int16_t>(game.exchangeRate > kRateMin ? game.exchangeRate - 1 : kRateMax);
+            game.exchangeRate = static_cast<int16_t>(game.exchangeRate > kExchangeRateMin ? game.exchangeRate - 1 : kExchangeRateMax);
         } else if (key == kKeyUp) {
-            game.exchangeRate = static_cast<int16_t>(game.exchangeRate < kRateMax ? game.exchangeRate + 1 : kRateMin);
+            game.exchangeRate = static_cast<int16_t>(game.exchangeRate < kExchangeRateMax ? game.exchangeRate + 1 : kExchangeRateMin);
         } else if (key == kKeyReturn || key == kKeyEsc || key == kKeyTab) {
             break;
         }

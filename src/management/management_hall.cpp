@@ -17,7 +17,6 @@
 
 namespace {
 
-
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
 void printSpinTargets() {

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "setup/continue_store.h"
+#include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/charset.h"
@@ -54,7 +55,7 @@ bool chooseLocation() {
             game.storeName = defaultStoreName[game.locationType];
             return true;
         }
-        game.locationType = cycle(game.locationType, key, 3);
+        game.locationType = cycle(game.locationType, key, kLocationTypes);
     }
 }
 
@@ -64,11 +65,7 @@ constexpr char kFullWidthBlank[] = "　";
 
 // The text without half-width and full-width blanks at either end.
 std::string withoutBlanksAround(std::string text) {
-    for (;;) {
-        if (text.starts_with(' ')) text.erase(0, 1);
-        else if (text.starts_with(kFullWidthBlank)) text.erase(0, 2);
-        else break;
-    }
+    text = stripLeadingBlanks(text);
     // A trailing 0x81 0x40 is a full-width blank only where a character starts.
     for (;;) {
         size_t last = 0;
@@ -200,7 +197,7 @@ bool chooseRegularHoliday() {
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);
         if (key == kKeyEsc) return false;
         if (key == kKeyReturn) return true;
-        game.regularHoliday = cycle(game.regularHoliday, key, 5);
+        game.regularHoliday = cycle(game.regularHoliday, key, kRegularHolidays);
     }
 }
 
@@ -226,7 +223,7 @@ bool chooseManagerCharacter() {
         const KeyCode key = waitKey();
         if (key == kKeyReturn) return true;
         if (key == kKeyEsc) return false;
-        if (key == kKeyUp || key == kKeyDown) game.managerCharacter = cycle(game.managerCharacter, key, 4);
+        if (key == kKeyUp || key == kKeyDown) game.managerCharacter = cycle(game.managerCharacter, key, kManagerCharacters);
     }
 }
 

@@ -156,16 +156,9 @@ bool saveStore() {
 // goes up by one for each island that becomes one and down for each that
 // stops being one, those of the starting hall included; the background is a
 // 12-bit palette code.
-constexpr int16_t kManagerCharacters = 4;
-constexpr int16_t kRegularHolidays = 5;
-constexpr int16_t kLocationTypes = 3;
-constexpr int16_t kDayMinutes = 1440;
-constexpr int16_t kClockStep = 10;
 constexpr int16_t kFirstYear = 1995;
 constexpr int16_t kLastYear = INT16_MAX;
 constexpr int16_t kOddsSettings = 3;
-constexpr int16_t kExchangeRateMin = 20;
-constexpr int16_t kExchangeRateMax = 40;
 constexpr int16_t kLargestColourCode = 0xFFF;
 
 static int16_t daysInMonth(int year, int month) {
@@ -188,7 +181,7 @@ static void readStoreStatus(ItemReader& reader) {
     game.crIslandCount = readIntegerItem(reader, "crIslandCount", -kIslandCount, kIslandCount);
     game.crBoughtFlag = readIntegerItem(reader, "crBoughtFlag", kFlagSet, 0);
     game.romOffer = readIntegerItem(reader, "romOffer", kNoRom, kKansaiRom);
-    game.clockMinutes = readIntegerItem(reader, "clockMinutes", 0, kDayMinutes + kClockStep);
+    game.clockMinutes = readIntegerItem(reader, "clockMinutes", 0, kDayMinutes + kStepMinutes);
     game.nailExperience = readSingleItem(reader, "nailExperience");
     game.backgroundColour = readIntegerItem(reader, "backgroundColour", 0, kLargestColourCode);
     game.year = readIntegerItem(reader, "year", kFirstYear, kLastYear);
