@@ -24,12 +24,8 @@
 
 namespace day_screen_test {
 
-using test_support::bytesAt;
-using test_support::cellColour;
-using test_support::readHostFile;
-using test_support::runKeys;
-using test_support::textAt;
-using test_support::utf8;
+// The shared test helpers, by their plain names.
+using namespace test_support;
 
 // Picture colours: machine k is filled with kMachineColour + k.
 constexpr int kMachineColour = 1;

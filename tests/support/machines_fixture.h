@@ -20,18 +20,8 @@
 
 namespace machines_test {
 
-using test_support::cellColour;
-using test_support::MenuEntry;
-using test_support::menuKeys;
-using test_support::menuKeysFrom;
-using test_support::moveKeys;
-using test_support::Press;
-using test_support::TitleEntry;
-using test_support::titleKeys;
-using test_support::titleKeysFrom;
-using test_support::runKeys;
-using test_support::textAt;
-using test_support::utf8;
+// The shared test helpers, by their plain names.
+using namespace test_support;
 
 // Colours of the machine pictures in the hall: the empty machine and the
 // manager characters (character c is machineImage c + 1).

@@ -30,21 +30,8 @@
 
 namespace setup_test {
 
-using test_support::bytesAt;
-using test_support::cellColour;
-using test_support::MenuEntry;
-using test_support::menuKeys;
-using test_support::menuKeysFrom;
-using test_support::moveKeys;
-using test_support::Press;
-using test_support::TitleEntry;
-using test_support::titleKeys;
-using test_support::titleKeysFrom;
-using test_support::readHostFile;
-using test_support::runKeys;
-using test_support::textAt;
-using test_support::utf8;
-using test_support::writeHostFile;
+// The shared test helpers, by their plain names.
+using namespace test_support;
 
 // Checks a frame drawn with its top-left corner at (top, left), width columns
 // wide: corners and sides where a frame of that width puts them, so that a

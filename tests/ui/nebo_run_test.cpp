@@ -17,14 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_support::MenuEntry;
-using test_support::menuKeys;
-using test_support::menuKeysFrom;
-using test_support::Press;
-using test_support::TitleEntry;
-using test_support::titleKeys;
-using test_support::titleKeysFrom;
-using test_support::utf8;
+// The shared test helpers, by their plain names.
+using namespace test_support;
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
