@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "ui/clock.h"
+#include "ui/guide.h"
 #include "ui/key_script.h"
 #include "ui/keyboard.h"
 #include "ui/run_limits.h"
@@ -26,4 +27,5 @@ void resetProgram() {
     resetScreen();
     resetKeyboard();
     resetSound();
+    resetGuide();
 }

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/guide.h"
+
+namespace {
+
+TEST(GuideBar, LinesAreCutBetweenWholeCharactersAndCountChanges) {
+    resetGuide();
+    const std::string wide(78, 'a');
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Esc メニュー", "Esc メニュー"},
+        {wide + "全て", wide + "全"},       // a double-byte character never split
+        {wide + "ab" + "c", wide + "ab"},  // 80 single-byte columns at most
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        setGuideLine(1, c.text);
+        EXPECT_EQ(guideLine(1), c.shown) << c.text;
+    }
+
+    const unsigned before = guideGeneration();
+    setGuideLine(0, "x");
+    setGuideLine(0, "x");  // the same text is no change
+    EXPECT_EQ(guideGeneration(), before + 1);
+    EXPECT_EQ(guideLine(2), "");  // outside the bar: nothing
+    setGuideBarShown(false);
+    EXPECT_FALSE(guideBarShown());
+    resetGuide();
+    EXPECT_TRUE(guideBarShown());
+    EXPECT_EQ(guideLine(0), "");
+}
+
+}  // namespace
