@@ -141,7 +141,7 @@ void editSymbols(Working& w) {
             if (fits) return;
         }
         if ((key == kKeyEsc || key == kKeyReturn) && fits) return;
-        if (!fits && (key == kKeyEsc || key == kKeyReturn || key == kKeyTab)) showGuideMessage(guideHint(kGuideSymbols));
+        if (!fits && (key == kKeyEsc || key == kKeyReturn || key == kKeyTab)) explainRefusal(kRefuseSymbolsOver);
     }
 }
 

@@ -89,7 +89,7 @@ bool editModelName(std::string& name) {
 void replaceMachines(int& browseIndex) {
     int attribute = 0, counter = 0;
     if (findFile(game.newMachineDataPath, attribute, game.searchBuffer.data(), counter).empty()) {
-        showGuideMessage("新台データのファイルがありません " + game.newMachineDataPath);
+        showGuideNotice(kNoticeNoModelFile, game.newMachineDataPath);
         return;
     }
     if (game.modelCount < 1) return;

@@ -121,7 +121,7 @@ bool runManagementMenu(ManagementView& view) {
         case 3:
             // The highlight goes while the file is written.
             printEntry(3, 0);
-            if (saveStore()) showGuideMessage("保存しました " + game.storeFileName);
+            if (saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
             break;
         case 4:
             if (game.romOffer == kNoRom && game.modelCount > 0) {

@@ -87,8 +87,10 @@ void guideKeyTaken() {
     setGuideLine(1, screenHint);
 }
 
+void showGuideNotice(int notice, const std::string& sjis) { showGuideMessage(noticeText(notice) + sjis); }
+
 void showScreenshotSaved(const std::string& utf8Path) {
-    static const std::string head = "画面を保存しました ";
+    const std::string head = noticeText(kNoticeScreenshot);
     std::string path = utf8ToSjis(utf8Path);
     // A long path keeps its end, where the file's own name is.
     const int room = kGuideColumns - static_cast<int>(head.size());
@@ -98,7 +100,7 @@ void showScreenshotSaved(const std::string& utf8Path) {
         while (at < start) at += isLeadByte(static_cast<uint8_t>(path[at])) ? 2 : 1;
         path = ".." + path.substr(at);
     }
-    showGuideMessage(head + path);
+    showGuideNotice(kNoticeScreenshot, path);
 }
 
 GuideState guideState() { return {screenShown, screenHint, {lines[0], lines[1]}, messageUp}; }

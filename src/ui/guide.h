@@ -76,13 +76,23 @@ enum GuideRefusal {
     kRefusePathCharacter,  // a comma or control character in a path setting
     kRefuseFixedItem,      // TAB on a machine item its type does not let change
     kRefuseHoursOrder,     // leaving the hours with opening not before closing
+    kRefuseSymbolsOver,    // leaving the symbols with more than 100 % together
     kRefusalCount
+};
+
+// Messages that tell what was done, each followed by what it concerns.
+enum GuideNotice {
+    kNoticeSaved,        // the store's save file written: its name
+    kNoticeScreenshot,   // a screenshot written: where
+    kNoticeNoModelFile,  // the new-machine data file not found: its name
+    kNoticeCount
 };
 
 // The texts (Shift-JIS) of the table.
 const char* guideKeys(int guideScreen);
 const char* guideHint(int guideScreen);
 const char* refusalText(int refusal);
+const char* noticeText(int notice);
 
 // Line 1 of the hall: the page on screen and, during a business day, what
 // the lamps mean, or between days the islands still without machines; with
@@ -101,6 +111,8 @@ void showGuideMessage(const std::string& sjis);
 void refuse(int refusal);
 // The reason alone, for a key that is ignored without a sound.
 void explainRefusal(int refusal);
+// The notice with what it concerns (Shift-JIS) on line 1, until the next key.
+void showGuideNotice(int notice, const std::string& sjis);
 // Every key handed to a screen: a message goes, line 1 shows the default.
 void guideKeyTaken();
 

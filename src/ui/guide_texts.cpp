@@ -42,7 +42,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideMachine, "↑↓ 項目  TAB 変更  Space グラフ  Return 決定  Esc 取り消し",
      "赤い項目を TAB で変更します（台の種類で変えられない項目もあります）"},
     {kGuideMachineValue, "↑↓ 値を変える  TAB・Return・Esc 決定", ""},
-    {kGuideSymbols, "↑↓ 値を変える  TAB ラッキー／交換  Return・Esc 決定", "ラッキーと交換の合計は１００％までです"},
+    {kGuideSymbols, "↑↓ 値を変える  TAB ラッキー／交換  Return・Esc 決定", "大当りのうちラッキー絵柄と交換絵柄の割合です"},
     {kGuidePlaySettings, "↑↓ 項目  TAB・Return 切り替え  Esc 戻る", ""},
     {kGuideDayResult, "Y 経営診断書を作る  N 作らない", ""},
     {kGuideDayResultAuto, "Y・N 閉じる", "経営診断書は自動で作られます"},
@@ -65,6 +65,7 @@ const char* const kRefusals[kRefusalCount] = {
     "コンマと制御文字は使えません",
     "この台の種類では変えられません",
     "開店時刻を閉店時刻より前にして下さい",
+    "ラッキー絵柄と交換絵柄の合計は１００％までです",
 };
 
 constexpr bool inOrder() {
@@ -74,6 +75,12 @@ constexpr bool inOrder() {
 }
 static_assert(inOrder(), "one guide text per screen, in the order of GuideScreen");
 
+const char* const kNotices[kNoticeCount] = {
+    "保存しました：",
+    "画面を保存しました：",
+    "新台データのファイルがありません：",
+};
+
 bool inTable(int index, int count) { return index >= 0 && index < count; }
 
 }  // namespace
@@ -81,6 +88,7 @@ bool inTable(int index, int count) { return index >= 0 && index < count; }
 const char* guideKeys(int guideScreen) { return inTable(guideScreen, kGuideScreenCount) ? kTexts[guideScreen].keys : ""; }
 const char* guideHint(int guideScreen) { return inTable(guideScreen, kGuideScreenCount) ? kTexts[guideScreen].hint : ""; }
 const char* refusalText(int refusal) { return inTable(refusal, kRefusalCount) ? kRefusals[refusal] : ""; }
+const char* noticeText(int notice) { return inTable(notice, kNoticeCount) ? kNotices[notice] : ""; }
 
 std::string bankruptHint() { return "資金がマイナスです：営業は続けられません（設定・保存・営業終了はできます）"; }
 

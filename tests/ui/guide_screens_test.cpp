@@ -49,6 +49,15 @@ protected:
         game.playMode = kManualPlay;
     }
 
+    // No save or report left: the next story starts under the default name
+    // without the question.
+    void forgetStores() {
+        for (const char* sub : {"save", "report"}) {
+            std::filesystem::remove_all(folder + sub);
+            std::filesystem::create_directory(folder + sub);
+        }
+    }
+
     // The opening runs on the keys, a store's management phase on them.
     int play(int scenario, const std::string& keys) {
         return runKeys(keys, scenario == kOpening ? std::function<void()>(runOpening) : runManagement);
@@ -126,11 +135,7 @@ TEST_F(GuideScreens, EveryScreenShowsItsKeys) {
         EXPECT_EQ(play(c.scenario, c.keys), 3);
         EXPECT_EQ(shownGuide(), c.screen);
         EXPECT_EQ(line(0), utf8(guideKeys(c.screen)));
-        // The next case's story starts under the default name afresh.
-        for (const char* sub : {"save", "report"}) {
-            std::filesystem::remove_all(folder + sub);
-            std::filesystem::create_directory(folder + sub);
-        }
+        forgetStores();
     }
 }
 
@@ -196,6 +201,8 @@ TEST_F(GuideScreens, EveryRefusalSaysWhy) {
         game.funds = 50000;  // the ROM costs 100,000
     };
     const auto hoursReversed = [] { game.openingMinutes[0] = game.closingMinutes[0]; };
+    std::string lucky90;  // the fixture's lucky symbols from 10 % down round to 90 %
+    for (int k = 0; k < 11; ++k) lucky90 += "<Down>";
     const std::string cheapModel = menuKeys(MenuEntry::replacement) + "<Return>";
     const std::string dearModel = menuKeys(MenuEntry::replacement) + "<Down><Return>";
     const int rebuild = kRebuildScenario, cr = kCrScenario, newStore = kNewStoreScenario;
@@ -210,6 +217,7 @@ TEST_F(GuideScreens, EveryRefusalSaysWhy) {
         {"the machine window of an empty island", newStore, true, none, "<Return>", kRefuseEmptyIsland},
         {"no report to view", rebuild, true, none, menuKeys(MenuEntry::diagnosis), kRefuseNoReports},
         {"an item the machine type fixes", rebuild, true, none, "<Return><Tab>", kRefuseFixedItem},
+        {"symbols over 100 % together", rebuild, true, none, "<Return><Down><Tab>" + lucky90 + "<Return>", kRefuseSymbolsOver},
         {"hours with opening not before closing", rebuild, true, hoursReversed,
          menuKeys(MenuEntry::businessFormat) + "<Down><Tab><Return>", kRefuseHoursOrder},
         {"no store to continue", kOpening, true, none, titleKeys(TitleEntry::continueStore), kRefuseNoSaves},
@@ -240,12 +248,25 @@ TEST_F(GuideScreens, AMessageLastsUntilTheNextKey) {
     EXPECT_EQ(line(0), utf8(guideKeys(kGuideMenu)));
     EXPECT_EQ(line(1), utf8(scenarioAim(kNewStoreScenario)));
 
-    // Saving names the file it wrote, until the next key.
+}
+
+// Saving names the file it wrote; a new-machine file gone since the start
+// names the file looked for.
+TEST_F(GuideScreens, NoticesNameTheirFile) {
     start(kRebuildScenario);
     EXPECT_EQ(play(kRebuildScenario, menuKeys(MenuEntry::save)), 3);
     EXPECT_FALSE(game.storeUnsaved);
-    EXPECT_NE(guideLine(1).find(game.storeFileName), std::string::npos) << line(1);
+    EXPECT_EQ(line(1), utf8(noticeText(kNoticeSaved) + game.storeFileName));
     EXPECT_TRUE(std::filesystem::exists(hostPath(game.storeFileName)));
+
+    writeModels();
+    forgetStores();
+    start(kRebuildScenario);
+    ASSERT_GT(game.modelCount, 0);
+    std::filesystem::remove(folder + "new.dat");
+    EXPECT_EQ(play(kRebuildScenario, menuKeys(MenuEntry::replacement)), 3);
+    EXPECT_EQ(line(0), utf8(guideKeys(kGuideMenu)));
+    EXPECT_EQ(line(1), utf8(noticeText(kNoticeNoModelFile) + game.newMachineDataPath));
 }
 
 // The story's aim on line 1 as the story starts, one for each story.
@@ -334,6 +355,7 @@ TEST(GuideTexts, FitTheBarAndNameKeys) {
         EXPECT_LE(columns(refusalText(refusal)), kGuideColumns);
     }
     EXPECT_LE(columns(bankruptHint()), kGuideColumns);
+    for (int notice = 0; notice < kNoticeCount; ++notice) EXPECT_NE(std::string(noticeText(notice)), "");
     for (int scenario = 0; scenario < kScenarioCount; ++scenario) EXPECT_LE(columns(scenarioAim(scenario)), kGuideColumns);
 }
 
