@@ -98,7 +98,7 @@ void runManagement() {
                 view.overlayState = 2;
                 printSpinTargets();
             }
-            showGuide(view.islandMode == 0 ? kGuideHall : kGuideHallIslands, hallHint(false));
+            showGuide(view.islandMode == 0 ? kGuideHall : kGuideHallIslands, hallHint(false, view.overlayState != 0));
             const KeyCode key = waitKey();
             if (key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight) {
                 moveCursor(key, view);

@@ -95,9 +95,10 @@ const char* refusalText(int refusal);
 const char* noticeText(int notice);
 
 // Line 1 of the hall: the page on screen and, during a business day, what
-// the lamps mean, or between days the islands still without machines; with
-// funds below zero between days, what that means.
-std::string hallHint(bool businessDay);
+// the lamps mean, or between days the islands still without machines and,
+// with the spin targets over the hall, what their colours mean; with funds
+// below zero between days, what that means.
+std::string hallHint(bool businessDay, bool spinTargets = false);
 std::string bankruptHint();
 
 // Line 0 gets the screen's keys, line 1 its default (hint when given, else

@@ -92,7 +92,7 @@ const char* noticeText(int notice) { return inTable(notice, kNoticeCount) ? kNot
 
 std::string bankruptHint() { return "資金がマイナスです：営業は続けられません（設定・保存・営業終了はできます）"; }
 
-std::string hallHint(bool businessDay) {
+std::string hallHint(bool businessDay, bool spinTargets) {
     if (!businessDay && game.funds < 0) return bankruptHint();
     const int page = game.hallPage >= 0 && game.hallPage < 3 ? game.hallPage : 0;
     std::string hint = std::to_string(page + 1) + "/3ページ（" + game.slotLabel[page * 60] + "～" + game.slotLabel[page * 60 + 59] +
@@ -102,5 +102,6 @@ std::string hallHint(bool businessDay) {
     for (int i = 0; i < kIslandCount; ++i)
         if (game.islandMachineType[i] == 0) ++empty;
     if (empty > 0) hint += "  台のないシマ " + std::to_string(empty) + "（絵は空き台です）";
+    else if (spinTargets) hint += "  回転数の目標 赤:ふつうの台 青:裏ロム付き";
     return hint;
 }

@@ -309,7 +309,7 @@ TEST_F(GuideScreens, FundsBelowZeroAreExplained) {
 }
 
 // Line 1 of the hall names the page on screen, and between days the islands
-// still without machines.
+// still without machines or what the spin targets' colours mean.
 TEST_F(GuideScreens, HallLineFollowsThePageAndTheEmptyIslands) {
     writeModels();
     struct Case {
@@ -323,6 +323,8 @@ TEST_F(GuideScreens, HallLineFollowsThePageAndTheEmptyIslands) {
         {kRebuildScenario, "<Down>", "1/3ページ（1～60番台）", "台のないシマ"},
         {kRebuildScenario, "<Down>" + downPage, "2/3ページ（61～120番台）", "台のないシマ"},
         {kRebuildScenario, "<Down>" + downPage + downPage, "3/3ページ（121～180番台）", "台のないシマ"},
+        {kRebuildScenario, "<End>", "回転数の目標", "台のないシマ"},
+        {kRebuildScenario, "<End><End>", "1/3ページ", "回転数の目標"},
         {kNewStoreScenario, "<Down>", "台のないシマ 12", ""},
         {kNewStoreScenario, menuKeys(MenuEntry::replacement) + "<Return><Return><Esc>", "台のないシマ 11", ""},
     };
