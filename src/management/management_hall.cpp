@@ -125,6 +125,8 @@ void runManagement() {
             } else if (key == kKeyEsc && view.islandMode == 0) {
                 if (runManagementMenu(view)) return;
                 showAgain = true;
+            } else if (key == kKeyEsc) {
+                explainRefusal(kRefuseMenuInIslands);
             }
         }
     }

@@ -77,6 +77,7 @@ enum GuideRefusal {
     kRefuseFixedItem,      // TAB on a machine item its type does not let change
     kRefuseHoursOrder,     // leaving the hours with opening not before closing
     kRefuseSymbolsOver,    // leaving the symbols with more than 100 % together
+    kRefuseMenuInIslands,  // Esc for the menu while the hall goes by islands
     kRefusalCount
 };
 

@@ -66,6 +66,7 @@ const char* const kRefusals[kRefusalCount] = {
     "この台の種類では変えられません",
     "開店時刻を閉店時刻より前にして下さい",
     "ラッキー絵柄と交換絵柄の合計は１００％までです",
+    "シマ単位の間はメニューを開けません（Home で台単位に戻ります）",
 };
 
 constexpr bool inOrder() {

@@ -217,6 +217,7 @@ TEST_F(GuideScreens, EveryRefusalSaysWhy) {
         {"the machine window of an empty island", newStore, true, none, "<Return>", kRefuseEmptyIsland},
         {"no report to view", rebuild, true, none, menuKeys(MenuEntry::diagnosis), kRefuseNoReports},
         {"an item the machine type fixes", rebuild, true, none, "<Return><Tab>", kRefuseFixedItem},
+        {"the menu while the hall goes by islands", rebuild, true, none, "<Home><Esc>", kRefuseMenuInIslands},
         {"symbols over 100 % together", rebuild, true, none, "<Return><Down><Tab>" + lucky90 + "<Return>", kRefuseSymbolsOver},
         {"hours with opening not before closing", rebuild, true, hoursReversed,
          menuKeys(MenuEntry::businessFormat) + "<Down><Tab><Return>", kRefuseHoursOrder},
