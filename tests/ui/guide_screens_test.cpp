@@ -200,6 +200,7 @@ TEST_F(GuideScreens, EveryRefusalSaysWhy) {
         game.romOffer = kKantoRom;
         game.funds = 50000;  // the ROM costs 100,000
     };
+    const auto foreignSave = [&] { writeHostFile(folder + "save/NOTE.DAT", "not a store\r\n"); };
     const auto hoursReversed = [] { game.openingMinutes[0] = game.closingMinutes[0]; };
     std::string lucky90;  // the fixture's lucky symbols from 10 % down round to 90 %
     for (int k = 0; k < 11; ++k) lucky90 += "<Down>";
@@ -222,12 +223,14 @@ TEST_F(GuideScreens, EveryRefusalSaysWhy) {
         {"hours with opening not before closing", rebuild, true, hoursReversed,
          menuKeys(MenuEntry::businessFormat) + "<Down><Tab><Return>", kRefuseHoursOrder},
         {"no store to continue", kOpening, true, none, titleKeys(TitleEntry::continueStore), kRefuseNoSaves},
+        {"no save file that is one", kOpening, true, foreignSave, titleKeys(TitleEntry::continueStore), kRefuseNoSaves},
         {"a comma in a path", kOpening, true, none, titleKeys(TitleEntry::pathSettings) + ",", kRefusePathCharacter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder + "new.dat");
         if (c.models) writeModels();
+        forgetStores();
         start(c.scenario);
         c.prepare();
         EXPECT_EQ(play(c.scenario, c.keys), 3);
