@@ -11,6 +11,7 @@
 #include "management/background_music.h"
 #include "core/machine_play.h"
 #include "ui/clock.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/platform.h"
@@ -207,6 +208,7 @@ void runDayStart() {
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
     showStatus(0, 2, 0, 0);
+    showGuide(kGuideDay, hallHint(true));
     setDayKeyEvents(true);
     startMusic();
 }

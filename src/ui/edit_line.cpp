@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/charset.h"
+#include "ui/guide.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -129,7 +130,7 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
             size_t end = buffer.find_last_not_of(' ');
             pos = end == std::string::npos ? 0 : static_cast<int>(end) + 1;
         } else if (widthMode == kPathCharacters && (isControlCharacter(key) || key == ",")) {
-            beep();
+            refuse(kRefusePathCharacter);
         } else if (static_cast<uint8_t>(key[0]) < 0x20) {
             // Control characters, TAB and the other special keys.
         } else {

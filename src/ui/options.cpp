@@ -33,6 +33,7 @@ std::string usageText() {
            "                      <Right> <Return> <Esc> <Tab> <BS> <Home> <End> <Ins> <Del>\n"
            "                      <PgUp> <PgDn> <Help> <Space>, << for \"<\"); exit 3 when used up\n"
            "  --dump-screen=PREFIX  at exit write PREFIX.txt and PREFIX.png of the screen\n"
+           "                      and PREFIX-guide.txt of the guide bar\n"
            "  --seed=N            every reseed of the random source from a fixed sequence\n"
            "  --step-ms=N         milliseconds per 10-minute step of a business day\n"
            "                      (default 120 in the window, 0 headless; 0 = as fast as possible)\n"
