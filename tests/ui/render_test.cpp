@@ -165,16 +165,26 @@ TEST_F(Render, BlanksShowTheGraphicsUnlessReversed) {
     EXPECT_EQ(pixel(rgb, 47, 31), 0x0000FFu);
 }
 
-TEST_F(Render, CursorScanLines) {
-    locate(3, 5);
-    showCursor(13, 15);
-    auto rgb = frame(true, true);
+TEST_F(Render, CursorScanLinesInvertWhatTheyCoverOnEveryBackdrop) {
     const int x = 4 * 8, y = 2 * 16;
-    for (int line = 0; line < 16; ++line)
-        EXPECT_EQ(pixel(rgb, x + 3, y + line) == kWhite, line >= 13) << line;
-    EXPECT_NE(pixel(frame(true, false), x + 3, y + 14), kWhite);  // not asked for
-    hideCursor();
-    EXPECT_NE(pixel(frame(true, true), x + 3, y + 14), kWhite);
+    // The black page, and the cream backdrop of the game's windows.
+    for (int backdrop : {0, 9}) {
+        SCOPED_TRACE(backdrop);
+        fillBox(0, 0, 639, 399, backdrop);
+        locate(3, 5);
+        hideCursor();
+        const auto plain = frame(true, true);
+        showCursor(13, 15);
+        const auto rgb = frame(true, true);
+        for (int line = 0; line < 16; ++line) {
+            const uint32_t under = pixel(plain, x + 3, y + line);
+            EXPECT_EQ(under, paletteRgb(backdrop)) << line;
+            EXPECT_EQ(pixel(rgb, x + 3, y + line), line >= 13 ? (under ^ 0xFFFFFFu) : under) << line;
+        }
+        EXPECT_EQ(pixel(frame(true, false), x + 3, y + 14), paletteRgb(backdrop));  // not asked for
+        hideCursor();
+        EXPECT_EQ(pixel(frame(true, true), x + 3, y + 14), paletteRgb(backdrop));
+    }
 }
 
 TEST_F(Render, GlyphsAndReplacementBox) {
