@@ -22,4 +22,9 @@ unsigned guideGeneration();
 bool guideBarShown();
 void setGuideBarShown(bool shown);
 
+// The pace of a business day (Shift-JIS, short; empty between days), shown
+// at the right end of the bar's last line.
+const std::string& guidePace();
+void setGuidePace(const std::string& sjis);
+
 void resetGuide();

@@ -187,6 +187,64 @@ TEST_F(Render, CursorScanLinesInvertWhatTheyCoverOnEveryBackdrop) {
     }
 }
 
+// What an input method composes shows over the field from its start: the
+// field's old text hidden, the characters underlined in the field's colour
+// with a bar cursor, nothing past the field's end.
+TEST_F(Render, CompositionCoversTheFieldUnderlinedAndClipped) {
+    constexpr int kRow = 5, kColumn = 11, kWidth = 6;
+    locate(kRow, kColumn);
+    printText("XXXXXXXXXX");
+    const auto before = frame();
+    const int y = (kRow - 1) * 16;
+    // Ink anywhere in the cells of columns [from, to).
+    auto inkIn = [&](const std::vector<uint32_t>& rgb, int from, int to, int lines) {
+        int n = 0;
+        for (int line = 0; line < lines; ++line)
+            for (int x = (from - 1) * 8; x < (to - 1) * 8; ++x) n += pixel(rgb, x, y + line) == kWhite;
+        return n;
+    };
+    ASSERT_GT(inkIn(before, kColumn, kColumn + 10, 15), 0);
+    struct Case {
+        std::string text;
+        int cursor;
+        int inkColumns;  // cells the composition fills
+        int cursorColumn;
+    };
+    const Case cases[] = {
+        {"", 0, 0, kColumn},
+        {"sa", 2, 2, kColumn + 2},
+        {"さくら", 1, 6, kColumn + 2},
+        {"さくらです", 5, 6, -1},  // cut at the field's end; the cursor beyond it not drawn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto rgb = before;
+        drawComposition(rgb, kRow, kColumn, kWidth, c.text, c.cursor, 7);
+        // Underlined exactly where it has characters.
+        for (int col = kColumn; col < kColumn + kWidth; ++col) {
+            const bool under = pixel(rgb, (col - 1) * 8 + 4, y + 15) == kWhite;
+            EXPECT_EQ(under, col < kColumn + c.inkColumns) << col;
+        }
+        if (c.inkColumns > 0) {
+            EXPECT_GT(inkIn(rgb, kColumn, kColumn + c.inkColumns, 15), 4);
+        }
+        // The rest of the field shows its backdrop only, and nothing changes past it.
+        const int cursorX = (c.cursorColumn - 1) * 8;
+        for (int line = 0; line < 15; ++line)
+            for (int x = (kColumn + c.inkColumns - 1) * 8; x < (kColumn + kWidth - 1) * 8; ++x)
+                if (x != cursorX && x != cursorX + 1) {
+                    ASSERT_EQ(pixel(rgb, x, y + line), paletteRgb(readPoint(screen.shownPage, x, y + line)))
+                        << x << "," << line;
+                }
+        for (int line = 0; line < 16; ++line)
+            for (int x = (kColumn + kWidth - 1) * 8; x < (kColumn + 10 - 1) * 8; ++x)
+                ASSERT_EQ(pixel(rgb, x, y + line), pixel(before, x, y + line));
+        if (c.cursorColumn > 0) {
+            for (int line = 0; line < 16; ++line) EXPECT_EQ(pixel(rgb, cursorX, y + line), kWhite) << line;
+        }
+    }
+}
+
 TEST_F(Render, GlyphsAndReplacementBox) {
     // Each text in its own cell pair on row 1 (white on the background).
     const char* const texts[] = {"A", "z", "ｱ", "ﾟ", "あ", "表", "─", "\x85\x40", "\xEB\x40", "\x7F"};
