@@ -83,7 +83,7 @@ void composeFrame(std::vector<uint32_t>& rgb, bool blinkOn, bool showCursor) {
 }
 
 void drawComposition(std::vector<uint32_t>& rgb, int row, int column, int columns, const std::string& sjis, int cursor,
-                     int colour) {
+                     int colour, const std::string& after) {
     if (row < 1 || row > kTextRows || column < 1 || columns < 1 || rgb.size() != static_cast<size_t>(kScreenWidth) * kScreenHeight)
         return;
     const int endColumn = std::min(kTextColumns + 1, column + columns);
@@ -112,6 +112,19 @@ void drawComposition(std::vector<uint32_t>& rgb, int row, int column, int column
         i += n;
     }
     if (index == cursor && cursorX < 0) cursorX = (c - 1) * 8;
+    // The field's own text after it, moved on as it will be when inserted.
+    for (size_t i = 0; i < after.size();) {
+        const size_t n = static_cast<size_t>(charLength(after, i));
+        const int width = n == 2 ? 2 : 1;
+        if (c + width > endColumn) break;
+        if (static_cast<uint8_t>(after[i]) > ' ') {
+            const Glyph& glyph = n == 2 ? doubleGlyph(static_cast<uint8_t>(after[i]), static_cast<uint8_t>(after[i + 1]))
+                                        : singleGlyph(static_cast<uint8_t>(after[i]));
+            drawGlyph(rgb, glyph, 8 * width, (c - 1) * 8, y, static_cast<uint8_t>(colour));
+        }
+        c += width;
+        i += n;
+    }
     // Its own cursor: a bar before the character it stands at.
     if (cursorX >= 0 && cursorX < (endColumn - 1) * 8) {
         for (int line = 0; line < 16; ++line) {

@@ -14,9 +14,10 @@ std::string loadFonts();
 // Draws what an input method composes (Shift-JIS) over a text field of the
 // frame: from row, column over columns cells, in the text colour code
 // colour on the field's backdrop, underlined, with a bar cursor before
-// character cursor; what does not fit the field is cut off.
+// character cursor, then the field's text that followed there (after, not
+// underlined); what does not fit the field is cut off.
 void drawComposition(std::vector<uint32_t>& rgb, int row, int column, int columns, const std::string& sjis, int cursor,
-                     int colour);
+                     int colour, const std::string& after = {});
 
 // 640 x 400 pixels 0xRRGGBB. blinkOn: whether blinking text is shown in
 // this frame. showCursor: draw the text cursor (scan lines that invert

@@ -118,8 +118,10 @@ void drawInputComposition() {
     // The composition starts at the field's cursor and ends with the field.
     const int column = screen.cursorVisible ? screen.cursorColumn : field.column;
     const int end = field.column + field.width;
+    if (column < field.column || column >= end) return;
+    const std::string after = readRow(field.row).substr(static_cast<size_t>(column - 1), static_cast<size_t>(end - column));
     drawComposition(rgb, field.row, column, end - column, utf8ToSjis(windowComposition()), windowCompositionCursor(),
-                    field.colour);
+                    field.colour, after);
 }
 
 void presentFrame(bool whole) {

@@ -188,8 +188,8 @@ TEST_F(Render, CursorScanLinesInvertWhatTheyCoverOnEveryBackdrop) {
 }
 
 // What an input method composes shows over the field from its start: the
-// field's old text hidden, the characters underlined in the field's colour
-// with a bar cursor, nothing past the field's end.
+// field's old text moved on after it, the characters underlined in the
+// field's colour with a bar cursor, nothing past the field's end.
 TEST_F(Render, CompositionCoversTheFieldUnderlinedAndClipped) {
     constexpr int kRow = 5, kColumn = 11, kWidth = 6;
     locate(kRow, kColumn);
@@ -220,6 +220,19 @@ TEST_F(Render, CompositionCoversTheFieldUnderlinedAndClipped) {
         SCOPED_TRACE(c.text);
         auto rgb = before;
         drawComposition(rgb, kRow, kColumn, kWidth, c.text, c.cursor, 7);
+        // With the field's text after it, that text follows the composition.
+        auto moved = before;
+        drawComposition(moved, kRow, kColumn, kWidth, c.text, c.cursor, 7, "X");
+        if (c.inkColumns < kWidth) {
+            const int x = (kColumn + c.inkColumns - 1) * 8;
+            const int bar = (c.cursorColumn - 1) * 8;
+            for (int line = 0; line < 15; ++line)
+                for (int px = 0; px < 8; ++px)
+                    if (x + px != bar && x + px != bar + 1) {
+                        ASSERT_EQ(pixel(moved, x + px, y + line) == kWhite, pixel(before, (kColumn - 1) * 8 + px, y + line) == kWhite)
+                        << px << "," << line;
+                    }
+        }
         // Underlined exactly where it has characters.
         for (int col = kColumn; col < kColumn + kWidth; ++col) {
             const bool under = pixel(rgb, (col - 1) * 8 + 4, y + 15) == kWhite;

@@ -143,7 +143,10 @@ TEST_F(SdlKeys, TextInputGivesShiftJisKeysAndTheConfirmingReturnIsSwallowed) {
     typeText(reinterpret_cast<const char*>(u8"aﾃ店"), 0);
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"a", "ﾃ", "店"}));
 
-    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 2, 100);
+    // The cursor after the part being worked on, however the input method tells it.
+    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 1, 0, 90);
+    EXPECT_EQ(sdlCompositionCursor(), 1);
+    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 0, 2, 100);
     EXPECT_EQ(sdlComposition(), reinterpret_cast<const char*>(u8"てん"));  // shown until committed
     EXPECT_EQ(sdlCompositionCursor(), 2);
     press(SDLK_BACKSPACE, KMOD_NONE, 110);  // the input method's own
@@ -153,8 +156,8 @@ TEST_F(SdlKeys, TextInputGivesShiftJisKeysAndTheConfirmingReturnIsSwallowed) {
     press(SDLK_RETURN, KMOD_NONE, 125);  // the confirming Return, after the text
     press(SDLK_RETURN, KMOD_NONE, 900);  // a Return of its own ends the field
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"店", kKeyReturn}));
-    handleSdlTextEditing("sa", 1, 950);
-    handleSdlTextEditing("", 0, 960);  // cancelled
+    handleSdlTextEditing("sa", 0, 2, 950);
+    handleSdlTextEditing("", 0, 0, 960);  // cancelled
     EXPECT_EQ(sdlComposition(), "");
     setTextInput(false);
     typeText("z", 1000);

@@ -120,12 +120,12 @@ void handleSdlTextInput(const char* utf8, long long nowMs, bool textInput, std::
     if (textInput) events.push_back(WindowEvent{WindowEventKind::text, utf8});
 }
 
-void handleSdlTextEditing(const char* utf8, int start, long long nowMs) {
+void handleSdlTextEditing(const char* utf8, int start, int length, long long nowMs) {
     bool now = utf8 && utf8[0] != '\0';
     if (composing && !now) compositionEndMs = nowMs;
     composing = now;
     composition = now ? utf8 : "";
-    compositionCursor = now ? std::max(0, start) : 0;
+    compositionCursor = now ? std::max(0, start) + std::max(0, length) : 0;
 }
 
 const std::string& sdlComposition() { return composition; }

@@ -27,8 +27,9 @@ enum class SdlKeyAction {
 // Adds the key's event to events, or returns what the window must do instead.
 SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs, bool textInput, std::vector<WindowEvent>& events);
 void handleSdlTextInput(const char* utf8, long long nowMs, bool textInput, std::vector<WindowEvent>& events);
-// start: the cursor's place in the composition, in characters.
-void handleSdlTextEditing(const char* utf8, int start, long long nowMs);
+// start, length: the part of the composition being worked on (converted),
+// in characters; the cursor stands at its end.
+void handleSdlTextEditing(const char* utf8, int start, int length, long long nowMs);
 // What the input method is composing now (UTF-8; empty: nothing) and its
 // cursor, in characters from its start.
 const std::string& sdlComposition();

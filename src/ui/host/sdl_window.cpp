@@ -138,7 +138,7 @@ void handleEvent(const SDL_Event& e, bool textInput, std::vector<WindowEvent>& e
         break;
     }
     case SDL_TEXTEDITING:
-        handleSdlTextEditing(e.edit.text, e.edit.start, windowMillis());
+        handleSdlTextEditing(e.edit.text, e.edit.start, e.edit.length, windowMillis());
         events.push_back(WindowEvent{WindowEventKind::composition, {}});
         break;
     default:
