@@ -172,18 +172,20 @@ std::string openWindow(const WindowSettings& o, AudioSource source) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
 
-    int scale = o.scale;
-    if (scale <= 0) {
-        SDL_Rect bounds;
-        scale = 1;
-        if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
-            int fit = std::min(bounds.w / kFrameWidth, (bounds.h - kWindowFrameHeight) / (pictureHeight() + barHeight()));
-            scale = std::max(1, fit);
+    // The first size: --scale times the picture, or the largest that fits
+    // the screen (whole multiples only with whole-number scaling).
+    const int blockHeight = pictureHeight() + barHeight();
+    int width = kFrameWidth * std::max(1, o.scale), height = blockHeight * std::max(1, o.scale);
+    SDL_Rect bounds;
+    if (o.scale <= 0 && SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+        const PictureLayout fit = windowLayout(bounds.w, bounds.h - kWindowFrameHeight);
+        if (fit.picture.w >= kFrameWidth) {
+            width = fit.picture.w;
+            height = fit.picture.h + fit.bar.h;
         }
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow("NEBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-                              (pictureHeight() + barHeight()) * scale, flags);
+    window = SDL_CreateWindow("NEBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         std::string error = std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
         SDL_Quit();
@@ -208,6 +210,7 @@ void closeWindow() {
     audioDevice = 0;
     shownRgb.clear();
     shownBar.clear();
+    textInputOn = false;
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     SDL_Quit();
