@@ -47,7 +47,7 @@ struct WindowPreferences {
     bool integerScale = false;
     bool fullscreen = false;
     bool mute = false;
-    int volume = 100;    // 0 ... 100
+    int volume = 100;  // 0 ... 100
     bool guideBar = true;
     int pace = kNormalPace;  // the business day's speed (ui/pace.h)
 };
@@ -58,7 +58,8 @@ std::string preferencesPath();
 // Reads the settings file's text. A line that cannot be read adds a
 // message naming the file (path) and the line, and leaves that setting as it
 // was in the defaults.
-WindowPreferences parsePreferences(const std::string& text, const std::string& path, std::vector<std::string>& messages);
+WindowPreferences parsePreferences(const std::string& text, const std::string& path,
+                                   std::vector<std::string>& messages);
 std::string preferencesText(const WindowPreferences& preferences);
 // The preferences with the options the command line gave put over them.
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o);

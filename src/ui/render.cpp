@@ -15,8 +15,7 @@ static_assert(kFrameWidth == kScreenWidth && kFrameHeight == kScreenHeight, "the
 namespace {
 
 // The text colours 0-7: black, blue, green, cyan, red, magenta, yellow, white.
-constexpr uint32_t kTextRgb[8] = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF,
-                                  0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+constexpr uint32_t kTextRgb[8] = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
 const Glyph kBlankGlyph{};
 
@@ -84,7 +83,8 @@ void composeFrame(std::vector<uint32_t>& rgb, bool blinkOn, bool showCursor) {
 
 void drawComposition(std::vector<uint32_t>& rgb, int row, int column, int columns, const std::string& sjis, int cursor,
                      int colour, const std::string& after) {
-    if (row < 1 || row > kTextRows || column < 1 || columns < 1 || rgb.size() != static_cast<size_t>(kScreenWidth) * kScreenHeight)
+    if (row < 1 || row > kTextRows || column < 1 || columns < 1 ||
+        rgb.size() != static_cast<size_t>(kScreenWidth) * kScreenHeight)
         return;
     const int endColumn = std::min(kTextColumns + 1, column + columns);
     const uint32_t ink = kTextRgb[colour & 7];
@@ -118,8 +118,9 @@ void drawComposition(std::vector<uint32_t>& rgb, int row, int column, int column
         const int width = n == 2 ? 2 : 1;
         if (c + width > endColumn) break;
         if (static_cast<uint8_t>(after[i]) > ' ') {
-            const Glyph& glyph = n == 2 ? doubleGlyph(static_cast<uint8_t>(after[i]), static_cast<uint8_t>(after[i + 1]))
-                                        : singleGlyph(static_cast<uint8_t>(after[i]));
+            const Glyph& glyph = n == 2
+                                     ? doubleGlyph(static_cast<uint8_t>(after[i]), static_cast<uint8_t>(after[i + 1]))
+                                     : singleGlyph(static_cast<uint8_t>(after[i]));
             drawGlyph(rgb, glyph, 8 * width, (c - 1) * 8, y, static_cast<uint8_t>(colour));
         }
         c += width;

@@ -66,13 +66,13 @@ bool barChanged() { return guideBarShown() != !bar.empty() || (guideBarShown() &
 
 // Whether the picture now differs from the frame presented last.
 bool frameChanged(bool blinkOn, bool blinking) {
-    return presentForced || compositionChanged || barChanged() || screen.changeCount != shownChangeCount || (blinking && blinkOn != shownBlink) ||
-           screen.cursorVisible != shownCursor ||
+    return presentForced || compositionChanged || barChanged() || screen.changeCount != shownChangeCount ||
+           (blinking && blinkOn != shownBlink) || screen.cursorVisible != shownCursor ||
            (screen.cursorVisible && (screen.cursorRow != shownCursorRow || screen.cursorColumn != shownCursorColumn));
 }
 
-// Shift-JIS text into the bar at pixel (x, y), 8 pixels a column, up to
-// column limit.
+// Shift-JIS text into the bar at pixel (x, y), 8 pixels a column, cut at
+// the bar's right end.
 void drawBarText(const std::string& sjis, int x, int y, uint32_t ink) {
     for (size_t i = 0; i < sjis.size() && x < kFrameWidth;) {
         const size_t n = static_cast<size_t>(charLength(sjis, i));
@@ -119,7 +119,8 @@ void drawInputComposition() {
     const int column = screen.cursorVisible ? screen.cursorColumn : field.column;
     const int end = field.column + field.width;
     if (column < field.column || column >= end) return;
-    const std::string after = readRow(field.row).substr(static_cast<size_t>(column - 1), static_cast<size_t>(end - column));
+    const std::string after =
+        readRow(field.row).substr(static_cast<size_t>(column - 1), static_cast<size_t>(end - column));
     drawComposition(rgb, field.row, column, end - column, utf8ToSjis(windowComposition()), windowCompositionCursor(),
                     field.colour, after);
 }
@@ -191,7 +192,8 @@ WindowPreferences loadPreferences(const std::string& path) {
     char chunk[4096];
     // A settings file is a few lines; anything past this is no settings file.
     constexpr size_t kLongest = 65536;
-    for (size_t n; text.size() <= kLongest && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    for (size_t n; text.size() <= kLongest && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, n);
     const bool folder = hostFileIsFolder(file);
     std::fclose(file);
     if (folder || text.size() > kLongest) {
@@ -354,12 +356,8 @@ void handleWindowEvent(const WindowEvent& event) {
     case WindowEventKind::pauseKey:
         if (dayUnderWay() && dayKeyEventsOn()) setPacePaused(!pacePaused());
         break;
-    case WindowEventKind::fullscreenChanged:
-        changeSetting(&WindowPreferences::fullscreen, event.text == "1");
-        break;
-    case WindowEventKind::composition:
-        compositionChanged = true;
-        break;
+    case WindowEventKind::fullscreenChanged: changeSetting(&WindowPreferences::fullscreen, event.text == "1"); break;
+    case WindowEventKind::composition: compositionChanged = true; break;
     }
 }
 

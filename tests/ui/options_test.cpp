@@ -56,10 +56,25 @@ TEST(Options, DefaultsAndStepMsByMode) {
 
 TEST(Options, RefusesBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--seed=x"},     {"--seed=-1"},      {"--seed=4294967296"}, {"--scale=0"},
-        {"--scale=17"},       {"--days="},      {"--step-ms=1.5"},  {"--keys="},           {"--headless=1"},
-        {"--dump-screen"},    {"a", "b"},       {"--audio-out=x.wav"}, {"-h"},
-        {"--volume=101"},     {"--volume="},    {"--volume=-5"},    {"--no-guide=1"},      {"--integer-scale=on"},
+        {"--bogus"},
+        {"--seed=x"},
+        {"--seed=-1"},
+        {"--seed=4294967296"},
+        {"--scale=0"},
+        {"--scale=17"},
+        {"--days="},
+        {"--step-ms=1.5"},
+        {"--keys="},
+        {"--headless=1"},
+        {"--dump-screen"},
+        {"a", "b"},
+        {"--audio-out=x.wav"},
+        {"-h"},
+        {"--volume=101"},
+        {"--volume="},
+        {"--volume=-5"},
+        {"--no-guide=1"},
+        {"--integer-scale=on"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -210,16 +225,24 @@ TEST(Options, SettingsFileLivesInTheConfigFolder) {
     const char* oldHome = std::getenv("HOME");
     const std::string keepConfig = oldConfig ? oldConfig : "", keepHome = oldHome ? oldHome : "";
     for (const Case& c : cases) {
-        if (c.config) setenv("XDG_CONFIG_HOME", c.config, 1);
-        else unsetenv("XDG_CONFIG_HOME");
-        if (c.home) setenv("HOME", c.home, 1);
-        else unsetenv("HOME");
+        if (c.config)
+            setenv("XDG_CONFIG_HOME", c.config, 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
         EXPECT_EQ(preferencesPath(), c.path) << (c.config ? c.config : "(none)");
     }
-    if (oldConfig) setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
-    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    if (oldHome)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ const LayoutCase kLayoutCases[] = {
 
 TEST(PictureScale, LayoutFitsPictureAndBarInEveryWindow) {
     for (const LayoutCase& c : kLayoutCases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " height " + std::to_string(c.pictureHeight) +
-                     (c.integer ? " integer" : " sharp") + (c.bar ? " bar" : ""));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " height " +
+                     std::to_string(c.pictureHeight) + (c.integer ? " integer" : " sharp") + (c.bar ? " bar" : ""));
         const PictureLayout l = pictureLayout(c.width, c.height, c.pictureHeight, c.integer, c.bar);
         EXPECT_EQ(describe(l.picture), describe(c.picture));
         EXPECT_EQ(describe(l.bar), describe(c.guide));
@@ -184,7 +184,8 @@ TEST(PictureScale, SharpScalingKeepsEdgesOnePixelSoft) {
         }
         // A grey checkerboard row stays a pattern, not a flat grey.
         layoutRow(frame.data(), 400, l.picture, l, l.picture.h * 3 / 4, row.data());
-        const auto dark = std::count_if(row.end() - l.picture.w / 4, row.end(), [](uint32_t p) { return (p & 0xFF) < 0x40; });
+        const auto dark =
+            std::count_if(row.end() - l.picture.w / 4, row.end(), [](uint32_t p) { return (p & 0xFF) < 0x40; });
         EXPECT_GT(dark, l.picture.w / 16);
     }
 }

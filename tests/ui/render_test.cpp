@@ -229,8 +229,9 @@ TEST_F(Render, CompositionCoversTheFieldUnderlinedAndClipped) {
             for (int line = 0; line < 15; ++line)
                 for (int px = 0; px < 8; ++px)
                     if (x + px != bar && x + px != bar + 1) {
-                        ASSERT_EQ(pixel(moved, x + px, y + line) == kWhite, pixel(before, (kColumn - 1) * 8 + px, y + line) == kWhite)
-                        << px << "," << line;
+                        ASSERT_EQ(pixel(moved, x + px, y + line) == kWhite,
+                                  pixel(before, (kColumn - 1) * 8 + px, y + line) == kWhite)
+                            << px << "," << line;
                     }
         }
         // Underlined exactly where it has characters.

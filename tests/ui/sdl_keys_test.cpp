@@ -75,10 +75,14 @@ TEST_F(SdlKeys, WindowKeysAreNotGameKeysEvenInATextField) {
         SdlKeyAction action;
     };
     const Case cases[] = {
-        {SDLK_RETURN, KMOD_LALT, SdlKeyAction::toggleFullscreen}, {SDLK_F11, KMOD_NONE, SdlKeyAction::toggleFullscreen},
-        {SDLK_F12, KMOD_NONE, SdlKeyAction::screenshot},          {SDLK_F10, KMOD_NONE, SdlKeyAction::toggleGuide},
-        {SDLK_F6, KMOD_NONE, SdlKeyAction::toggleScaleMode},      {SDLK_F7, KMOD_NONE, SdlKeyAction::volumeDown},
-        {SDLK_F8, KMOD_NONE, SdlKeyAction::volumeUp},             {SDLK_F9, KMOD_NONE, SdlKeyAction::toggleMute},
+        {SDLK_RETURN, KMOD_LALT, SdlKeyAction::toggleFullscreen},
+        {SDLK_F11, KMOD_NONE, SdlKeyAction::toggleFullscreen},
+        {SDLK_F12, KMOD_NONE, SdlKeyAction::screenshot},
+        {SDLK_F10, KMOD_NONE, SdlKeyAction::toggleGuide},
+        {SDLK_F6, KMOD_NONE, SdlKeyAction::toggleScaleMode},
+        {SDLK_F7, KMOD_NONE, SdlKeyAction::volumeDown},
+        {SDLK_F8, KMOD_NONE, SdlKeyAction::volumeUp},
+        {SDLK_F9, KMOD_NONE, SdlKeyAction::toggleMute},
         {SDLK_PAUSE, KMOD_NONE, SdlKeyAction::pause},
     };
     for (bool textField : {false, true}) {

@@ -48,14 +48,14 @@ enum class WindowEventKind {
     screenshot,  // F12: the game writes the picture (screenshotName)
     // The window's own keys (function keys and Pause, which no screen reads);
     // the game decides what they change.
-    guideKey,        // F10: the guide bar on or off
-    scaleModeKey,    // F6: sharp or whole-number scaling
-    volumeDownKey,   // F7
-    volumeUpKey,     // F8
-    muteKey,         // F9
-    pauseKey,        // Pause
+    guideKey,           // F10: the guide bar on or off
+    scaleModeKey,       // F6: sharp or whole-number scaling
+    volumeDownKey,      // F7
+    volumeUpKey,        // F8
+    muteKey,            // F9
+    pauseKey,           // Pause
     fullscreenChanged,  // F11 or Alt+Return switched it; text "1" or "0"
-    composition,     // what the input method composes changed (windowComposition)
+    composition,        // what the input method composes changed (windowComposition)
 };
 struct WindowEvent {
     WindowEventKind kind = WindowEventKind::key;

@@ -90,7 +90,8 @@ void sharpRow(const uint32_t* image, int rows, const PictureRect& dest, int preS
     static int acrossWidth = -1, acrossScale = -1;
     if (acrossWidth != dest.w || acrossScale != preScale) {
         across.resize(static_cast<size_t>(dest.w));
-        for (int ox = 0; ox < dest.w; ++ox) across[static_cast<size_t>(ox)] = sharpTap(kFrameWidth, dest.w, preScale, ox);
+        for (int ox = 0; ox < dest.w; ++ox)
+            across[static_cast<size_t>(ox)] = sharpTap(kFrameWidth, dest.w, preScale, ox);
         acrossWidth = dest.w;
         acrossScale = preScale;
     }
@@ -111,12 +112,14 @@ void fittedBlock(int windowWidth, int windowHeight, int blockRows, int& width, i
     if (static_cast<long long>(windowWidth) * blockRows <= static_cast<long long>(windowHeight) * kFrameWidth) {
         // The width decides; the height, rounded, cannot pass the window's.
         width = windowWidth;
-        height = std::clamp(static_cast<int>((static_cast<long long>(windowWidth) * blockRows + kFrameWidth / 2) / kFrameWidth), 1,
-                            windowHeight);
+        height = std::clamp(
+            static_cast<int>((static_cast<long long>(windowWidth) * blockRows + kFrameWidth / 2) / kFrameWidth), 1,
+            windowHeight);
     } else {
         height = windowHeight;
-        width = std::clamp(static_cast<int>((static_cast<long long>(windowHeight) * kFrameWidth + blockRows / 2) / blockRows), 1,
-                           windowWidth);
+        width = std::clamp(
+            static_cast<int>((static_cast<long long>(windowHeight) * kFrameWidth + blockRows / 2) / blockRows), 1,
+            windowWidth);
     }
 }
 
@@ -143,8 +146,8 @@ PictureLayout pictureLayout(int windowWidth, int windowHeight, int pictureHeight
     if (width >= kFrameWidth && layout.picture.h >= kFrameHeight) {
         layout.sharp = !integerScale;
         // The next whole multiple at or above the size, across and down.
-        layout.preScale = std::max((width + kFrameWidth - 1) / kFrameWidth,
-                                   (layout.picture.h + kFrameHeight - 1) / kFrameHeight);
+        layout.preScale =
+            std::max((width + kFrameWidth - 1) / kFrameWidth, (layout.picture.h + kFrameHeight - 1) / kFrameHeight);
         if (integerScale) layout.preScale = width / kFrameWidth;
     }
     return layout;
@@ -172,7 +175,8 @@ void layoutRowSources(int rows, const PictureRect& dest, const PictureLayout& la
         return;
     }
     first = std::min(rows - 1, static_cast<int>(static_cast<long long>(oy) * rows / dest.h));
-    last = std::clamp(static_cast<int>((static_cast<long long>(oy + 1) * rows + dest.h - 1) / dest.h) - 1, first, rows - 1);
+    last = std::clamp(static_cast<int>((static_cast<long long>(oy + 1) * rows + dest.h - 1) / dest.h) - 1, first,
+                      rows - 1);
 }
 
 void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale, uint32_t* out) {

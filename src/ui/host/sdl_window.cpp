@@ -248,11 +248,11 @@ namespace {
 // Output rows first ... last of image (640 wide, rows high) at dest into the
 // surface; an output row that draws on the same image rows as the one
 // before it is the same row.
-void drawRows(SDL_Surface* surface, const uint32_t* image, int rows, const PictureRect& dest, const PictureLayout& layout,
-              int first, int last) {
+void drawRows(SDL_Surface* surface, const uint32_t* image, int rows, const PictureRect& dest,
+              const PictureLayout& layout, int first, int last) {
     rowBuffer.resize(static_cast<size_t>(dest.w));
-    const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                        surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const bool direct =
+        surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     int builtFirst = -1, builtLast = -1;  // the image row rowBuffer holds alone
     for (int oy = first; oy <= last; ++oy) {
         int from = 0, to = 0;
@@ -305,7 +305,8 @@ void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint
             int oyFirst = 0, oyLast = dest.h - 1;
             if (!redrawAll && first <= last) {
                 int from = 0, to = 0;
-                while (oyFirst < dest.h - 1 && (layoutRowSources(h, dest, layout, oyFirst, from, to), to < first)) ++oyFirst;
+                while (oyFirst < dest.h - 1 && (layoutRowSources(h, dest, layout, oyFirst, from, to), to < first))
+                    ++oyFirst;
                 while (oyLast > oyFirst && (layoutRowSources(h, dest, layout, oyLast, from, to), from > last)) --oyLast;
             }
             if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
