@@ -14,12 +14,15 @@
 #include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
+#include "ui/pace.h"
 #include "ui/platform.h"
 
 namespace {
 
 constexpr int kStepSeconds = 600;
 constexpr int kMaxArrivals = 15;
+// How often a paused day looks at its keys.
+constexpr int kPausedPollMs = 16;
 
 // Day-local values: the time after which nobody arrives, and per island the
 // stay factor of the current step.
@@ -197,6 +200,17 @@ void processSlot(int s) {
     }
 }
 
+// The wait after a step: the player's pace (ui/pace.h) applied to the set
+// one; while the day is paused the hall keys and the music go on.
+void waitAfterStep(int stepMs) {
+    while (pacePaused() && !closeRequested()) {
+        pauseMs(kPausedPollMs);
+        takeDayEvents();
+    }
+    const int ms = pacedStepMs(stepMs);
+    if (ms > 0) pauseMs(ms);
+}
+
 }  // namespace
 
 void runDayStart() {
@@ -210,6 +224,7 @@ void runDayStart() {
     showStatus(0, 2, 0, 0);
     showGuide(kGuideDay, hallHint(true));
     setDayKeyEvents(true);
+    setDayUnderWay(true);
     startMusic();
 }
 
@@ -228,6 +243,7 @@ void runBusinessDay() {
         if (clock + kStepMinutes > INT16_MAX) break;
         game.clockMinutes = static_cast<int16_t>(clock + kStepMinutes);
         showStatus(0, 1, 0, 0);
-        if (stepMs > 0) pauseMs(stepMs);
+        waitAfterStep(stepMs);
     }
+    setDayUnderWay(false);
 }

@@ -49,7 +49,17 @@ bool isEndKey(const KeyCode& key) {
            key == kKeyEsc;
 }
 
+TextFieldPlace openField;
+
+// Keeps the open field's place while editLine runs, whichever way it ends.
+struct FieldOpen {
+    explicit FieldOpen(const TextFieldPlace& place) { openField = place; }
+    ~FieldOpen() { openField = TextFieldPlace{}; }
+};
+
 }  // namespace
+
+const TextFieldPlace& textFieldPlace() { return openField; }
 
 EditResult editLine(int foreground, int background, const std::string& initial, int width, int widthMode) {
     // A text cell has one colour code; the field shows on the window backdrop,
@@ -63,6 +73,7 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
                    ", column " + std::to_string(column) + " reaches beyond column 80 (error 5, invalid call)");
     }
     setTextColour(foreground);
+    const FieldOpen fieldOpen(TextFieldPlace{row, column, width, foreground});
     setTextInput(true);
 
     int pos = 0;

@@ -19,6 +19,7 @@ std::string fitted(const std::string& text, int columns) {
 }
 
 std::string lines[kGuideLines];
+std::string pace;
 unsigned generation = 0;
 bool shown = true;
 int screenShown = kGuideNone;
@@ -49,8 +50,18 @@ void setGuideBarShown(bool on) {
     ++generation;
 }
 
+const std::string& guidePace() { return pace; }
+
+void setGuidePace(const std::string& sjis) {
+    std::string cut = fitted(sjis, kGuideColumns);
+    if (cut == pace) return;
+    pace = std::move(cut);
+    ++generation;
+}
+
 void resetGuide() {
     for (std::string& line : lines) line.clear();
+    pace.clear();
     shown = true;
     screenShown = kGuideNone;
     screenHint.clear();

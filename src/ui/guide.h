@@ -22,6 +22,11 @@ unsigned guideGeneration();
 bool guideBarShown();
 void setGuideBarShown(bool shown);
 
+// The pace of a business day (Shift-JIS, short; empty between days), shown
+// at the right end of the bar's last line.
+const std::string& guidePace();
+void setGuidePace(const std::string& sjis);
+
 void resetGuide();
 
 // The screens, each with its own keys (line 0) and default line 1.
