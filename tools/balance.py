@@ -90,17 +90,21 @@ RHYTHMS = [1, 2, 4, 8]
 PASSES = 4  # runs of a replacement rhythm that drop refused replacements; then it stops at the first
 
 
-def case(story, name, title, setup=(), roms=0, later=None, every=0):
+def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0):
     """setup: actions in the first management phase ("rate", r), ("buy",
     island, model), ("nails", function of the factory value); roms: altered
-    ROMs after the first business day; later = (case name, island, model):
-    bought at the first weekly menu at which every seed of that case can pay;
-    every: a replacement every that many weeks."""
+    ROMs after the first business day; base: the case with the same setup
+    whose funds decide when the first later purchase can be paid; later =
+    (island, model): bought at the first weekly menu at which every seed of
+    the base case has more than the price; every: from then on (or from the
+    first week at which every seed can pay), a replacement every that many
+    weeks."""
     setup = list(setup)
     if story == "new" and not any(a[0] == "buy" for a in setup):
         setup = [("buy", n, m) for n, m in enumerate(FIRST_ISLANDS)] + setup
     return {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
-            "setup": setup, "roms": roms, "later": later, "every": every}
+            "setup": setup, "roms": roms, "base": base,
+            "later": later, "every": every}
 
 
 def all_cases():
@@ -124,10 +128,16 @@ def all_cases():
             else:
                 cases.append(case(story, kind, f"nails −3, then island 1 a {kind} model "
                                   f"({ONE_ISLAND[story][kind]}) as soon as every seed can pay",
-                                  [("nails", NAILS[1][2])], later=(f"{story}-nails-3", 0, ONE_ISLAND[story][kind])))
+                                  [("nails", NAILS[1][2])], base=f"{story}-nails-3",
+                                  later=(0, ONE_ISLAND[story][kind])))
         for weeks in RHYTHMS:
-            cases.append(case(story, f"replace-{weeks}w", f"every {weeks} week(s) the next island gets a new "
-                              f"{REPLACEMENT_MODEL[story]} where every seed can pay", every=weeks))
+            # The declining stores cannot pay for machines by themselves: their
+            # rhythm goes with the nails 3 spins below the factory value.
+            base = "nothing" if story == "new" else "nails-3"
+            cases.append(case(story, f"replace-{weeks}w", ("" if story == "new" else "nails −3; ")
+                              + f"every {weeks} week(s) the next island gets a new {REPLACEMENT_MODEL[story]} "
+                              "where every seed can pay", [] if story == "new" else [("nails", NAILS[1][2])],
+                              base=f"{story}-{base}", every=weeks))
         cases.append(case(story, "roms", f"altered ROMs on {ROMS[story]} machines of island 1 after day 1",
                           roms=ROMS[story]))
     return cases
@@ -195,8 +205,10 @@ class Script:
         self.keys = [STORIES[story]["keys"]]
         self.types = [0] * 12
         self.targets = [[0] * 15 for _ in range(12)]
+        self.models = [None] * 12
         if story != "new":
             for n, (model, spins) in enumerate(data.hall):
+                self.models[n] = model
                 self.types[n] = int(data.by_key[model]["machineType"])
                 self.targets[n] = list(spins)
         self.island, self.column = 0, 0
@@ -234,6 +246,7 @@ class Script:
         cost = int(model["price"]) + (self.data.cr_unit if is_cr(new_type) and not is_cr(self.types[island]) else 0)
         self.current["cost"] += cost
         self.types[island] = new_type
+        self.models[island] = key
         self.targets[island] = [int(model["spinsPer1000Normal"])] * 15
         return cost
 
@@ -270,6 +283,7 @@ class Script:
         self.keys.append("<End>")
         page = self.island // 4
         self.expected_targets = [t for i in range(page * 4, page * 4 + 4) for t in self.targets[i]]
+        self.expected_model = self.data.by_key[self.models[self.island]]["name"]
         self.final_day = day
 
     def text(self):
@@ -324,8 +338,8 @@ def build_script(c, data, days, later_week=None, dropped=()):
     replaced = 0
     for week, day in enumerate(menus[:-1], 1):
         s.phase(day)
-        if later_week == week:
-            s.buy(c["later"][1], c["later"][2])
+        if later_week == week and c["later"]:
+            s.buy(*c["later"])
         if c["every"] and week % c["every"] == 0 and week not in dropped:
             s.buy(replaced % 12, REPLACEMENT_MODEL[c["story"]])
             replaced += 1
@@ -449,6 +463,8 @@ def check_run(run, script, start):
                      if re.fullmatch(r"(\s*\d+){15}\s*", line) for v in line.split()]
             if shown != script.expected_targets:
                 problems.append("the last screen does not show the expected spin targets")
+            elif script.expected_model not in run["screen"].split("\n", 2)[1]:
+                problems.append(f"the last screen's cursor is not on {script.expected_model}")
     return problems, None
 
 
@@ -563,6 +579,7 @@ def write_plot(path, by_rules, days):
         import matplotlib
         matplotlib.use("Agg")
         import matplotlib.pyplot as plt
+        import matplotlib.ticker
     except ImportError:
         first = next(iter(by_rules.values()))
         step = write_png(path, [s for s in first if s["case"].split("-", 1)[1] in PLOTTED and "series" in s], days)
@@ -577,11 +594,19 @@ def write_plot(path, by_rules, days):
                             label=f"{name} ({rules})" if len(by_rules) > 1 else name, linewidth=1.2)
         ax.set_title(PLOT_TITLES[story])
         ax.axhline(0, color="black", linewidth=0.6)
+        # Linear up to 1 M, logarithmic above: the richest case is hundreds of times the poorest.
+        ax.set_yscale("symlog", linthresh=1)
+        ax.set_ylim(bottom=-1.5)
+        ax.yaxis.set_major_formatter(matplotlib.ticker.FuncFormatter(lambda v, _: f"{v:g}"))
         ax.set_xlabel("days after the opening")
         ax.grid(alpha=0.3)
     axes[0].set_ylabel("median funds (million yen)")
-    axes[-1].legend(fontsize=7, loc="upper left", bbox_to_anchor=(1.01, 1))
-    fig.tight_layout()
+    legend = {}
+    for ax in axes:
+        for handle, label in zip(*ax.get_legend_handles_labels()):
+            legend.setdefault(label, handle)
+    fig.tight_layout(rect=(0, 0, 0.88, 1))
+    fig.legend(legend.values(), legend.keys(), fontsize=8, loc="center right")
     fig.savefig(path, dpi=90)
     return "matplotlib"
 
@@ -650,14 +675,18 @@ def write_png(path, summaries, days, width=900, height=480):
 
 # ---------------------------------------------------------------- main
 
-def later_week(c, prefix_runs, data, days):
-    """The first weekly menu at which every seed of the case the purchase
-    builds on has more than its cost; None when there is none."""
+def first_week(c, base_runs, data, days):
+    """The first weekly menu with a purchase of the case at which every seed
+    of its base case has more than the cost; None when there is none. Up to
+    its first purchase the case plays as its base case did."""
     start = STORIES[c["story"]]["funds"]
-    for week, day in enumerate(menu_days(days)[:-1], 1):
-        script = build_script(c, data, days, later_week=week)
+    menus = menu_days(days)[:-1]
+    weeks = range(c["every"], len(menus) + 1, c["every"]) if c["every"] else range(1, len(menus) + 1)
+    for week in weeks:
+        day = menus[week - 1]
+        script = build_script(c, data, days, later_week=week, dropped=set(range(1, week)))
         cost = next(ph["cost"] for ph in script.phases if ph["day"] == day)
-        if all(funds_before(r["rows"], start, day) > cost for r in prefix_runs):
+        if all(funds_before(r["rows"], start, day) > cost for r in base_runs):
             return week
     return None
 
@@ -674,17 +703,19 @@ def run_cases(chosen, rules, a, data, games, work, pool):
         batch = []
         for name in pending:
             c, st = by_name[name], state[name]
-            if c["later"]:
-                prefix = state.get(c["later"][0])
-                if prefix is None:
-                    raise SystemExit(f"balance: {name} builds on {c['later'][0]}: choose it too")
-                if prefix["runs"] is None:
+            if c["base"] and st["pass"] == 0:
+                base = state.get(c["base"])
+                if base is None:
+                    raise SystemExit(f"balance: {name} builds on {c['base']}: choose it too")
+                if base["runs"] is None:
                     continue
-                st["week"] = later_week(c, [r for r in prefix["runs"] if not r["problems"]], data, a.days)
-                if st["week"] is None:
-                    c["note"] = "never bought: no weekly menu at which every seed can pay"
+                week = first_week(c, [r for r in base["runs"] if not r["problems"]], data, a.days)
+                if c["later"]:
+                    st["week"] = week
+                    c["note"] = (f"bought at the menu of day {menus[week - 1]}" if week
+                                 else "never bought: no weekly menu at which every seed can pay")
                 else:
-                    c["note"] = f"bought at the menu of day {menus[st['week'] - 1]}"
+                    st["dropped"] = set(range(1, week if week else len(menus)))
             batch.append(name)
         if not batch:
             raise SystemExit("balance: cases build on each other in a circle")
@@ -692,6 +723,8 @@ def run_cases(chosen, rules, a, data, games, work, pool):
         for name in batch:
             c, st = by_name[name], state[name]
             script = build_script(c, data, a.days, later_week=st["week"], dropped=st["dropped"])
+            # Every purchase of the script after those of the first phase.
+            st["due"] = sum(1 for ph in script.phases if ph["day"] in menus and ph["cost"])
             st["script"] = script
             keys_file = os.path.join(work, name, f"keys-{rules}-{st['pass']}.txt")
             with open(keys_file, "w", encoding="utf-8") as f:
@@ -708,7 +741,7 @@ def run_cases(chosen, rules, a, data, games, work, pool):
             refused = []
             for run in results[name]:
                 run["problems"], day = check_run(run, st["script"], STORIES[c["story"]]["funds"])
-                if day is not None:
+                if day in menus:
                     refused.append(menus.index(day) + 1)
             st["pass"] += 1
             if refused and c["every"]:
@@ -721,11 +754,10 @@ def run_cases(chosen, rules, a, data, games, work, pool):
                 continue
             st["runs"] = results[name]
             if c["every"]:
-                done = list(range(c["every"], len(menus), c["every"]))
-                left = [w for w in done if w in st["dropped"]]
-                c["note"] = (f"{len(done) - len(left)} replacements"
-                             + (f", {len(left)} left out where a seed could not pay (first: day {menus[left[0] - 1]})"
-                                if left else ""))
+                due = range(c["every"], len(menus), c["every"])
+                left = [w for w in due if w in st["dropped"]]
+                c["note"] = f"{st['due']} replacements" + (
+                    f", {len(left)} due ones left out where a seed could not pay" if left else "")
     return [summarize(c, state[c["name"]]["runs"], a.days) for c in chosen]
 
 
@@ -756,9 +788,9 @@ def main():
     # A purchase as soon as every seed can pay needs the case it builds on.
     names = {c["name"] for c in chosen}
     for c in list(chosen):
-        if c["later"] and c["later"][0] not in names:
-            chosen.insert(0, next(x for x in cases if x["name"] == c["later"][0]))
-            names.add(c["later"][0])
+        if c["base"] and c["base"] not in names:
+            chosen.insert(0, next(x for x in cases if x["name"] == c["base"]))
+            names.add(c["base"])
     if not chosen:
         raise SystemExit("balance: no such case; --list shows them")
     rule_sets = a.rules.split(",") if a.rules else ["default"]
