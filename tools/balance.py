@@ -470,16 +470,6 @@ def check_run(run, script, start):
 
 # ---------------------------------------------------------------- figures
 
-def last_row(rows, day):
-    """The row of the last business day up to the given day after the opening."""
-    found = rows[0]
-    for r in rows:
-        if r["day"] > day:
-            break
-        found = r
-    return found
-
-
 def summarize(c, runs, days):
     start = STORIES[c["story"]]["funds"]
     good = [r for r in runs if not r["problems"]]
@@ -569,7 +559,7 @@ def notes(summaries):
 # ---------------------------------------------------------------- plot
 
 PLOT_TITLES = {"new": "new store", "rebuild": "run-down store", "cr": "CR store"}
-PLOTTED = ["nothing", "rate-2.0", "rate-3.0", "nails-tight", "nails-3", "nails+3", "mid", "replace-4w", "roms"]
+PLOTTED = ["nothing", "rate-2.0", "rate-3.0", "nails-tight", "nails-3", "nails+3", "cheap", "mid", "replace-4w", "roms"]
 
 
 def write_plot(path, by_rules, days):
