@@ -517,7 +517,8 @@ def table(summaries, days):
         b = s["bankrupt"]
         med, lo, hi = s[f"f{days}"]
         cells = [s["case"], yen(s["f30"][0]), f"{yen(med)} ({yen(lo)} … {yen(hi)})",
-                 f"{len(b)}/{s['in_step']}, day {int(statistics.median(b))}" if b else f"0/{s['in_step']}",
+                 f"{len(b)}/{s['in_step']}, day {int(statistics.median(b))} (first {min(b)})" if b
+                 else f"0/{s['in_step']}",
                  f"{s['profit']:,.0f}", f"{s['ratio']:.2f}", f"{s['attendance']:.2f}", f"{s['pop_end']:.2f}",
                  f"{s['rep_end']:.2f}", f"{s['in_step']}/{s['runs']}"]
         lines.append("| " + " | ".join(cells) + " |")
@@ -743,6 +744,11 @@ def run_cases(chosen, rules, a, data, games, work, pool):
                 pending.append(name)
                 continue
             st["runs"] = results[name]
+            if a.csv_dir:
+                label = "original" if rules == "default" else rules
+                for job in (j for n, j in jobs if n == name):
+                    if os.path.exists(job[5] + ".csv"):
+                        shutil.copyfile(job[5] + ".csv", os.path.join(a.csv_dir, f"{name}-{label}-seed{job[3]}.csv"))
             if c["every"]:
                 due = range(c["every"], len(menus), c["every"])
                 left = [w for w in due if w in st["dropped"]]
@@ -763,6 +769,8 @@ def main():
     p.add_argument("--list", action="store_true", help="list the cases and stop")
     p.add_argument("--markdown", help="also write the tables to this file")
     p.add_argument("--png", help="write a plot of the median funds over the days")
+    p.add_argument("--csv-dir", help="keep the figures of every run there (CASE-RULES-seedN.csv), "
+                   "to compare two builds byte for byte")
     a = p.parse_args()
     cases = all_cases()
     if a.list:
@@ -790,6 +798,8 @@ def main():
     # The game gets --rules only when it is asked for.
     a.pass_rules = {r: (None if r == "default" else r) for r in rule_sets}
     data = Data(os.path.join(ROOT, "data"))
+    if a.csv_dir:
+        os.makedirs(a.csv_dir, exist_ok=True)
     work = tempfile.mkdtemp(prefix="nebo-balance-")
     by_rules = {}
     try:
