@@ -557,6 +557,62 @@ def notes(summaries):
     return "\n".join(out)
 
 
+def goals(summaries, days):
+    """The balance goals, each met or not, for the cases that ran."""
+    by = {s["case"]: s for s in summaries if f"f{days}" in s}
+    lines = []
+
+    def funds(name, part=0):
+        return by[name][f"f{days}"][part] if name in by else None
+
+    def goal(met, text):
+        lines.append(f"* {'met' if met else 'NOT met'}: {text}")
+
+    for story, st in STORIES.items():
+        title, start = st["title"], st["funds"]
+        rates = {r: funds(f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}") for r in RATES}
+        if None not in rates.values():
+            best = max(rates, key=rates.get)
+            goal(best != 20, f"{title}: 換金率 2.0 is not the most profitable rate ("
+                 + ", ".join(f"{r / 10:.1f} {yen(v)}" for r, v in rates.items()) + ")")
+        tight, below, above = (funds(f"{story}-nails{k}") for k in ("-tight", "-3", "+3"))
+        if tight is not None and below is not None:
+            goal(tight < below, f"{title}: nails at 1–5 spins earn less than 3 below factory "
+                 f"({yen(tight)} against {yen(below)})")
+        if above is not None:
+            goal(above < start, f"{title}: nails 3 above factory lose money ({yen(above)} from {yen(start)})")
+        nothing = by.get(f"{story}-nothing")
+        if story == "new":
+            rhythms = [funds(n) for n in by if n.startswith("new-replace-")]
+            if nothing and rhythms:
+                goal(funds("new-nothing") <= 0.8 * max(rhythms), f"{title}: doing nothing ends at least 20 % below "
+                     f"the best replacement rhythm ({yen(funds('new-nothing'))} against {yen(max(rhythms))})")
+        elif nothing:
+            goal(len(nothing["bankrupt"]) == nothing["in_step"], f"{title}: left alone, every seed goes bankrupt "
+                 f"within the year ({len(nothing['bankrupt'])}/{nothing['in_step']})")
+            managed = [n for n, s in by.items() if n.startswith(story + "-") and n != nothing["case"]
+                       and not s["bankrupt"] and s["in_step"] == s["runs"] and funds(n, 1) > start]
+            goal(bool(managed), f"{title}: a managed case survives every seed and ends above its starting "
+                 f"funds ({', '.join(managed[:4]) + (' …' if len(managed) > 4 else '') or 'none'})")
+        if story == "rebuild" and "rebuild-rate-3.0" in by:
+            b = by["rebuild-rate-3.0"]["bankrupt"]
+            goal(all(d > 30 for d in b), f"{title}: 換金率 3.0 survives its first 30 days in every seed "
+                 f"(first bankruptcy: {min(b) if b else 'none'})")
+        low, high = by.get(f"{story}-rate-2.0"), [by[n] for n in (f"{story}-rate-3.0", f"{story}-nails+3") if n in by]
+        if low:
+            goal(low["rep_end"] < 0.7, f"{title}: reputation at 2.0 below 0.7 ({low['rep_end']:.2f})")
+        if high:
+            shown = ", ".join(f"{h['rep_end']:.2f}" for h in high)
+            goal(any(h["rep_end"] > 1.0 for h in high),
+                 f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
+    roms = [(n, funds(n), funds(n.replace("-roms", "-nothing"))) for n in by if n.endswith("-roms")]
+    roms = [r for r in roms if r[2] is not None]
+    if roms:
+        goal(any(f > f0 for _, f, f0 in roms), "altered ROMs end with more than the same store without them in "
+             "some story (" + ", ".join(f"{n} {yen(f)} against {yen(f0)}" for n, f, f0 in roms) + ")")
+    return "\n".join(lines)
+
+
 # ---------------------------------------------------------------- plot
 
 PLOT_TITLES = {"new": "new store", "rebuild": "run-down store", "cr": "CR store"}
@@ -816,6 +872,9 @@ def main():
         n = notes(summaries)
         if n:
             text.append(n + "\n")
+        g = goals(summaries, a.days)
+        if g:
+            text.append(f"Balance goals ({r}):\n\n{g}\n")
     if len(by_rules) > 1:
         text.append(f"### Side by side\n\n{side_by_side(by_rules, a.days)}\n")
     print("\n".join(text))
