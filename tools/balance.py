@@ -455,7 +455,7 @@ def check_run(run, script, start):
             problems.append(f"the expenses show 換金率 {rate / 10:.2f}, expected {script.rate / 10:.1f}")
     if broke is None:
         if run["status"] != 3:
-            problems.append("the key script was not used up: it ended before its last phase")
+            problems.append("the run reached its last day before the script reached its last phase")
         elif rows[-1]["day"] != script.final_day - 1:
             problems.append(f"the script ended on day {rows[-1]['day'] + 1}, expected day {script.final_day}")
         else:
