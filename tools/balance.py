@@ -235,6 +235,8 @@ class Script:
         self.rate = rate
 
     def buy(self, island, key):
+        if key not in self.data.by_key:
+            raise SystemExit(f"balance: data/models.txt has no model {key}, which the cases buy")
         self.move_to(island)
         model = self.data.by_key[key]
         index = self.data.index[key]
