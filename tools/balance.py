@@ -480,7 +480,7 @@ def summarize(c, runs, days):
     if not good:
         return s
     rowsets = [[r for r in run["rows"] if r["day"] <= days] or run["rows"][:1] for run in good]
-    for d in (30, 90, days):
+    for d in sorted(({30} if days > 30 else set()) | {days}):
         values = [funds_after(rows, start, d) for rows in rowsets]
         s[f"f{d}"] = (statistics.median(values), min(values), max(values))
     all_rows = [r for rows in rowsets for r in rows]
@@ -513,12 +513,12 @@ def table(summaries, days):
             "| popularity | reputation | in step |")
     lines = [head, "|" + "---|" * 10]
     for s in summaries:
-        if "f30" not in s:
+        if f"f{days}" not in s:
             lines.append(f"| {s['case']} | – | – | – | – | – | – | – | – | {s['in_step']}/{s['runs']} |")
             continue
         b = s["bankrupt"]
         med, lo, hi = s[f"f{days}"]
-        cells = [s["case"], yen(s["f30"][0]), f"{yen(med)} ({yen(lo)} … {yen(hi)})",
+        cells = [s["case"], yen(s["f30"][0]) if "f30" in s else "–", f"{yen(med)} ({yen(lo)} … {yen(hi)})",
                  f"{len(b)}/{s['in_step']}, day {int(statistics.median(b))} (first {min(b)})" if b
                  else f"0/{s['in_step']}",
                  f"{s['profit']:,.0f}", f"{s['ratio']:.2f}", f"{s['attendance']:.2f}", f"{s['pop_end']:.2f}",
@@ -528,7 +528,7 @@ def table(summaries, days):
 
 
 def outcome(s, days):
-    if "f30" not in s:
+    if f"f{days}" not in s:
         return "–"
     b = s["bankrupt"]
     if len(b) * 2 > s["in_step"]:
