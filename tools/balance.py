@@ -383,7 +383,9 @@ def run_one(job):
     # folder: the game runs from its game folder.
     result = subprocess.run(command, cwd=game, capture_output=True, text=True)
     if result.returncode not in (0, 3):
-        raise SystemExit(f"balance: {' '.join(command)} failed ({result.returncode}): {result.stderr.strip()}")
+        lines = [line for line in result.stderr.split("\n") if line.strip()]
+        reason = next((line for line in lines if line.startswith("nebo:")), lines[0] if lines else "no message")
+        raise SystemExit(f"balance: {' '.join(command)}\nfailed with status {result.returncode}: {reason}")
     rows = []
     if os.path.exists(csv_file):
         with open(csv_file, newline="") as f:
@@ -852,7 +854,7 @@ def main():
     rule_sets = a.rules.split(",") if a.rules else ["default"]
     for r in rule_sets:
         if r not in ("original", "revised", "default"):
-            raise SystemExit(f"balance: --rules takes original, revised or both, not {r}")
+            raise SystemExit(f"balance: --rules takes original, revised or original,revised, not {r}")
     # The game gets --rules only when it is asked for.
     a.pass_rules = {r: (None if r == "default" else r) for r in rule_sets}
     data = Data(os.path.join(ROOT, "data"))
