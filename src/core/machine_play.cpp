@@ -3,6 +3,7 @@
 #include "core/machine_play.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -226,6 +227,21 @@ uint32_t hitLimit(int odds) {
     return odds == 0 ? kDraws : 1;
 }
 
+// The limits of the odds met so far, by the low bits of the odds: a hall
+// has a few odds, and a division for every run of spins is worth saving.
+struct HitLimitEntry {
+    int odds = INT_MIN;
+    uint32_t limit = 0;
+};
+HitLimitEntry hitLimits[64];
+
+uint32_t knownHitLimit(int odds) {
+    HitLimitEntry& entry = hitLimits[odds & 63];
+    if (entry.odds != odds) [[unlikely]]
+        entry = {odds, hitLimit(odds)};
+    return entry.limit;
+}
+
 // The spins a budget n allows when each spin takes ballsPerSpin from it (in
 // 16 bits, as playForcedSpins counts): none for n <= 0; a spin that takes no
 // balls never ends the run, and one that gives balls back ends it where n
@@ -252,7 +268,7 @@ void playDrawnSpins(int s, int i, int n) {
         const int m = modeIndex(s);
         const int spinSeconds = game.islandSpinSeconds[i][m];
         const int ballsPerSpin = game.slotBallsPerSpin[s][m];
-        const uint32_t limit = hitLimit(game.slotJackpotOdds[s][m][setting]);
+        const uint32_t limit = knownHitLimit(game.slotJackpotOdds[s][m][setting]);
         const int run = std::min(spinsInBudget(n, ballsPerSpin), kMaxSpinsPerStep - spins);
         int k = 0;
         bool hit = false;
