@@ -158,7 +158,6 @@ bool saveStore() {
 // 12-bit palette code.
 constexpr int16_t kFirstYear = 1995;
 constexpr int16_t kLastYear = INT16_MAX;
-constexpr int16_t kOddsSettings = 3;
 constexpr int16_t kLargestColourCode = 0xFFF;
 
 static int16_t daysInMonth(int year, int month) {
