@@ -249,7 +249,8 @@ void readStoreSettings(ItemReader& reader) {
 // the lucky and exchange percentages within 0 ... 100 together and the
 // spins per 1000 yen within 1 ... kBallsPer1000Yen, and an altered ROM
 // divides the odds, down to 0 from odds of 1 or 2. An island without
-// machines holds type 0 and zeros.
+// machines holds type 0 and zeros; only its slots have spins of 0, which
+// would leave a machine without balls a spin.
 void readHall(ItemReader& reader) {
     for (int i = 0; i < kIslandCount; ++i) {
         game.islandModelName[i] = padToBytes(readTextItem(reader, at("islandModelName", i)), kModelNameBytes);
@@ -270,10 +271,13 @@ void readHall(ItemReader& reader) {
             readIntegerItem(reader, at("islandLuckyExchangeLimit", i), game.islandLuckyPercent[i], kFullPercent);
     }
     for (int n = 0; n < kSlotCount; ++n) {
+        const int16_t fewestSpins = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
         for (int c = 0; c < 3; ++c)
-            game.slotSpinsPer1000[n][c] = readIntegerItem(reader, at("slotSpinsPer1000", n, c), 0, kBallsPer1000Yen);
+            game.slotSpinsPer1000[n][c] =
+                readIntegerItem(reader, at("slotSpinsPer1000", n, c), fewestSpins, kBallsPer1000Yen);
         for (int c = 0; c < 2; ++c)
-            game.slotSpinsTarget[n][c] = readIntegerItem(reader, at("slotSpinsTarget", n, c), 0, kBallsPer1000Yen);
+            game.slotSpinsTarget[n][c] =
+                readIntegerItem(reader, at("slotSpinsTarget", n, c), fewestSpins, kBallsPer1000Yen);
         for (int setting = 0; setting < 3; ++setting)
             for (int count = 0; count < 3; ++count)
                 game.slotJackpotOdds[n][count][setting] = readIntegerItem(

@@ -130,8 +130,10 @@ inline void fillSavedFields() {
         }
     }
     for (int n = 0; n < kSlotCount; ++n) {
-        for (int16_t& v : game.slotSpinsPer1000[n]) fold(v, 0, 250);
-        for (int16_t& v : game.slotSpinsTarget[n]) fold(v, 0, 250);
+        // Spins of 0 only on an island without machines.
+        const int fewest = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
+        for (int16_t& v : game.slotSpinsPer1000[n]) fold(v, fewest, 250);
+        for (int16_t& v : game.slotSpinsTarget[n]) fold(v, fewest, 250);
         for (auto& count : game.slotJackpotOdds[n])
             for (int16_t& v : count) fold(v, 0, 32767);
     }
