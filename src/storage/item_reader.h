@@ -26,13 +26,13 @@ bool openItemReader(ItemReader& reader, const std::string& gamePath);
 void closeItemReader(ItemReader& reader);
 
 // The item readers. what names the item in the message of a damaged file.
-// The forms with low and high take a number that must lie in low ... high:
-// beyond it the file is damaged, with the message of a number out of its
-// type's range.
 std::string readTextItem(ItemReader& reader, const std::string& what);
 int16_t readIntegerItem(ItemReader& reader, const std::string& what);
+// An integer that must lie in low ... high: beyond it the file is damaged,
+// with the message of a number out of its type's range.
 int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high);
 int32_t readLongItem(ItemReader& reader, const std::string& what);
+// A long and a single within low ... high, in the same way.
 int32_t readLongItem(ItemReader& reader, const std::string& what, int32_t low, int32_t high);
 float readSingleItem(ItemReader& reader, const std::string& what);
 float readSingleItem(ItemReader& reader, const std::string& what, float low, float high);
