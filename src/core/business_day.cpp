@@ -50,7 +50,7 @@ void computeArrivalRanges() {
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
         const float s = sum / 7.0f;
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
-        if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] <= 2) {
+        if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {
             // A model installed less than three days ago draws by itself.
             const int16_t v = floorTo16(location * game.dayTypeCustomerFactor[type] * 2.0f * r + s);
             game.islandArrivalMax[i][0] = game.islandArrivalMax[i][1] = v;

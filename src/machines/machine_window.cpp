@@ -42,8 +42,8 @@ const char* const kItemNames[4] = {"大当り確率", "大当り絵柄", "通常
                                    "確変時の千円あたりのデジタル回転数"};
 
 constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
-constexpr int kMaxNailLevel = 20;
-constexpr int kMaxSpins = 250;
+// Nails set the spins per 1000 yen within 1 ... kMaxSpins.
+constexpr int kMaxSpins = kBallsPer1000Yen;
 // The manager stays at a machine while its tones sound (three ticks), and a
 // little longer after each triple.
 constexpr int kToneTicks = 1;
