@@ -1,6 +1,7 @@
 // The hall picture on the graphics pages and the two status rows.
 #include "ui/hall_display.h"
 
+#include <array>
 #include <string>
 
 #include "core/game_state.h"
@@ -24,7 +25,40 @@ void putMachine(int n, int value) {
     if (value > 4) putImage(game.slotX[n] + 32, game.slotY[n] + 66, game.stateMarkImage.data(), kStateMarkImageWords);
 }
 
-void paintLamp(int n, int colour) { floodFill(game.slotX[n] + 13, game.slotY[n] + 14, colour, kLampBorderColour); }
+constexpr int kMachineKinds = 5;
+constexpr int kLampX = 13, kLampY = 14;  // where a machine picture's lamp is filled from
+
+// The lamp of each machine picture, found in the picture it was found in.
+struct LampRegion {
+    std::array<int16_t, kMachineImageWords> picture{};
+    FillRegion region;
+    bool found = false;
+};
+LampRegion lampRegions[kMachineKinds];
+
+// Finds the lamp again where a picture changed since its lamp was found.
+void findLampRegions() {
+    for (int kind = 0; kind < kMachineKinds; ++kind) {
+        LampRegion& lamp = lampRegions[kind];
+        if (lamp.found && lamp.picture == game.machineImage[kind]) continue;
+        lamp.picture = game.machineImage[kind];
+        lamp.region = findFillRegion(lamp.picture.data(), lamp.picture.size(), kLampX, kLampY, kLampBorderColour);
+        lamp.found = true;
+    }
+}
+
+// The lamp of slot n, which shows the picture of value v. The lamp region of
+// the picture only decides how fast: fillRegion paints what the flood fill
+// would, whatever the page shows.
+void paintLamp(int n, int v, int colour) {
+    const int kind = v > 4 ? v - 4 : v;
+    if (kind < 0 || kind >= kMachineKinds) {
+        floodFill(game.slotX[n] + kLampX, game.slotY[n] + kLampY, colour, kLampBorderColour);
+        return;
+    }
+    if (!lampRegions[kind].found) findLampRegions();
+    fillRegion(lampRegions[kind].region, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
+}
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
@@ -124,6 +158,7 @@ void redrawHall() {
     game.displayPage = static_cast<int16_t>(page);
     setDrawPage(page);
     clearPage(page);
+    findLampRegions();
     for (int row = 0; row < 4; ++row) {
         int first = game.hallPage * kSlotsPerPage + row * kSlotsPerIsland;
         for (int n = first; n < first + kSlotsPerIsland; ++n) {
@@ -131,10 +166,10 @@ void redrawHall() {
             putMachine(n, v);
             const int lamp = game.slotLamp[n] * game.showMachineStates;
             if (lamp == 2 || lamp == 4) {
-                paintLamp(n, kLampFlashColour);
+                paintLamp(n, v, kLampFlashColour);
                 --game.slotLamp[n];
             } else if (lamp == 3) {
-                paintLamp(n, kLampLitColour);
+                paintLamp(n, v, kLampLitColour);
             }
             game.slotShownOccupant[n] = static_cast<int16_t>(v);
         }
@@ -153,17 +188,18 @@ void updateSlot(int n) {
         game.slotShownOccupant[n] = game.slotOccupant[n];
         putMachine(n, game.slotOccupant[n]);
     }
+    const int v = game.slotShownOccupant[n];
     switch (lamp) {
     case 1:
         lamp = 0;
-        paintLamp(n, kLampOffColour);
+        paintLamp(n, v, kLampOffColour);
         break;
     case 2:
     case 4:
         --lamp;
-        paintLamp(n, kLampFlashColour);
+        paintLamp(n, v, kLampFlashColour);
         break;
-    case 3: paintLamp(n, kLampLitColour); break;
+    case 3: paintLamp(n, v, kLampLitColour); break;
     default: break;
     }
 }
