@@ -17,11 +17,12 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;  // at most about 60 frames a second
+constexpr int kFrameMs = 17;  // at most 60 frames a second
 
 std::vector<uint32_t> rgb;
 std::vector<WindowEvent> events;
 long long lastPresentMs = -1000;
+long long lastEventsMs = -1000;
 bool presentForced = true;
 
 // What the last presented frame showed.
@@ -71,8 +72,8 @@ long long msUntilFrameDue() {
 }
 
 void presentIfDue() {
-    if (!frameChanged(blinkOnNow(), screenHasBlinkingText())) return;
     if (windowMillis() - lastPresentMs < kFrameMs) return;
+    if (!frameChanged(blinkOnNow(), screenHasBlinkingText())) return;
     presentFrame(false);
 }
 
@@ -86,6 +87,7 @@ void writeScreenshot() {
 
 std::string startWindow(const Options& o) {
     lastPresentMs = -1000;
+    lastEventsMs = -1000;
     presentForced = true;
     WindowSettings settings;
     settings.scale = o.scale;
@@ -103,15 +105,20 @@ bool stopWindow() {
 }
 
 // Waits up to waitMs for the first event, never past the moment the next
-// frame is due, then presents a frame if one is due.
+// frame is due, then presents a frame if one is due. A business day polls
+// between every two slots: within the millisecond of the last look at the
+// window there is nothing to do.
 void pumpWindow(int waitMs) {
     long long wait = 0;
     if (waitMs > 0) {
         long long due = msUntilFrameDue();
         wait = (due >= 0 && due < waitMs) ? due : waitMs;
+    } else if (windowMillis() == lastEventsMs) {
+        return;
     }
     events.clear();
     takeWindowEvents(static_cast<int>(wait), textInputOn(), events);
+    lastEventsMs = windowMillis();
     for (const WindowEvent& event : events) handleWindowEvent(event);
     presentIfDue();
 }
