@@ -87,6 +87,18 @@ struct PlaneSpread {
 };
 const PlaneSpread kPlaneSpread;
 
+// Bytes firstByte..endByte - 1 of each plane of a block's row, as the
+// eight pixels of each byte, into out.
+void decodeBlockRow(const int16_t* data, int planeBytes, int row, int firstByte, int endByte, uint8_t* out) {
+    const size_t rowStart = static_cast<size_t>(row) * 4 * static_cast<size_t>(planeBytes);
+    for (int k = firstByte; k < endByte; ++k) {
+        uint64_t eight = 0;
+        for (int plane = 0; plane < 4; ++plane)
+            eight |= kPlaneSpread.pixels[blockByte(data, rowStart + static_cast<size_t>(plane * planeBytes + k))] << plane;
+        std::memcpy(&out[(k - firstByte) * 8], &eight, 8);
+    }
+}
+
 void drawBlock(int x, int y, int width, int height, const int16_t* data) {
     const int planeBytes = (width + 7) / 8;
     // The columns of the block that land on the page, and the bytes of a
@@ -100,14 +112,7 @@ void drawBlock(int x, int y, int width, int height, const int16_t* data) {
     const int firstByte = firstCol / 8, endByte = (endCol + 7) / 8;
     uint8_t decoded[(kScreenWidth + 7) / 8 * 8];
     for (int row = firstRow; row < endRow; ++row) {
-        const size_t rowStart = static_cast<size_t>(row) * 4 * static_cast<size_t>(planeBytes);
-        for (int k = firstByte; k < endByte; ++k) {
-            uint64_t eight = 0;
-            for (int plane = 0; plane < 4; ++plane)
-                eight |= kPlaneSpread.pixels[blockByte(data, rowStart + static_cast<size_t>(plane * planeBytes + k))]
-                         << plane;
-            std::memcpy(&decoded[(k - firstByte) * 8], &eight, 8);
-        }
+        decodeBlockRow(data, planeBytes, row, firstByte, endByte, decoded);
         std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol], &decoded[firstCol - firstByte * 8],
                     static_cast<size_t>(endCol - firstCol));
     }
