@@ -18,33 +18,58 @@ constexpr int kLampLitColour = 7;
 constexpr int kLampBorderColour = 8;
 constexpr int kStatusColour = 0;
 
-void putMachine(int n, int value) {
-    if (value < 0 || value > 8) return;  // no picture for a damaged value
-    const int kind = value > 4 ? value - 4 : value;
-    putImage(game.slotX[n], game.slotY[n], game.machineImage[kind].data(), kMachineImageWords);
-    if (value > 4) putImage(game.slotX[n] + 32, game.slotY[n] + 66, game.stateMarkImage.data(), kStateMarkImageWords);
-}
-
 constexpr int kMachineKinds = 5;
 constexpr int kLampX = 13, kLampY = 14;  // where a machine picture's lamp is filled from
 
-// The lamp of each machine picture, found in the picture it was found in.
-struct LampRegion {
-    std::array<int16_t, kMachineImageWords> picture{};
-    FillRegion region;
+// A picture of the hall decoded once, kept with the block it came from.
+template <size_t N>
+struct Picture {
+    std::array<int16_t, N> block{};
+    DecodedImage image;
     bool found = false;
-};
-LampRegion lampRegions[kMachineKinds];
-
-// Finds the lamp again where a picture changed since its lamp was found.
-void findLampRegions() {
-    for (int kind = 0; kind < kMachineKinds; ++kind) {
-        LampRegion& lamp = lampRegions[kind];
-        if (lamp.found && lamp.picture == game.machineImage[kind]) continue;
-        lamp.picture = game.machineImage[kind];
-        lamp.region = findFillRegion(lamp.picture.data(), lamp.picture.size(), kLampX, kLampY, kLampBorderColour);
-        lamp.found = true;
+    // Decodes the block again when it is not the one kept; true then.
+    bool take(const std::array<int16_t, N>& from) {
+        if (found && block == from) return false;
+        block = from;
+        image = decodeImage(block.data(), block.size());
+        found = true;
+        return true;
     }
+};
+// A machine picture also keeps the region its lamp is painted in.
+struct MachinePicture : Picture<kMachineImageWords> {
+    FillRegion lamp;
+};
+MachinePicture machinePictures[kMachineKinds];
+Picture<kStateMarkImageWords> stateMarkPicture;
+Picture<kIslandImageWords> islandPicture;
+
+// Done by every full redraw: the pictures of the game state may have been
+// loaded anew since the last one.
+void takePictures() {
+    for (int kind = 0; kind < kMachineKinds; ++kind) {
+        MachinePicture& p = machinePictures[kind];
+        if (p.take(game.machineImage[kind]))
+            p.lamp = findFillRegion(p.block.data(), p.block.size(), kLampX, kLampY, kLampBorderColour);
+    }
+    stateMarkPicture.take(game.stateMarkImage);
+    islandPicture.take(game.islandImage);
+}
+
+// Puts a picture as putImage puts its block: from its decoded copy while
+// that was taken from the same block, else from the block.
+template <size_t N>
+void putPicture(int x, int y, const Picture<N>& picture, const std::array<int16_t, N>& block) {
+    if (picture.found && picture.block == block && putDecodedImage(x, y, picture.image)) return;
+    putImage(x, y, block.data(), N);
+}
+
+void putMachine(int n, int value) {
+    if (value < 0 || value > 8) return;  // no picture for a damaged value
+    const int kind = value > 4 ? value - 4 : value;
+    const int x = game.slotX[n], y = game.slotY[n];
+    putPicture(x, y, machinePictures[kind], game.machineImage[kind]);
+    if (value > 4) putPicture(x + 32, y + 66, stateMarkPicture, game.stateMarkImage);
 }
 
 // The lamp of slot n, which shows the picture of value v. The lamp region of
@@ -56,8 +81,8 @@ void paintLamp(int n, int v, int colour) {
         floodFill(game.slotX[n] + kLampX, game.slotY[n] + kLampY, colour, kLampBorderColour);
         return;
     }
-    if (!lampRegions[kind].found) findLampRegions();
-    fillRegion(lampRegions[kind].region, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
+    if (!machinePictures[kind].found) takePictures();
+    fillRegion(machinePictures[kind].lamp, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
 }
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
@@ -158,7 +183,7 @@ void redrawHall() {
     game.displayPage = static_cast<int16_t>(page);
     setDrawPage(page);
     clearPage(page);
-    findLampRegions();
+    takePictures();
     for (int row = 0; row < 4; ++row) {
         int first = game.hallPage * kSlotsPerPage + row * kSlotsPerIsland;
         for (int n = first; n < first + kSlotsPerIsland; ++n) {
@@ -173,7 +198,7 @@ void redrawHall() {
             }
             game.slotShownOccupant[n] = static_cast<int16_t>(v);
         }
-        putImage(16, game.slotY[first], game.islandImage.data(), kIslandImageWords);
+        putPicture(16, game.slotY[first], islandPicture, game.islandImage);
     }
     setShownPage(page);
 }

@@ -3,6 +3,7 @@
 #include "ui/screen.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -522,6 +523,35 @@ bool putImage(int x, int y, const int16_t* block, size_t words) {
     if (!blockSizeFits(width, height)) return false;
     if (words < static_cast<size_t>(imageBlockWords(width, height))) return false;
     drawBlock(x, y, width, height, block + 2);
+    return true;
+}
+
+DecodedImage decodeImage(const int16_t* block, size_t words) {
+    DecodedImage image;
+    if (block == nullptr || words < 2) return image;
+    const int width = block[0], height = block[1];
+    if (!blockSizeFits(width, height) || words < static_cast<size_t>(imageBlockWords(width, height))) return image;
+    const int planeBytes = (width + 7) / 8;
+    std::vector<uint8_t> row(static_cast<size_t>(planeBytes) * 8);
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (int r = 0; r < height; ++r) {
+        decodeBlockRow(block + 2, planeBytes, r, 0, planeBytes, row.data());
+        std::copy_n(row.begin(), width, image.pixels.begin() + static_cast<std::ptrdiff_t>(r) * width);
+    }
+    image.width = width;
+    image.height = height;
+    return image;
+}
+
+bool putDecodedImage(int x, int y, const DecodedImage& image) {
+    const int width = image.width, height = image.height;
+    if (!blockSizeFits(width, height) || image.pixels.size() != static_cast<size_t>(width) * height) return false;
+    const int firstCol = std::max(0, -x), endCol = std::min(width, kScreenWidth - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(height, kScreenHeight - y);
+    for (int row = firstRow; row < endRow && firstCol < endCol; ++row)
+        std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol],
+                    &image.pixels[static_cast<size_t>(row) * width + firstCol], static_cast<size_t>(endCol - firstCol));
+    changed();
     return true;
 }
 

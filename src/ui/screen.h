@@ -135,5 +135,16 @@ bool putImage(int x, int y, const int16_t* block);
 // The same for a block of known length: also refused when the words do not
 // hold the width x height it claims.
 bool putImage(int x, int y, const int16_t* block, size_t words);
+// An image block decoded once into its palette indices, row-major, to be put
+// many times as fast as rows can be copied.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+// Empty (0 x 0) for a block putImage would refuse.
+DecodedImage decodeImage(const int16_t* block, size_t words);
+// The same pixels putImage puts for the block, clipped the same way; false
+// and nothing drawn for an empty image.
+bool putDecodedImage(int x, int y, const DecodedImage& image);
 // The block of a width x height image given as palette indices, row-major.
 std::vector<int16_t> makeImageBlock(int width, int height, const std::vector<uint8_t>& pixels);
