@@ -176,6 +176,30 @@ void printFigures(int islandMode, int fundsMode) {
     printChanged(3, 31, text);
 }
 
+// The shown part of updateSlot, out of line: a slot nobody sees then costs
+// updateSlot a test and a count down, nothing more.
+[[gnu::noinline]] void drawSlot(int n) {
+    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
+        game.slotShownOccupant[n] = game.slotOccupant[n];
+        putMachine(n, game.slotOccupant[n]);
+    }
+    const int v = game.slotShownOccupant[n];
+    int16_t& lamp = game.slotLamp[n];
+    switch (lamp) {
+    case 1:
+        lamp = 0;
+        paintLamp(n, v, kLampOffColour);
+        break;
+    case 2:
+    case 4:
+        --lamp;
+        paintLamp(n, v, kLampFlashColour);
+        break;
+    case 3: paintLamp(n, v, kLampLitColour); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void redrawHall() {
@@ -209,24 +233,7 @@ void updateSlot(int n) {
         if (lamp == 1 || lamp == 2 || lamp == 4) --lamp;
         return;
     }
-    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
-        game.slotShownOccupant[n] = game.slotOccupant[n];
-        putMachine(n, game.slotOccupant[n]);
-    }
-    const int v = game.slotShownOccupant[n];
-    switch (lamp) {
-    case 1:
-        lamp = 0;
-        paintLamp(n, v, kLampOffColour);
-        break;
-    case 2:
-    case 4:
-        --lamp;
-        paintLamp(n, v, kLampFlashColour);
-        break;
-    case 3: paintLamp(n, v, kLampLitColour); break;
-    default: break;
-    }
+    drawSlot(n);
 }
 
 void highlightIslandRow(int on) {
