@@ -39,6 +39,21 @@ void lineEnd() {
     }
 }
 
+// What each of the first count cells of a row holds, read from column 1.
+void cellKinds(const TextCell* cells, int count, CellKind kinds[kTextColumns]) {
+    int c = 0;
+    while (c < count) {
+        if (c + 1 < kTextColumns && isLeadByte(cells[c].byte)) {
+            kinds[c] = cellLead;
+            kinds[c + 1] = cellTrail;
+            c += 2;
+        } else {
+            kinds[c] = cellSingle;
+            ++c;
+        }
+    }
+}
+
 // Before cells [column, column + width) are overwritten: a double-byte
 // character sticking out of that range on either side loses its other half.
 void breakDoubleBytes(int row, int column, int width) {
@@ -146,18 +161,7 @@ void resetScreen() {
 // --- text ---
 
 void rowCellKinds(int row, CellKind kinds[kTextColumns]) {
-    const TextCell* cells = screen.cells[clampInt(row, 1, kTextRows) - 1];
-    int c = 0;
-    while (c < kTextColumns) {
-        if (c + 1 < kTextColumns && isLeadByte(cells[c].byte)) {
-            kinds[c] = cellLead;
-            kinds[c + 1] = cellTrail;
-            c += 2;
-        } else {
-            kinds[c] = cellSingle;
-            ++c;
-        }
-    }
+    cellKinds(screen.cells[clampInt(row, 1, kTextRows) - 1], kTextColumns, kinds);
 }
 
 void locate(int row, int column) {
