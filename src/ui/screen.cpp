@@ -39,7 +39,8 @@ void lineEnd() {
     }
 }
 
-// What each of the first count cells of a row holds, read from column 1.
+// What each of the first count cells of a row holds (and the cell after,
+// when the last of them is a lead byte), read from column 1.
 void cellKinds(const TextCell* cells, int count, CellKind kinds[kTextColumns]) {
     int c = 0;
     while (c < count) {
@@ -58,9 +59,9 @@ void cellKinds(const TextCell* cells, int count, CellKind kinds[kTextColumns]) {
 // character sticking out of that range on either side loses its other half.
 void breakDoubleBytes(int row, int column, int width) {
     CellKind kinds[kTextColumns];
-    rowCellKinds(row, kinds);
-    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
     int last = column + width - 1;
+    cellKinds(screen.cells[row - 1], last, kinds);
+    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
     if (kinds[last - 1] == cellLead && last < kTextColumns) cellAt(row, last + 1) = kBlankCell;
 }
 
