@@ -1,6 +1,7 @@
 // The hall picture on the graphics pages and the two status rows.
 #include "ui/hall_display.h"
 
+#include <array>
 #include <string>
 
 #include "core/game_state.h"
@@ -17,14 +18,72 @@ constexpr int kLampLitColour = 7;
 constexpr int kLampBorderColour = 8;
 constexpr int kStatusColour = 0;
 
+constexpr int kMachineKinds = 5;
+constexpr int kLampX = 13, kLampY = 14;  // where a machine picture's lamp is filled from
+
+// A picture of the hall decoded once, kept with the block it came from.
+template <size_t N>
+struct Picture {
+    std::array<int16_t, N> block{};
+    DecodedImage image;
+    bool found = false;
+    // Decodes the block again when it is not the one kept; true then.
+    bool take(const std::array<int16_t, N>& from) {
+        if (found && block == from) return false;
+        block = from;
+        image = decodeImage(block.data(), block.size());
+        found = true;
+        return true;
+    }
+};
+// A machine picture also keeps the region its lamp is painted in.
+struct MachinePicture : Picture<kMachineImageWords> {
+    FillRegion lamp;
+};
+MachinePicture machinePictures[kMachineKinds];
+Picture<kStateMarkImageWords> stateMarkPicture;
+Picture<kIslandImageWords> islandPicture;
+
+// Done by every full redraw: the pictures of the game state may have been
+// loaded anew since the last one.
+void takePictures() {
+    for (int kind = 0; kind < kMachineKinds; ++kind) {
+        MachinePicture& p = machinePictures[kind];
+        if (p.take(game.machineImage[kind]))
+            p.lamp = findFillRegion(p.block.data(), p.block.size(), kLampX, kLampY, kLampBorderColour);
+    }
+    stateMarkPicture.take(game.stateMarkImage);
+    islandPicture.take(game.islandImage);
+}
+
+// Puts a picture as putImage puts its block: from its decoded copy while
+// that was taken from the same block, else from the block.
+template <size_t N>
+void putPicture(int x, int y, const Picture<N>& picture, const std::array<int16_t, N>& block) {
+    if (picture.found && picture.block == block && putDecodedImage(x, y, picture.image)) return;
+    putImage(x, y, block.data(), N);
+}
+
 void putMachine(int n, int value) {
     if (value < 0 || value > 8) return;  // no picture for a damaged value
     const int kind = value > 4 ? value - 4 : value;
-    putImage(game.slotX[n], game.slotY[n], game.machineImage[kind].data(), kMachineImageWords);
-    if (value > 4) putImage(game.slotX[n] + 32, game.slotY[n] + 66, game.stateMarkImage.data(), kStateMarkImageWords);
+    const int x = game.slotX[n], y = game.slotY[n];
+    putPicture(x, y, machinePictures[kind], game.machineImage[kind]);
+    if (value > 4) putPicture(x + 32, y + 66, stateMarkPicture, game.stateMarkImage);
 }
 
-void paintLamp(int n, int colour) { floodFill(game.slotX[n] + 13, game.slotY[n] + 14, colour, kLampBorderColour); }
+// The lamp of slot n, which shows the picture of value v. The lamp region of
+// the picture only decides how fast: fillRegion paints what the flood fill
+// would, whatever the page shows.
+void paintLamp(int n, int v, int colour) {
+    const int kind = v > 4 ? v - 4 : v;
+    if (kind < 0 || kind >= kMachineKinds) {
+        floodFill(game.slotX[n] + kLampX, game.slotY[n] + kLampY, colour, kLampBorderColour);
+        return;
+    }
+    if (!machinePictures[kind].found) takePictures();
+    fillRegion(machinePictures[kind].lamp, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
+}
 
 int otherPage(int page) { return page == 0 ? 1 : 0; }
 
@@ -117,6 +176,30 @@ void printFigures(int islandMode, int fundsMode) {
     printChanged(3, 31, text);
 }
 
+// The shown part of updateSlot, out of line: a slot nobody sees then costs
+// updateSlot a test and a count down, nothing more.
+[[gnu::noinline]] void drawSlot(int n) {
+    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
+        game.slotShownOccupant[n] = game.slotOccupant[n];
+        putMachine(n, game.slotOccupant[n]);
+    }
+    const int v = game.slotShownOccupant[n];
+    int16_t& lamp = game.slotLamp[n];
+    switch (lamp) {
+    case 1:
+        lamp = 0;
+        paintLamp(n, v, kLampOffColour);
+        break;
+    case 2:
+    case 4:
+        --lamp;
+        paintLamp(n, v, kLampFlashColour);
+        break;
+    case 3: paintLamp(n, v, kLampLitColour); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 void redrawHall() {
@@ -124,6 +207,7 @@ void redrawHall() {
     game.displayPage = static_cast<int16_t>(page);
     setDrawPage(page);
     clearPage(page);
+    takePictures();
     for (int row = 0; row < 4; ++row) {
         int first = game.hallPage * kSlotsPerPage + row * kSlotsPerIsland;
         for (int n = first; n < first + kSlotsPerIsland; ++n) {
@@ -131,14 +215,14 @@ void redrawHall() {
             putMachine(n, v);
             const int lamp = game.slotLamp[n] * game.showMachineStates;
             if (lamp == 2 || lamp == 4) {
-                paintLamp(n, kLampFlashColour);
+                paintLamp(n, v, kLampFlashColour);
                 --game.slotLamp[n];
             } else if (lamp == 3) {
-                paintLamp(n, kLampLitColour);
+                paintLamp(n, v, kLampLitColour);
             }
             game.slotShownOccupant[n] = static_cast<int16_t>(v);
         }
-        putImage(16, game.slotY[first], game.islandImage.data(), kIslandImageWords);
+        putPicture(16, game.slotY[first], islandPicture, game.islandImage);
     }
     setShownPage(page);
 }
@@ -149,23 +233,7 @@ void updateSlot(int n) {
         if (lamp == 1 || lamp == 2 || lamp == 4) --lamp;
         return;
     }
-    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
-        game.slotShownOccupant[n] = game.slotOccupant[n];
-        putMachine(n, game.slotOccupant[n]);
-    }
-    switch (lamp) {
-    case 1:
-        lamp = 0;
-        paintLamp(n, kLampOffColour);
-        break;
-    case 2:
-    case 4:
-        --lamp;
-        paintLamp(n, kLampFlashColour);
-        break;
-    case 3: paintLamp(n, kLampLitColour); break;
-    default: break;
-    }
+    drawSlot(n);
 }
 
 void highlightIslandRow(int on) {

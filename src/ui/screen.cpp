@@ -3,6 +3,7 @@
 #include "ui/screen.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,13 +39,29 @@ void lineEnd() {
     }
 }
 
+// What each of the first count cells of a row holds (and the cell after,
+// when the last of them is a lead byte), read from column 1.
+void cellKinds(const TextCell* cells, int count, CellKind kinds[kTextColumns]) {
+    int c = 0;
+    while (c < count) {
+        if (c + 1 < kTextColumns && isLeadByte(cells[c].byte)) {
+            kinds[c] = cellLead;
+            kinds[c + 1] = cellTrail;
+            c += 2;
+        } else {
+            kinds[c] = cellSingle;
+            ++c;
+        }
+    }
+}
+
 // Before cells [column, column + width) are overwritten: a double-byte
 // character sticking out of that range on either side loses its other half.
 void breakDoubleBytes(int row, int column, int width) {
     CellKind kinds[kTextColumns];
-    rowCellKinds(row, kinds);
-    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
     int last = column + width - 1;
+    cellKinds(screen.cells[row - 1], last, kinds);
+    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
     if (kinds[last - 1] == cellLead && last < kTextColumns) cellAt(row, last + 1) = kBlankCell;
 }
 
@@ -87,6 +104,18 @@ struct PlaneSpread {
 };
 const PlaneSpread kPlaneSpread;
 
+// Bytes firstByte..endByte - 1 of each plane of a block's row, as the
+// eight pixels of each byte, into out.
+void decodeBlockRow(const int16_t* data, int planeBytes, int row, int firstByte, int endByte, uint8_t* out) {
+    const size_t rowStart = static_cast<size_t>(row) * 4 * static_cast<size_t>(planeBytes);
+    for (int k = firstByte; k < endByte; ++k) {
+        uint64_t eight = 0;
+        for (int plane = 0; plane < 4; ++plane)
+            eight |= kPlaneSpread.pixels[blockByte(data, rowStart + static_cast<size_t>(plane * planeBytes + k))] << plane;
+        std::memcpy(&out[(k - firstByte) * 8], &eight, 8);
+    }
+}
+
 void drawBlock(int x, int y, int width, int height, const int16_t* data) {
     const int planeBytes = (width + 7) / 8;
     // The columns of the block that land on the page, and the bytes of a
@@ -100,14 +129,7 @@ void drawBlock(int x, int y, int width, int height, const int16_t* data) {
     const int firstByte = firstCol / 8, endByte = (endCol + 7) / 8;
     uint8_t decoded[(kScreenWidth + 7) / 8 * 8];
     for (int row = firstRow; row < endRow; ++row) {
-        const size_t rowStart = static_cast<size_t>(row) * 4 * static_cast<size_t>(planeBytes);
-        for (int k = firstByte; k < endByte; ++k) {
-            uint64_t eight = 0;
-            for (int plane = 0; plane < 4; ++plane)
-                eight |= kPlaneSpread.pixels[blockByte(data, rowStart + static_cast<size_t>(plane * planeBytes + k))]
-                         << plane;
-            std::memcpy(&decoded[(k - firstByte) * 8], &eight, 8);
-        }
+        decodeBlockRow(data, planeBytes, row, firstByte, endByte, decoded);
         std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol], &decoded[firstCol - firstByte * 8],
                     static_cast<size_t>(endCol - firstCol));
     }
@@ -140,18 +162,7 @@ void resetScreen() {
 // --- text ---
 
 void rowCellKinds(int row, CellKind kinds[kTextColumns]) {
-    const TextCell* cells = screen.cells[clampInt(row, 1, kTextRows) - 1];
-    int c = 0;
-    while (c < kTextColumns) {
-        if (c + 1 < kTextColumns && isLeadByte(cells[c].byte)) {
-            kinds[c] = cellLead;
-            kinds[c + 1] = cellTrail;
-            c += 2;
-        } else {
-            kinds[c] = cellSingle;
-            ++c;
-        }
-    }
+    cellKinds(screen.cells[clampInt(row, 1, kTextRows) - 1], kTextColumns, kinds);
 }
 
 void locate(int row, int column) {
@@ -377,6 +388,126 @@ void floodFill(int x, int y, int fillColour, int borderColour) {
     changed();
 }
 
+FillRegion findFillRegion(const int16_t* block, size_t words, int pointX, int pointY, int borderColour) {
+    FillRegion region;
+    region.pointX = pointX;
+    region.pointY = pointY;
+    if (block == nullptr || words < 2) return region;
+    const int width = block[0], height = block[1];
+    if (!blockSizeFits(width, height) || words < static_cast<size_t>(imageBlockWords(width, height))) return region;
+    if (pointX < 0 || pointX >= width || pointY < 0 || pointY >= height) return region;
+    const uint8_t border = static_cast<uint8_t>(borderColour & 15);
+    const int16_t* data = block + 2;
+    const size_t planeBytes = static_cast<size_t>(width + 7) / 8;
+    auto isBorder = [&](int col, int row) {
+        uint8_t colour = 0;
+        for (int plane = 0; plane < 4; ++plane) {
+            const uint8_t b = blockByte(data, static_cast<size_t>(row) * 4 * planeBytes + plane * planeBytes + col / 8);
+            colour = static_cast<uint8_t>(colour | (((b >> (7 - col % 8)) & 1) << plane));
+        }
+        return colour == border;
+    };
+    if (isBorder(pointX, pointY)) return region;
+
+    // Each pixel of the picture and of a one-pixel frame around it is marked
+    // as in the region or next to it as the search reaches it; a pixel outside the picture
+    // is always around (what lies there is the page's).
+    enum Mark : uint8_t { unreached, inRegion, nextToRegion };
+    const int gridWidth = width + 2, gridHeight = height + 2;
+    std::vector<uint8_t> marks(static_cast<size_t>(gridWidth) * gridHeight, unreached);
+    auto mark = [&](int col, int row) -> uint8_t& { return marks[static_cast<size_t>(row + 1) * gridWidth + col + 1]; };
+    struct Point {
+        int col, row;
+    };
+    std::vector<Point> stack{{pointX, pointY}};
+    mark(pointX, pointY) = inRegion;
+    while (!stack.empty()) {
+        const Point p = stack.back();
+        stack.pop_back();
+        const Point next[] = {{p.col - 1, p.row}, {p.col + 1, p.row}, {p.col, p.row - 1}, {p.col, p.row + 1}};
+        for (const Point& n : next) {
+            uint8_t& m = mark(n.col, n.row);
+            if (m != unreached) continue;
+            if (n.col < 0 || n.col >= width || n.row < 0 || n.row >= height || isBorder(n.col, n.row)) {
+                m = nextToRegion;
+            } else {
+                m = inRegion;
+                stack.push_back(n);
+            }
+        }
+    }
+    int left = width, top = height, right = -1, bottom = -1;  // the box, in picture coordinates
+    for (int row = -1; row <= height; ++row) {
+        for (int col = -1; col <= width;) {
+            const uint8_t m = mark(col, row);
+            if (m == unreached) {
+                ++col;
+                continue;
+            }
+            left = std::min(left, col), right = std::max(right, col);
+            top = std::min(top, row), bottom = std::max(bottom, row);
+            int end = col;
+            while (end + 1 <= width && mark(end + 1, row) == m) ++end;
+            if (m == inRegion)
+                region.inside.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col), static_cast<int16_t>(end)});
+            right = std::max(right, end);
+            col = end + 1;
+        }
+    }
+    region.boxX = left, region.boxY = top;
+    region.boxWidth = right - left + 1, region.boxHeight = bottom - top + 1;
+    region.marks.resize(static_cast<size_t>(region.boxWidth) * region.boxHeight);
+    for (int row = 0; row < region.boxHeight; ++row)
+        for (int col = 0; col < region.boxWidth; ++col) {
+            const uint8_t m = mark(left + col, top + row);
+            region.marks[static_cast<size_t>(row) * region.boxWidth + col] =
+                m == inRegion ? kInsideMark : m == nextToRegion ? kAroundMark : 0;
+        }
+    return region;
+}
+
+void fillRegion(const FillRegion& region, int x, int y, int fillColour, int borderColour) {
+    const uint8_t fill = static_cast<uint8_t>(fillColour & 15);
+    const uint8_t border = static_cast<uint8_t>(borderColour & 15);
+    uint8_t* pixels = drawPixels();
+    // The fill paints the region and nothing else when no inside pixel stops
+    // it (each on the page) and every around pixel on the page does. A mark
+    // and'ed with 2 for a pixel that does not stop the fill and with 1 for
+    // one that does is not 0 only where that goes wrong.
+    static_assert(kInsideMark == 1 && kAroundMark == 2);
+    const int boxX = x + region.boxX, boxY = y + region.boxY;
+    const int width = region.boxWidth, height = region.boxHeight;
+    uint8_t wrong = region.inside.empty() ? 1 : 0;
+    if (boxX >= 0 && boxY >= 0 && boxX + width <= kScreenWidth && boxY + height <= kScreenHeight) {
+        for (int row = 0; row < height && wrong == 0; ++row) {
+            const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
+            const uint8_t* m = region.marks.data() + static_cast<size_t>(row) * width;
+            for (int i = 0; i < width; ++i) wrong |= m[i] & (2 - ((p[i] == fill) | (p[i] == border)));
+        }
+    } else {
+        // Across an edge of the page: an inside pixel off the page is wrong,
+        // an around pixel there stops nothing.
+        for (int row = 0; row < height && wrong == 0; ++row)
+            for (int col = 0; col < width; ++col) {
+                const uint8_t m = region.marks[static_cast<size_t>(row) * width + col];
+                const int px = boxX + col, py = boxY + row;
+                if (!inside(px, py)) {
+                    wrong |= m & kInsideMark;
+                    continue;
+                }
+                const uint8_t p = pixels[py * kScreenWidth + px];
+                wrong |= m & (2 - ((p == fill) | (p == border)));
+            }
+    }
+    if (wrong != 0) {
+        floodFill(x + region.pointX, y + region.pointY, fillColour, borderColour);
+        return;
+    }
+    for (const PixelRun& r : region.inside)
+        std::fill(pixels + (y + r.y) * kScreenWidth + x + r.x0, pixels + (y + r.y) * kScreenWidth + x + r.x1 + 1, fill);
+    changed();
+}
+
 int imageBlockWords(int width, int height) {
     if (width <= 0 || height <= 0) return 2;
     const long long bytes = static_cast<long long>(height) * 4 * ((width + 7) / 8);
@@ -397,6 +528,35 @@ bool putImage(int x, int y, const int16_t* block, size_t words) {
     if (!blockSizeFits(width, height)) return false;
     if (words < static_cast<size_t>(imageBlockWords(width, height))) return false;
     drawBlock(x, y, width, height, block + 2);
+    return true;
+}
+
+DecodedImage decodeImage(const int16_t* block, size_t words) {
+    DecodedImage image;
+    if (block == nullptr || words < 2) return image;
+    const int width = block[0], height = block[1];
+    if (!blockSizeFits(width, height) || words < static_cast<size_t>(imageBlockWords(width, height))) return image;
+    const int planeBytes = (width + 7) / 8;
+    std::vector<uint8_t> row(static_cast<size_t>(planeBytes) * 8);
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (int r = 0; r < height; ++r) {
+        decodeBlockRow(block + 2, planeBytes, r, 0, planeBytes, row.data());
+        std::copy_n(row.begin(), width, image.pixels.begin() + static_cast<std::ptrdiff_t>(r) * width);
+    }
+    image.width = width;
+    image.height = height;
+    return image;
+}
+
+bool putDecodedImage(int x, int y, const DecodedImage& image) {
+    const int width = image.width, height = image.height;
+    if (!blockSizeFits(width, height) || image.pixels.size() != static_cast<size_t>(width) * height) return false;
+    const int firstCol = std::max(0, -x), endCol = std::min(width, kScreenWidth - x);
+    const int firstRow = std::max(0, -y), endRow = std::min(height, kScreenHeight - y);
+    for (int row = firstRow; row < endRow && firstCol < endCol; ++row)
+        std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol],
+                    &image.pixels[static_cast<size_t>(row) * width + firstCol], static_cast<size_t>(endCol - firstCol));
+    changed();
     return true;
 }
 

@@ -93,6 +93,33 @@ void fillBox(int x0, int y0, int x1, int y1, int colour);   // filled
 // holds the border or the fill colour.
 void floodFill(int x, int y, int fillColour, int borderColour);
 
+// A row of pixels x0..x1 (inclusive) on row y.
+struct PixelRun {
+    int16_t y, x0, x1;
+};
+// What a flood fill from a point of a picture paints when nothing but the
+// picture decides it, found once in the picture; coordinates are relative to
+// the picture's top-left corner. inside: the runs of the 4-connected pixels
+// other than the border colour around the point. The box holds them and the
+// pixels next to them (some may lie outside the picture); marks has one byte
+// for each pixel of the box, row by row: kInsideMark, kAroundMark for a
+// pixel next to the region and not in it, else 0. No runs when the point is
+// outside the picture or on a border pixel.
+constexpr uint8_t kInsideMark = 1, kAroundMark = 2;
+struct FillRegion {
+    int pointX = 0, pointY = 0;
+    std::vector<PixelRun> inside;
+    int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
+    std::vector<uint8_t> marks;
+};
+FillRegion findFillRegion(const int16_t* block, size_t words, int pointX, int pointY, int borderColour);
+// For the region's picture at (x, y): exactly what floodFill(x + pointX,
+// y + pointY, fillColour, borderColour) does. When the page shows that the
+// fill paints the region and nothing else (every inside pixel is on the page
+// and neither the fill nor the border colour; every around pixel on the page
+// is one of them), the runs are painted; otherwise floodFill runs.
+void fillRegion(const FillRegion& region, int x, int y, int fillColour, int borderColour);
+
 // Image blocks. A block is a sequence of 16-bit words: word 0 the width in
 // pixels, word 1 the height, then the pixel data as a stream of bytes, two
 // to a word, high byte first. The stream holds the rows from top to bottom;
@@ -108,5 +135,16 @@ bool putImage(int x, int y, const int16_t* block);
 // The same for a block of known length: also refused when the words do not
 // hold the width x height it claims.
 bool putImage(int x, int y, const int16_t* block, size_t words);
+// An image block decoded once into its palette indices, row-major, to be put
+// many times as fast as rows can be copied.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+// Empty (0 x 0) for a block putImage would refuse.
+DecodedImage decodeImage(const int16_t* block, size_t words);
+// The same pixels putImage puts for the block, clipped the same way; false
+// and nothing drawn for an empty image.
+bool putDecodedImage(int x, int y, const DecodedImage& image);
 // The block of a width x height image given as palette indices, row-major.
 std::vector<int16_t> makeImageBlock(int width, int height, const std::vector<uint8_t>& pixels);

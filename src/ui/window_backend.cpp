@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;  // at most about 60 frames a second
+constexpr int kFrameMs = 17;  // at most 60 frames a second
 
 // The guide bar's colours: light text on a deep blue panel under a thin
 // line, as the status lines of the machines of the time.
@@ -43,6 +43,7 @@ std::string preferencesFile;
 WindowPreferences saved;
 WindowPreferences used;
 long long lastPresentMs = -1000;
+long long lastEventsMs = -1000;
 bool presentForced = true;
 bool compositionChanged = false;  // what the input method composes changed since the last frame
 
@@ -154,8 +155,8 @@ long long msUntilFrameDue() {
 }
 
 void presentIfDue() {
-    if (!frameChanged(blinkOnNow(), screenHasBlinkingText())) return;
     if (windowMillis() - lastPresentMs < kFrameMs) return;
+    if (!frameChanged(blinkOnNow(), screenHasBlinkingText())) return;
     presentFrame(false);
 }
 
@@ -239,6 +240,7 @@ void writeScreenshot() {
 
 std::string startWindow(const Options& o) {
     lastPresentMs = -1000;
+    lastEventsMs = -1000;
     presentForced = true;
     bar.clear();
     preferencesFile = preferencesPath();
@@ -265,15 +267,20 @@ bool stopWindow() {
 }
 
 // Waits up to waitMs for the first event, never past the moment the next
-// frame is due, then presents a frame if one is due.
+// frame is due, then presents a frame if one is due. A business day polls
+// between every two slots: within the millisecond of the last look at the
+// window there is nothing to do.
 void pumpWindow(int waitMs) {
     long long wait = 0;
     if (waitMs > 0) {
         long long due = msUntilFrameDue();
         wait = (due >= 0 && due < waitMs) ? due : waitMs;
+    } else if (windowMillis() == lastEventsMs) {
+        return;
     }
     events.clear();
     takeWindowEvents(static_cast<int>(wait), textInputOn(), events);
+    lastEventsMs = windowMillis();
     for (const WindowEvent& event : events) handleWindowEvent(event);
     presentIfDue();
 }

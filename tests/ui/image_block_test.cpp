@@ -54,17 +54,28 @@ protected:
     void snapshot() { std::memcpy(expected, screen.pages[screen.drawPage], sizeof expected); }
     void TearDown() override { runSettings = RunSettings{}; }
 
-    // Draws the block both ways and compares the whole page.
+    // Draws the block both ways and compares the whole page; and its decoded
+    // image on the other page, which held the same before.
     void drawBoth(int x, int y, const int16_t* block, size_t words) {
         SCOPED_TRACE("block " + std::to_string(block[0]) + "x" + std::to_string(block[1]) + " at (" +
                      std::to_string(x) + ", " + std::to_string(y) + ")");
+        const int page = screen.drawPage, other = 1 - page;
+        copyPage(page, other);
         ASSERT_TRUE(putImage(x, y, block, words));
         referenceBlock(expected, x, y, block);
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int py = 0; py < kScreenHeight; ++py)
-            for (int px = 0; px < kScreenWidth; ++px)
-                if (screen.pages[screen.drawPage][py][px] != expected[py][px] && differing++ == 0) firstX = px, firstY = py;
-        EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+        setDrawPage(other);
+        const DecodedImage image = decodeImage(block, words);
+        const bool put = putDecodedImage(x, y, image);
+        setDrawPage(page);
+        ASSERT_TRUE(put);
+        for (int p : {page, other}) {
+            int differing = 0, firstX = -1, firstY = -1;
+            for (int py = 0; py < kScreenHeight; ++py)
+                for (int px = 0; px < kScreenWidth; ++px)
+                    if (screen.pages[p][py][px] != expected[py][px] && differing++ == 0) firstX = px, firstY = py;
+            EXPECT_EQ(differing, 0) << (p == page ? "block" : "decoded image") << ", first at (" << firstX << ", "
+                                    << firstY << ")";
+        }
     }
 
     Page expected;
@@ -111,6 +122,27 @@ TEST_F(ImageBlock, RandomBlocksDrawAsTheirPlanesSayWhereverTheyLand) {
         drawBoth(x, y, block.data(), block.size());
         if (HasFatalFailure() || HasFailure()) return;
     }
+}
+
+// A block putImage refuses decodes to nothing, which draws nothing.
+TEST_F(ImageBlock, RefusedBlocksDecodeToNothing) {
+    const std::vector<int16_t> good = makeImageBlock(8, 2, std::vector<uint8_t>(16, 5));
+    std::vector<int16_t> wide = good;
+    wide[0] = kScreenWidth + 1;
+    const struct {
+        const char* name;
+        const int16_t* block;
+        size_t words;
+    } cases[] = {{"no block", nullptr, 0}, {"shorter than its size", good.data(), good.size() - 1},
+                 {"wider than the page", wide.data(), wide.size()}, {"no size", good.data(), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedImage image = decodeImage(c.block, c.words);
+        EXPECT_TRUE(image.pixels.empty());
+        EXPECT_FALSE(putDecodedImage(0, 0, image));
+        EXPECT_EQ(std::memcmp(expected, screen.pages[0], sizeof expected), 0) << "nothing drawn";
+    }
+    EXPECT_EQ(decodeImage(good.data(), good.size()).pixels, std::vector<uint8_t>(16, 5));
 }
 
 }  // namespace
