@@ -20,13 +20,13 @@ void buildModelIndex() {
 }
 
 // Each value is the first item after the label of its own line.
-static std::string textValue(ItemReader& reader, const char* what) {
+static std::string textValue(ItemReader& reader, const ItemName& what) {
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
     return readTextItem(reader, what);
 }
 
-static int16_t integerValue(ItemReader& reader, const char* what) {
+static int16_t integerValue(ItemReader& reader, const ItemName& what) {
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
     return readIntegerItem(reader, what);
@@ -63,6 +63,6 @@ void readModelRecord(int k, ModelRecord& record) {
     record.spinSeconds1 = integerValue(reader, "spinSeconds1");
     record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen");
     for (int v = 0; v < 9; ++v)
-        record.jackpotOdds[v] = integerValue(reader, ("jackpotOdds[" + std::to_string(v) + "]").c_str());
+        record.jackpotOdds[v] = integerValue(reader, ItemName("jackpotOdds", v));
     closeItemReader(reader);
 }

@@ -34,8 +34,6 @@ std::string stripLeadingBlanks(const std::string& text) {
 
 std::string pathSettingField(const std::string& value) { return padToBytes(value, kPathSettingBytes); }
 
-static std::string at(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
-
 static void fillWeekdayNames() {
     static const char* const names[7] = {"月", "火", "水", "木", "金", "土", "日"};
     for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
@@ -60,8 +58,8 @@ static void fillHallGeometry() {
     }
 }
 
-static void readImage(ItemReader& reader, int16_t* words, int count, const std::string& name) {
-    for (int w = 0; w < count; ++w) words[w] = readIntegerItem(reader, name + "[" + std::to_string(w) + "]");
+static void readImage(ItemReader& reader, int16_t* words, int count, const ItemName& name) {
+    for (int w = 0; w < count; ++w) words[w] = readIntegerItem(reader, withIndex(name, w));
 }
 
 // The header's lines end at these byte positions: the guard line, then the
@@ -125,13 +123,13 @@ void loadDataFile() {
     game.crUnitCost = readLongItem(reader, "crUnitCost");
     game.dailyFixedCost = readLongItem(reader, "dailyFixedCost");
     game.popularityDivisor = readIntegerItem(reader, "popularityDivisor");
-    for (int t = 0; t < kOpenDayTypes; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
+    for (int t = 0; t < kOpenDayTypes; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, ItemName("dayTypeCustomerFactor", t));
     readImage(reader, game.stateMarkImage.data(), kStateMarkImageWords, "stateMarkImage");
     readImage(reader, game.cursorOffImage.data(), kCursorImageWords, "cursorOffImage");
     readImage(reader, game.cursorImage.data(), kCursorImageWords, "cursorImage");
     readImage(reader, game.islandImage.data(), kIslandImageWords, "islandImage");
-    for (int m = 0; m < 5; ++m) readImage(reader, game.machineImage[m].data(), kMachineImageWords, at("machineImage", m));
-    for (int k = 0; k < kSlotCount; ++k) game.slotLabel[k] = readTextItem(reader, at("slotLabel", k));
+    for (int m = 0; m < 5; ++m) readImage(reader, game.machineImage[m].data(), kMachineImageWords, ItemName("machineImage", m));
+    for (int k = 0; k < kSlotCount; ++k) game.slotLabel[k] = readTextItem(reader, ItemName("slotLabel", k));
 
     clearTextScreen();
     game.scenarioStorePosition = static_cast<int32_t>(itemPosition(reader));

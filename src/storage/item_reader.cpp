@@ -19,6 +19,17 @@ void closeItemReader(ItemReader& reader) {
     reader.haveLine = false;
 }
 
+ItemName withIndex(ItemName name, int index) {
+    if (name.indexCount < 3) name.indices[name.indexCount++] = index;
+    return name;
+}
+
+std::string itemNameText(const ItemName& name) {
+    std::string text = name.field;
+    for (int k = 0; k < name.indexCount; ++k) text += "[" + std::to_string(name.indices[k]) + "]";
+    return text;
+}
+
 void itemError(ItemReader& reader, const std::string& problem) {
     std::string name = reader.file.name;
     closeItemReader(reader);
@@ -43,10 +54,10 @@ static bool nextLine(ItemReader& reader) {
 }
 
 // The raw text of the next item, blanks around it dropped.
-static std::string nextItem(ItemReader& reader, const std::string& what) {
+static std::string nextItem(ItemReader& reader, const ItemName& what) {
     if (!reader.haveLine && !nextLine(reader)) {
         ++reader.lineNumber;  // the line that should have held the item
-        itemError(reader, "ファイルが終わっていて " + what + " がありません");
+        itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
     }
     const std::string& line = reader.line;
     size_t start = reader.column;
@@ -72,47 +83,47 @@ static std::string nextItem(ItemReader& reader, const std::string& what) {
     return item;
 }
 
-std::string readTextItem(ItemReader& reader, const std::string& what) { return nextItem(reader, what); }
+std::string readTextItem(ItemReader& reader, const ItemName& what) { return nextItem(reader, what); }
 
-static int64_t readWhole(ItemReader& reader, const std::string& what, int64_t low, int64_t high) {
+static int64_t readWhole(ItemReader& reader, const ItemName& what, int64_t low, int64_t high) {
     std::string item = nextItem(reader, what);
     int64_t value = 0;
     if (!parseIntegerText(item, low, high, value)) {
         double ignored;
-        itemError(reader, what +
+        itemError(reader, itemNameText(what) +
                               (parseDoubleText(item, ignored) ? " の数値が範囲外です" : " の数値が読めません") +
                               "（" + item + "）");
     }
     return value;
 }
 
-int16_t readIntegerItem(ItemReader& reader, const std::string& what) {
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what) {
     return static_cast<int16_t>(readWhole(reader, what, std::numeric_limits<int16_t>::min(),
                                           std::numeric_limits<int16_t>::max()));
 }
 
-int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high) {
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what, int16_t low, int16_t high) {
     return static_cast<int16_t>(readWhole(reader, what, low, high));
 }
 
-int32_t readLongItem(ItemReader& reader, const std::string& what) {
+int32_t readLongItem(ItemReader& reader, const ItemName& what) {
     return static_cast<int32_t>(readWhole(reader, what, std::numeric_limits<int32_t>::min(),
                                           std::numeric_limits<int32_t>::max()));
 }
 
-float readSingleItem(ItemReader& reader, const std::string& what) {
+float readSingleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     float value = 0;
     if (!parseSingleText(item, value))
-        itemError(reader, what + " の数値が読めません（" + item + "）");
+        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
     return value;
 }
 
-double readDoubleItem(ItemReader& reader, const std::string& what) {
+double readDoubleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     double value = 0;
     if (!parseDoubleText(item, value))
-        itemError(reader, what + " の数値が読めません（" + item + "）");
+        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
     return value;
 }
 

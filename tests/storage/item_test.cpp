@@ -167,6 +167,38 @@ TEST_F(ItemTest, UnreadableOrMissingItemEndsWithFileLineAndItem) {
     }
 }
 
+// The message names an item by its field and indices, however they were given.
+TEST_F(ItemTest, MessagesNameTheItemByFieldAndIndices) {
+    struct Case {
+        ItemName name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"funds", "funds"},
+        {ItemName("slotLabel", 0), "slotLabel[0]"},
+        {ItemName("islandSales", 11, 6), "islandSales[11][6]"},
+        {ItemName("slotJackpotOdds", 95, 2, 1), "slotJackpotOdds[95][2][1]"},
+        {withIndex(ItemName("machineImage", 4), 130), "machineImage[4][130]"},
+        {withIndex("islandImage", -1), "islandImage[-1]"},
+    };
+    writeHostFile(host("BAD.DAT"), "x\r\n");
+    writeHostFile(host("EMPTY.DAT"), "");
+    for (const Case& c : cases) {
+        EXPECT_EQ(itemNameText(c.name), c.expected);
+        ItemReader reader;
+        ASSERT_TRUE(openItemReader(reader, folder + "BAD.DAT"));
+        FatalEnd end = runToFatal([&] { readSingleItem(reader, c.name); });
+        const std::string unreadable = std::string(c.expected) + " の数値が読めません（x）";
+        EXPECT_NE(end.message.find(sjisToUtf8(folder + "BAD.DAT の 1 行目: " + unreadable)), std::string::npos)
+            << end.message;
+        ASSERT_TRUE(openItemReader(reader, folder + "EMPTY.DAT"));
+        end = runToFatal([&] { readTextItem(reader, c.name); });
+        const std::string missing = std::string("ファイルが終わっていて ") + c.expected + " がありません";
+        EXPECT_NE(end.message.find(sjisToUtf8(folder + "EMPTY.DAT の 1 行目: " + missing)), std::string::npos)
+            << end.message;
+    }
+}
+
 TEST(ItemWriter, FixedTextsArePaddedAndCutAtWholeCharacters) {
     EXPECT_EQ(padToBytes("AB", 4), "AB  ");
     EXPECT_EQ(padToBytes("ABCデ", 4), "ABC ");  // the double-byte character is not split
