@@ -38,14 +38,27 @@ void lineEnd() {
     }
 }
 
+// Whether a cell and the next one hold one double-byte character, given that
+// the cell begins a character: a lead byte with a cell after it.
+bool pairsWithNext(int row, int column) { return column < kTextColumns && isLeadByte(cellAt(row, column).byte); }
+
+// Whether the cell begins a character when the row is read from its first
+// cell, each lead byte taking the cell after it.
+bool beginsCharacter(int row, int column) {
+    int c = 1;
+    while (c < column) c += pairsWithNext(row, c) ? 2 : 1;
+    return c == column;
+}
+
 // Before cells [column, column + width) are overwritten: a double-byte
 // character sticking out of that range on either side loses its other half.
-void breakDoubleBytes(int row, int column, int width) {
-    CellKind kinds[kTextColumns];
-    rowCellKinds(row, kinds);
-    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
-    int last = column + width - 1;
-    if (kinds[last - 1] == cellLead && last < kTextColumns) cellAt(row, last + 1) = kBlankCell;
+// begins tells whether the cell at column begins a character.
+void breakDoubleBytes(int row, int column, int width, bool begins) {
+    if (!begins) cellAt(row, column - 1) = kBlankCell;
+    const int last = column + width - 1;
+    int c = begins ? column : column + 1;  // the first character at or after column
+    while (c < last) c += pairsWithNext(row, c) ? 2 : 1;
+    if (c == last && pairsWithNext(row, last)) cellAt(row, last + 1) = kBlankCell;
 }
 
 void putCell(int row, int column, uint8_t byte) {
@@ -160,6 +173,9 @@ void locate(int row, int column) {
 }
 
 void printText(std::string_view text, bool newline) {
+    // The row is read for its pairs once: each character printed, and each
+    // new row, leaves the print position at the start of a character.
+    bool begins = beginsCharacter(screen.printRow, screen.printColumn);
     size_t i = 0;
     while (i < text.size()) {
         int length = charLength(text, i);
@@ -167,11 +183,15 @@ void printText(std::string_view text, bool newline) {
         // A lead byte cut off at the end of the text would pair with
         // whatever stands in the next cell: print it as a blank.
         if (length == 1 && isLeadByte(lead)) lead = ' ';
-        if (screen.printColumn + length - 1 > kTextColumns) lineEnd();
-        breakDoubleBytes(screen.printRow, screen.printColumn, length);
+        if (screen.printColumn + length - 1 > kTextColumns) {
+            lineEnd();
+            begins = true;
+        }
+        breakDoubleBytes(screen.printRow, screen.printColumn, length, begins);
         putCell(screen.printRow, screen.printColumn, lead);
         if (length == 2) putCell(screen.printRow, screen.printColumn + 1, static_cast<uint8_t>(text[i + 1]));
         screen.printColumn += length;
+        begins = true;
         i += length;
     }
     if (newline) lineEnd();
@@ -330,8 +350,8 @@ void fillBox(int x0, int y0, int x1, int y1, int colour) {
     x1 = std::min(x1, kScreenWidth - 1);
     y1 = std::min(y1, kScreenHeight - 1);
     const uint8_t c = static_cast<uint8_t>(colour & 15);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) screen.pages[screen.drawPage][y][x] = c;
+    if (x0 <= x1)
+        for (int y = y0; y <= y1; ++y) std::fill_n(&screen.pages[screen.drawPage][y][x0], x1 - x0 + 1, c);
     changed();
 }
 
