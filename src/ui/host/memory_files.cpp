@@ -19,7 +19,14 @@ std::map<std::string, std::string>& memoryFiles() {
 struct MemoryStream {
     std::string bytes;
     size_t position = 0;
+    std::FILE* file = nullptr;
 };
+
+// The streams open for reading now, by their FILE.
+std::map<std::FILE*, MemoryStream*>& openStreams() {
+    static std::map<std::FILE*, MemoryStream*> streams;
+    return streams;
+}
 
 ssize_t readStream(void* cookie, char* buffer, size_t size) {
     auto* stream = static_cast<MemoryStream*>(cookie);
@@ -49,7 +56,9 @@ int seekStream(void* cookie, off64_t* offset, int whence) {
 }
 
 int closeStream(void* cookie) {
-    delete static_cast<MemoryStream*>(cookie);
+    auto* stream = static_cast<MemoryStream*>(cookie);
+    openStreams().erase(stream->file);
+    delete stream;
     return 0;
 }
 
@@ -65,8 +74,21 @@ std::FILE* openMemoryFile(const std::string& path, const char* mode) {
     auto* stream = new MemoryStream{found->second, 0};
     std::FILE* file = fopencookie(stream, mode[1] == '+' ? "r+" : "r",
                                   {readStream, writeStream, seekStream, closeStream});
-    if (!file) delete stream;
+    if (!file) {
+        delete stream;
+        return nullptr;
+    }
+    if (mode[1] != '+') {  // the length of an update can wait in the stream's buffer
+        stream->file = file;
+        openStreams()[file] = stream;
+    }
     return file;
+}
+
+long long memoryFileLength(std::FILE* file) {
+    const auto& streams = openStreams();
+    auto found = streams.empty() ? streams.end() : streams.find(file);
+    return found == streams.end() ? -1 : static_cast<long long>(found->second->bytes.size());
 }
 
 std::FILE* openHostFile(const std::string& path, const char* mode) {

@@ -17,3 +17,6 @@ void setMemoryFile(const std::string& path, std::string_view bytes);
 // The stream over a path's bytes, or null when the path has none (or the
 // mode is not one of the two above).
 std::FILE* openMemoryFile(const std::string& path, const char* mode);
+// The length of the bytes under a stream that openMemoryFile gave for
+// reading, without moving in it (so its buffer stays); -1 for any other stream.
+long long memoryFileLength(std::FILE* file);
