@@ -384,15 +384,23 @@ bool readLine(GameFile& file, std::string& line) {
         if (std::ferror(file.handle)) setFileError("ファイルを読めません", file.name, errno);
         return false;
     }
+    // The bytes go to the line a block at a time.
+    char block[256];
+    size_t held = 0;
     while (c != EOF && c != '\n' && c != '\r') {
-        if (line.size() == kMaxLineBytes) {
+        if (held == sizeof block) {
+            line.append(block, held);
+            held = 0;
+        }
+        if (line.size() + held == kMaxLineBytes) {
             file.lineTooLong = true;
             fileErrorText = "ファイルを読めません: " + file.name + ": 行が長すぎます";
             return false;
         }
-        line.push_back(static_cast<char>(c));
+        block[held++] = static_cast<char>(c);
         c = std::getc(file.handle);
     }
+    line.append(block, held);
     if (c == '\r') {
         int next = std::getc(file.handle);
         if (next != '\n' && next != EOF) std::ungetc(next, file.handle);

@@ -312,6 +312,36 @@ TEST_F(FilesTest, ReadLinesWithEveryLineEnd) {
     EXPECT_TRUE(closeGameFile(file));
 }
 
+// Lines of every length around the reader's blocks come back whole, any
+// byte but a line end included.
+TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
+    std::vector<std::string> written;
+    std::string text;
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    int k = 0;
+    for (size_t length : {255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u}) {
+        std::string line;
+        for (size_t i = 0; i < length; ++i) {
+            char c = static_cast<char>((i * 7 + length) % 256);
+            line += c == '\r' || c == '\n' ? '\0' : c;
+        }
+        written.push_back(line);
+        text += line + ends[k++ % 3];
+    }
+    written.push_back(std::string(300, '\x82'));  // the last line, without its end
+    text += written.back();
+    put("L.TXT", text);
+    GameFile file;
+    ASSERT_TRUE(openGameFile(file, "L.TXT", FileMode::Read));
+    std::vector<std::string> lines;
+    std::string line;
+    while (readLine(file, line)) lines.push_back(line);
+    EXPECT_EQ(lines, written);
+    EXPECT_FALSE(file.lineTooLong);
+    EXPECT_EQ(filePosition(file), static_cast<long>(text.size()));
+    closeGameFile(file);
+}
+
 TEST_F(FilesTest, UpdateRewritesTheHeaderInPlace) {
     std::string body = "HEADER ONE\r\nrest stays where it was\r\n";
     put("NEBO31.INT", body);
