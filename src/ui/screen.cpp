@@ -316,6 +316,20 @@ void drawLine(int x0, int y0, int x1, int y1, int colour) {
     const uint8_t c = static_cast<uint8_t>(colour & 15);
     for (int v : {x0, y0, x1, y1})
         if (v < kCoordinateMin || v > kCoordinateMax) return;
+    uint8_t(&page)[kScreenHeight][kScreenWidth] = screen.pages[screen.drawPage];
+    if (y0 == y1) {  // level, or a point: its run on the page at once
+        const int left = std::max(std::min(x0, x1), 0), right = std::min(std::max(x0, x1), kScreenWidth - 1);
+        if (y0 >= 0 && y0 < kScreenHeight && left <= right) std::fill_n(&page[y0][left], right - left + 1, c);
+        changed();
+        return;
+    }
+    if (x0 == x1) {  // upright
+        const int top = std::max(std::min(y0, y1), 0), bottom = std::min(std::max(y0, y1), kScreenHeight - 1);
+        if (x0 >= 0 && x0 < kScreenWidth)
+            for (int y = top; y <= bottom; ++y) page[y][x0] = c;
+        changed();
+        return;
+    }
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
