@@ -316,10 +316,11 @@ TEST_F(FilesTest, ReadLinesWithEveryLineEnd) {
 // byte but a line end included.
 TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
     std::vector<std::string> written;
+    std::vector<long> after;  // the file position after each line
     std::string text;
     const char* const ends[] = {"\r\n", "\n", "\r"};
     int k = 0;
-    for (size_t length : {255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u}) {
+    for (size_t length : {4095u, 255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u}) {  // a CR LF across 4096
         std::string line;
         for (size_t i = 0; i < length; ++i) {
             char c = static_cast<char>((i * 7 + length) % 256);
@@ -327,18 +328,28 @@ TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
         }
         written.push_back(line);
         text += line + ends[k++ % 3];
+        after.push_back(static_cast<long>(text.size()));
     }
     written.push_back(std::string(300, '\x82'));  // the last line, without its end
     text += written.back();
+    after.push_back(static_cast<long>(text.size()));
     put("L.TXT", text);
     GameFile file;
     ASSERT_TRUE(openGameFile(file, "L.TXT", FileMode::Read));
     std::vector<std::string> lines;
+    std::vector<long> positions;
     std::string line;
-    while (readLine(file, line)) lines.push_back(line);
+    while (readLine(file, line)) {
+        lines.push_back(line);
+        positions.push_back(filePosition(file));
+    }
     EXPECT_EQ(lines, written);
+    EXPECT_EQ(positions, after);
     EXPECT_FALSE(file.lineTooLong);
-    EXPECT_EQ(filePosition(file), static_cast<long>(text.size()));
+    // A move lands on its byte, whatever was read ahead.
+    ASSERT_TRUE(seekFile(file, after[2]));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, written[3]);
     closeGameFile(file);
 }
 
