@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/screen_text.h"
+#include "ui/host/memory_files.h"
 
 namespace fs = std::filesystem;
 
@@ -351,6 +352,39 @@ TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
     ASSERT_TRUE(readLine(file, line));
     EXPECT_EQ(line, written[3]);
     closeGameFile(file);
+}
+
+// A file given bytes in memory reads them, not the file on disk; a stream
+// open for reading keeps its bytes when the path is given new ones, and an
+// update changes only its own copy.
+TEST_F(FilesTest, FilesInMemoryReadTheirBytes) {
+    put("MEMORY.TXT", "on disk\r\n");
+    setMemoryFile("MEMORY.TXT", "first\r\nsecond\r\n");
+    GameFile early, file;
+    std::string line;
+    ASSERT_TRUE(openGameFile(early, "memory.txt", FileMode::Read));
+    EXPECT_EQ(fileLength(early), 15);
+    ASSERT_TRUE(readLine(early, line));
+    EXPECT_EQ(line, "first");
+
+    setMemoryFile("MEMORY.TXT", "new\r\n");
+    ASSERT_TRUE(readLine(early, line));
+    EXPECT_EQ(line, "second");
+    EXPECT_FALSE(readLine(early, line));
+    closeGameFile(early);
+
+    ASSERT_TRUE(openGameFile(file, "MEMORY.TXT", FileMode::Update));
+    ASSERT_TRUE(writeBytes(file, "NEW"));
+    EXPECT_EQ(fileLength(file), 5);
+    ASSERT_TRUE(seekFile(file, 0));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, "NEW");
+    closeGameFile(file);
+    ASSERT_TRUE(openGameFile(file, "MEMORY.TXT", FileMode::Read));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, "new");
+    closeGameFile(file);
+    EXPECT_EQ(contents("MEMORY.TXT"), "on disk\r\n");
 }
 
 TEST_F(FilesTest, UpdateRewritesTheHeaderInPlace) {
