@@ -189,7 +189,28 @@ bool parseDoubleText(const std::string& text, double& value) {
 }
 bool parseSingleText(const std::string& text, float& value) { return !blanksAround(text) && parseSingle(text, value); }
 
+// A minus or not, then at most 15 digits: a whole number that the number
+// form reads exactly, so it is taken directly.
+static bool plainInteger(const std::string& text, int64_t& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 15) return false;
+    int64_t number = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        number = number * 10 + (text[i] - '0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
 bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+    int64_t plain = 0;
+    if (plainInteger(text, plain)) {
+        if (plain < low || plain > high) return false;
+        value = plain;
+        return true;
+    }
     double number = 0;
     if (!parseDoubleText(text, number)) return false;
     number = std::nearbyint(number);  // halves to even

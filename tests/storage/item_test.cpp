@@ -94,6 +94,22 @@ TEST(NumberItems, AcceptedAndRefusedForms) {
     EXPECT_FALSE(parseIntegerText("32768", -32768, 32767, whole));
     EXPECT_FALSE(parseIntegerText("-32769", -32768, 32767, whole));
     EXPECT_FALSE(parseIntegerText("2147483648", -2147483648LL, 2147483647, whole));
+
+    // Plain digits read as the number form reads them, at every length.
+    struct IntegerCase { const char* text; bool readable; int64_t value; };
+    const IntegerCase integers[] = {
+        {"0", true, 0},     {"-0", true, 0},     {"007", true, 7},     {"-", false, 0},      {"", false, 0},
+        {"12a", false, 0},  {" 1", false, 0},    {"1 ", false, 0},     {"+12", true, 12},    {"1.5", true, 2},
+        {"999999999999999", true, 999999999999999},   {"-999999999999999", true, -999999999999999},
+        {"1000000000000001", true, 1000000000000001}, {"99999999999999999999", false, 0},
+    };
+    for (const auto& c : integers) {
+        int64_t value = -99;
+        EXPECT_EQ(parseIntegerText(c.text, -(1LL << 60), 1LL << 60, value), c.readable) << c.text;
+        if (c.readable) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
 }
 
 // Writing what was read gives the same text again, so a loaded store saves
