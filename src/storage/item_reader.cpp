@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "ui/number_text.h"
 #include "ui/platform.h"
@@ -53,28 +54,29 @@ static bool nextLine(ItemReader& reader) {
     return true;
 }
 
-// The raw text of the next item, blanks around it dropped.
-static std::string nextItem(ItemReader& reader, const ItemName& what) {
+// The raw text of the next item, blanks around it dropped: a view into the
+// reader's line, good until the next line is read.
+static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
     if (!reader.haveLine && !nextLine(reader)) {
         ++reader.lineNumber;  // the line that should have held the item
         itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
     }
-    const std::string& line = reader.line;
+    const std::string_view line = reader.line;
     size_t start = reader.column;
     while (start < line.size() && line[start] == ' ') ++start;
-    std::string item;
+    std::string_view item;
     size_t end;
     if (reader.quotes && start < line.size() && line[start] == '"') {
         size_t close = line.find('"', start + 1);
-        if (close == std::string::npos) close = line.size();
+        if (close == std::string_view::npos) close = line.size();
         item = line.substr(start + 1, close - start - 1);
         end = line.find(',', close);
     } else {
         end = line.find(',', start);
-        item = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        while (!item.empty() && item.back() == ' ') item.pop_back();
+        item = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
     }
-    if (end == std::string::npos) {
+    if (end == std::string_view::npos) {
         reader.haveLine = false;
         reader.column = line.size();
     } else {
@@ -83,11 +85,19 @@ static std::string nextItem(ItemReader& reader, const ItemName& what) {
     return item;
 }
 
+static std::string nextItem(ItemReader& reader, const ItemName& what) {
+    return std::string(nextItemText(reader, what));
+}
+
 std::string readTextItem(ItemReader& reader, const ItemName& what) { return nextItem(reader, what); }
 
+static bool plainInteger(std::string_view text, int64_t& value);
+
 static int64_t readWhole(ItemReader& reader, const ItemName& what, int64_t low, int64_t high) {
-    std::string item = nextItem(reader, what);
+    const std::string_view text = nextItemText(reader, what);
     int64_t value = 0;
+    if (plainInteger(text, value) && value >= low && value <= high) return value;
+    const std::string item(text);
     if (!parseIntegerText(item, low, high, value)) {
         double ignored;
         itemError(reader, itemNameText(what) +
@@ -191,7 +201,7 @@ bool parseSingleText(const std::string& text, float& value) { return !blanksArou
 
 // A minus or not, then at most 15 digits: a whole number that the number
 // form reads exactly, so it is taken directly.
-static bool plainInteger(const std::string& text, int64_t& value) {
+static bool plainInteger(std::string_view text, int64_t& value) {
     const bool negative = !text.empty() && text[0] == '-';
     const size_t digits = text.size() - (negative ? 1 : 0);
     if (digits == 0 || digits > 15) return false;
