@@ -21,9 +21,7 @@ int clampInt(int v, int low, int high) { return std::min(std::max(v, low), high)
 
 TextCell& cellAt(int row, int column) { return screen.cells[row - 1][column - 1]; }
 
-void blankRow(int row) {
-    for (int c = 1; c <= kTextColumns; ++c) cellAt(row, c) = kBlankCell;
-}
+void blankRow(int row) { std::fill_n(screen.cells[row - 1], kTextColumns, kBlankCell); }
 
 // Moves to the start of the next row; on the window's bottom row the
 // window's rows move up by one instead.
