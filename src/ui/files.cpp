@@ -328,7 +328,7 @@ std::string hostPath(const std::string& gamePath) {
 namespace {
 
 // Bytes of the file that readLine reads from the handle at a time.
-constexpr size_t kReadBlock = 4096;
+constexpr size_t kReadBlock = 1024;
 
 size_t aheadLeft(const GameFile& file) { return file.ahead.size() - file.aheadAt; }
 

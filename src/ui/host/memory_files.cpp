@@ -24,6 +24,7 @@ struct MemoryStream {
     std::string own;
     size_t position = 0;
     std::FILE* file = nullptr;
+    char buffer[1024];  // the stream's buffer, so that opening one allocates little
 
     const std::string& bytes() const { return shared ? *shared : own; }
 };
@@ -90,6 +91,7 @@ std::FILE* openMemoryFile(const std::string& path, const char* mode) {
         delete stream;
         return nullptr;
     }
+    std::setvbuf(file, stream->buffer, _IOFBF, sizeof stream->buffer);
     if (!update) {  // the length of an update can wait in the stream's buffer
         stream->file = file;
         openStreams()[file] = stream;
