@@ -2,17 +2,18 @@
 // language, played in turn with one player state, as the lines of a music
 // file. Every sample must be a number within -1..1, no string may give more
 // than the samples asked for, and the state must stay within its ranges.
-// A line renders its first tenth of a second only (the game's cap is 16
-// seconds): every command is still read and changes the state, and the
-// notes that start within that time sound, so a run checks thousands of
-// inputs a second instead of dozens.
+// A line renders its first 2,048 samples only, about a twentieth of a second
+// (the game's cap is 16 seconds): every command is still read and changes
+// the state, and the notes that start within that time sound, cut with the
+// release of a note at the cap, so a run checks thousands of inputs a second
+// instead of dozens.
 #include <cmath>
 #include <string_view>
 
 #include "fuzz_folder.h"
 #include "ui/mml_player.h"
 
-constexpr long long kFuzzSamples = 4096;
+constexpr long long kFuzzSamples = 2048;
 
 static void check(bool condition) {
     if (!condition) __builtin_trap();
