@@ -7,7 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enterFuzzFolder();
-    resetGameState();
     runSettings.dataFolder.clear();
     setFuzzFile("NEBO31.INT", data, size);
     runExpectingEnd([] {
@@ -15,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         loadStartingStore(1);
         writePathSettings();
     });
+    endFuzzInput();
     return 0;
 }

@@ -63,6 +63,12 @@ inline void setFuzzFile(const char* name, const std::string& text) {
     setFuzzFile(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
+// Empties the game state after an input, so that the next one starts from
+// the state the program starts with and each input frees what it allocated:
+// libFuzzer checks for a leak (a slow second run) only after an input that
+// allocated more than it freed.
+inline void endFuzzInput() { resetGameState(); }
+
 // Runs a reader; the end of the program on bad input is the expected outcome.
 template <typename Action>
 void runExpectingEnd(Action action) {

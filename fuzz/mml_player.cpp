@@ -1,12 +1,19 @@
 // The music player: each line of the input is one string of music macro
 // language, played in turn with one player state, as the lines of a music
 // file. Every sample must be a number within -1..1, no string may give more
-// than the longest sound, and the state must stay within its ranges.
+// than the samples asked for, and the state must stay within its ranges.
+// A line renders its first 2,048 samples only, about a twentieth of a second
+// (the game's cap is 16 seconds): every command is still read and changes
+// the state, and the notes that start within that time sound, cut with the
+// release of a note at the cap, so a run checks thousands of inputs a second
+// instead of dozens.
 #include <cmath>
 #include <string_view>
 
 #include "fuzz_folder.h"
 #include "ui/mml_player.h"
+
+constexpr long long kFuzzSamples = 2048;
 
 static void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -19,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t end = text.find('\n');
         std::string_view mml = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        std::vector<float> samples = renderMml(state, mml);
-        check(static_cast<long long>(samples.size()) <= kMaxMmlSamples);
+        std::vector<float> samples = renderMml(state, mml, kFuzzSamples);
+        check(static_cast<long long>(samples.size()) <= kFuzzSamples);
         for (float s : samples) check(std::isfinite(s) && s >= -1.0f && s <= 1.0f);
         check(state.octave >= 1 && state.octave <= 8);
         check(state.length >= 1 && state.length <= 64);

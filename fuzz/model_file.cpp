@@ -1,17 +1,24 @@
-// The new-machine data file reader: the index of "%" records, then each
-// record in turn (at most 64, so that one input stays small work).
+// The new-machine data file reader: the index of "%" records over the whole
+// file, then the first records and the last ones. Each record is found by
+// walking the file's lines from its start, so reading every record of a big
+// file costs its length times the records; the records in between are read
+// by the same code as those, and a run checks thousands of inputs a second.
 #include "fuzz_folder.h"
 #include "machines/model_file.h"
 
+constexpr int kFirstRecords = 6;
+constexpr int kLastRecords = 2;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     enterFuzzFolder();
-    resetGameState();
     game.newMachineDataPath = "SHINDAI.DAT";
     setFuzzFile("SHINDAI.DAT", data, size);
     runExpectingEnd([] {
         buildModelIndex();
         ModelRecord record;
-        for (int k = 1; k <= game.modelCount && k <= 64; ++k) readModelRecord(k, record);
+        for (int k = 1; k <= game.modelCount; ++k)
+            if (k <= kFirstRecords || k > game.modelCount - kLastRecords) readModelRecord(k, record);
     });
+    endFuzzInput();
     return 0;
 }

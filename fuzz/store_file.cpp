@@ -12,10 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
-    resetGameState();
     game.bgmPath = "BGM\\";
     setFuzzFile("STORE.DAT", data, size);
     std::string storeName;
     if (readSaveFileName("STORE.DAT", storeName)) runExpectingEnd([] { loadStore("STORE.DAT"); });
+    endFuzzInput();
     return 0;
 }

@@ -23,13 +23,13 @@ void buildModelIndex() {
 }
 
 // Each value is the first item after the label of its own line.
-static std::string textValue(ItemReader& reader, const char* what) {
+static std::string textValue(ItemReader& reader, const ItemName& what) {
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
     return readTextItem(reader, what);
 }
 
-static int16_t integerValue(ItemReader& reader, const char* what, int16_t low, int16_t high) {
+static int16_t integerValue(ItemReader& reader, const ItemName& what, int16_t low, int16_t high) {
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
     return readIntegerItem(reader, what, low, high);
@@ -67,6 +67,6 @@ void readModelRecord(int k, ModelRecord& record) {
     record.spinSeconds1 = integerValue(reader, "spinSeconds1", 0, INT16_MAX);
     record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen", 1, kBallsPer1000Yen);
     for (int v = 0; v < 9; ++v)
-        record.jackpotOdds[v] = integerValue(reader, ("jackpotOdds[" + std::to_string(v) + "]").c_str(), 1, INT16_MAX);
+        record.jackpotOdds[v] = integerValue(reader, ItemName("jackpotOdds", v), 1, INT16_MAX);
     closeItemReader(reader);
 }

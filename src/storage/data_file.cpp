@@ -37,8 +37,6 @@ std::string stripLeadingBlanks(const std::string& text) {
 
 std::string pathSettingField(const std::string& value) { return padToBytes(value, kPathSettingBytes); }
 
-static std::string at(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
-
 static void fillWeekdayNames() {
     static const char* const names[7] = {"月", "火", "水", "木", "金", "土", "日"};
     for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
@@ -66,14 +64,14 @@ static void fillHallGeometry() {
 // A graphics block of count words: its width and height (words 0 and 1) are
 // those of a picture within the page whose pixels the block's words hold;
 // the other words are pixel data, any 16 bits.
-static void readImage(ItemReader& reader, int16_t* words, int count, const std::string& name) {
+static void readImage(ItemReader& reader, int16_t* words, int count, const ItemName& name) {
     const int dataBytes = 2 * (count - 2);
     const int widest = std::min(kScreenWidth, 8 * (dataBytes / 4));  // one row of 4 planes
-    words[0] = readIntegerItem(reader, name + "[0]", 1, static_cast<int16_t>(widest));
+    words[0] = readIntegerItem(reader, withIndex(name, 0), 1, static_cast<int16_t>(widest));
     const int rowBytes = 4 * ((words[0] + 7) / 8);
     const int tallest = std::min(kScreenHeight, dataBytes / rowBytes);
-    words[1] = readIntegerItem(reader, name + "[1]", 1, static_cast<int16_t>(tallest));
-    for (int w = 2; w < count; ++w) words[w] = readIntegerItem(reader, name + "[" + std::to_string(w) + "]");
+    words[1] = readIntegerItem(reader, withIndex(name, 1), 1, static_cast<int16_t>(tallest));
+    for (int w = 2; w < count; ++w) words[w] = readIntegerItem(reader, withIndex(name, w));
 }
 
 // The header's lines end at these byte positions: the guard line, then the
@@ -140,13 +138,13 @@ void loadDataFile() {
     game.dailyFixedCost = readLongItem(reader, "dailyFixedCost", 0, INT32_MAX);
     game.popularityDivisor = readIntegerItem(reader, "popularityDivisor", 1, INT16_MAX);
     for (int t = 0; t < kOpenDayTypes; ++t)
-        game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t), 0, FLT_MAX);
+        game.dayTypeCustomerFactor[t] = readSingleItem(reader, ItemName("dayTypeCustomerFactor", t), 0, FLT_MAX);
     readImage(reader, game.stateMarkImage.data(), kStateMarkImageWords, "stateMarkImage");
     readImage(reader, game.cursorOffImage.data(), kCursorImageWords, "cursorOffImage");
     readImage(reader, game.cursorImage.data(), kCursorImageWords, "cursorImage");
     readImage(reader, game.islandImage.data(), kIslandImageWords, "islandImage");
-    for (int m = 0; m < 5; ++m) readImage(reader, game.machineImage[m].data(), kMachineImageWords, at("machineImage", m));
-    for (int k = 0; k < kSlotCount; ++k) game.slotLabel[k] = readTextItem(reader, at("slotLabel", k));
+    for (int m = 0; m < 5; ++m) readImage(reader, game.machineImage[m].data(), kMachineImageWords, ItemName("machineImage", m));
+    for (int k = 0; k < kSlotCount; ++k) game.slotLabel[k] = readTextItem(reader, ItemName("slotLabel", k));
 
     clearTextScreen();
     game.scenarioStorePosition = static_cast<int32_t>(itemPosition(reader));

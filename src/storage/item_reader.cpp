@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "ui/number_text.h"
 #include "ui/platform.h"
@@ -17,6 +18,17 @@ bool openItemReader(ItemReader& reader, const std::string& gamePath) {
 void closeItemReader(ItemReader& reader) {
     if (reader.file.handle) closeGameFile(reader.file);
     reader.haveLine = false;
+}
+
+ItemName withIndex(ItemName name, int index) {
+    if (name.indexCount < 3) name.indices[name.indexCount++] = index;
+    return name;
+}
+
+std::string itemNameText(const ItemName& name) {
+    std::string text = name.field;
+    for (int k = 0; k < name.indexCount; ++k) text += "[" + std::to_string(name.indices[k]) + "]";
+    return text;
 }
 
 void itemError(ItemReader& reader, const std::string& problem) {
@@ -42,28 +54,29 @@ static bool nextLine(ItemReader& reader) {
     return true;
 }
 
-// The raw text of the next item, blanks around it dropped.
-static std::string nextItem(ItemReader& reader, const std::string& what) {
+// The raw text of the next item, blanks around it dropped: a view into the
+// reader's line, good until the next line is read.
+static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
     if (!reader.haveLine && !nextLine(reader)) {
         ++reader.lineNumber;  // the line that should have held the item
-        itemError(reader, "ファイルが終わっていて " + what + " がありません");
+        itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
     }
-    const std::string& line = reader.line;
+    const std::string_view line = reader.line;
     size_t start = reader.column;
     while (start < line.size() && line[start] == ' ') ++start;
-    std::string item;
+    std::string_view item;
     size_t end;
     if (reader.quotes && start < line.size() && line[start] == '"') {
         size_t close = line.find('"', start + 1);
-        if (close == std::string::npos) close = line.size();
+        if (close == std::string_view::npos) close = line.size();
         item = line.substr(start + 1, close - start - 1);
         end = line.find(',', close);
     } else {
         end = line.find(',', start);
-        item = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        while (!item.empty() && item.back() == ' ') item.pop_back();
+        item = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
     }
-    if (end == std::string::npos) {
+    if (end == std::string_view::npos) {
         reader.haveLine = false;
         reader.column = line.size();
     } else {
@@ -72,59 +85,67 @@ static std::string nextItem(ItemReader& reader, const std::string& what) {
     return item;
 }
 
-std::string readTextItem(ItemReader& reader, const std::string& what) { return nextItem(reader, what); }
+static std::string nextItem(ItemReader& reader, const ItemName& what) {
+    return std::string(nextItemText(reader, what));
+}
 
-static int64_t readWhole(ItemReader& reader, const std::string& what, int64_t low, int64_t high) {
-    std::string item = nextItem(reader, what);
+std::string readTextItem(ItemReader& reader, const ItemName& what) { return nextItem(reader, what); }
+
+static bool plainInteger(std::string_view text, int64_t& value);
+
+static int64_t readWhole(ItemReader& reader, const ItemName& what, int64_t low, int64_t high) {
+    const std::string_view text = nextItemText(reader, what);
     int64_t value = 0;
+    if (plainInteger(text, value) && value >= low && value <= high) return value;
+    const std::string item(text);
     if (!parseIntegerText(item, low, high, value)) {
         double ignored;
-        itemError(reader, what +
+        itemError(reader, itemNameText(what) +
                               (parseDoubleText(item, ignored) ? " の数値が範囲外です" : " の数値が読めません") +
                               "（" + item + "）");
     }
     return value;
 }
 
-int16_t readIntegerItem(ItemReader& reader, const std::string& what) {
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what) {
     return static_cast<int16_t>(readWhole(reader, what, std::numeric_limits<int16_t>::min(),
                                           std::numeric_limits<int16_t>::max()));
 }
 
-int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high) {
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what, int16_t low, int16_t high) {
     return static_cast<int16_t>(readWhole(reader, what, low, high));
 }
 
-int32_t readLongItem(ItemReader& reader, const std::string& what) {
+int32_t readLongItem(ItemReader& reader, const ItemName& what) {
     return static_cast<int32_t>(readWhole(reader, what, std::numeric_limits<int32_t>::min(),
                                           std::numeric_limits<int32_t>::max()));
 }
 
-int32_t readLongItem(ItemReader& reader, const std::string& what, int32_t low, int32_t high) {
+int32_t readLongItem(ItemReader& reader, const ItemName& what, int32_t low, int32_t high) {
     return static_cast<int32_t>(readWhole(reader, what, low, high));
 }
 
-float readSingleItem(ItemReader& reader, const std::string& what) {
+float readSingleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     float value = 0;
     if (!parseSingleText(item, value))
-        itemError(reader, what + " の数値が読めません（" + item + "）");
+        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
     return value;
 }
 
-float readSingleItem(ItemReader& reader, const std::string& what, float low, float high) {
+float readSingleItem(ItemReader& reader, const ItemName& what, float low, float high) {
     std::string item = nextItem(reader, what);
     float value = 0;
-    if (!parseSingleText(item, value)) itemError(reader, what + " の数値が読めません（" + item + "）");
-    if (!(value >= low && value <= high)) itemError(reader, what + " の数値が範囲外です（" + item + "）");
+    if (!parseSingleText(item, value)) itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
+    if (!(value >= low && value <= high)) itemError(reader, itemNameText(what) + " の数値が範囲外です（" + item + "）");
     return value;
 }
 
-double readDoubleItem(ItemReader& reader, const std::string& what) {
+double readDoubleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     double value = 0;
     if (!parseDoubleText(item, value))
-        itemError(reader, what + " の数値が読めません（" + item + "）");
+        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
     return value;
 }
 
@@ -190,7 +211,28 @@ bool parseDoubleText(const std::string& text, double& value) {
 }
 bool parseSingleText(const std::string& text, float& value) { return !blanksAround(text) && parseSingle(text, value); }
 
+// A minus or not, then at most 15 digits: a whole number that the number
+// form reads exactly, so it is taken directly.
+static bool plainInteger(std::string_view text, int64_t& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t digits = text.size() - (negative ? 1 : 0);
+    if (digits == 0 || digits > 15) return false;
+    int64_t number = 0;
+    for (size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        number = number * 10 + (text[i] - '0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
 bool parseIntegerText(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+    int64_t plain = 0;
+    if (plainInteger(text, plain)) {
+        if (plain < low || plain > high) return false;
+        value = plain;
+        return true;
+    }
     double number = 0;
     if (!parseDoubleText(text, number)) return false;
     number = std::nearbyint(number);  // halves to even

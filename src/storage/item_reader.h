@@ -25,18 +25,35 @@ struct ItemReader {
 bool openItemReader(ItemReader& reader, const std::string& gamePath);
 void closeItemReader(ItemReader& reader);
 
+// The name of an item in the message of a damaged file: a field and up to
+// three indices, "field[i][j][k]". The text is made only for a message, so
+// naming the thousands of items of a save costs nothing while they read well.
+struct ItemName {
+    const char* field;
+    int indices[3] = {};
+    int indexCount = 0;
+
+    ItemName(const char* name) : field(name) {}
+    ItemName(const char* name, int i) : field(name), indices{i}, indexCount(1) {}
+    ItemName(const char* name, int i, int j) : field(name), indices{i, j}, indexCount(2) {}
+    ItemName(const char* name, int i, int j, int k) : field(name), indices{i, j, k}, indexCount(3) {}
+};
+// The name with one more index after its own (at most three in all).
+ItemName withIndex(ItemName name, int index);
+std::string itemNameText(const ItemName& name);
+
 // The item readers. what names the item in the message of a damaged file.
-std::string readTextItem(ItemReader& reader, const std::string& what);
-int16_t readIntegerItem(ItemReader& reader, const std::string& what);
+std::string readTextItem(ItemReader& reader, const ItemName& what);
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what);
 // An integer that must lie in low ... high: beyond it the file is damaged,
 // with the message of a number out of its type's range.
-int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high);
-int32_t readLongItem(ItemReader& reader, const std::string& what);
+int16_t readIntegerItem(ItemReader& reader, const ItemName& what, int16_t low, int16_t high);
+int32_t readLongItem(ItemReader& reader, const ItemName& what);
 // A long and a single within low ... high, in the same way.
-int32_t readLongItem(ItemReader& reader, const std::string& what, int32_t low, int32_t high);
-float readSingleItem(ItemReader& reader, const std::string& what);
-float readSingleItem(ItemReader& reader, const std::string& what, float low, float high);
-double readDoubleItem(ItemReader& reader, const std::string& what);
+int32_t readLongItem(ItemReader& reader, const ItemName& what, int32_t low, int32_t high);
+float readSingleItem(ItemReader& reader, const ItemName& what);
+float readSingleItem(ItemReader& reader, const ItemName& what, float low, float high);
+double readDoubleItem(ItemReader& reader, const ItemName& what);
 
 // Whether no item is left: the current line is used up and the file is at
 // its end.

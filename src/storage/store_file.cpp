@@ -166,10 +166,6 @@ static int16_t daysInMonth(int year, int month) {
     return static_cast<int16_t>(serialDay(year, month + 1, 0) - serialDay(year, month, 0));
 }
 
-// "name[i]" and "name[i][j]" for the messages of a damaged file.
-static std::string at(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
-static std::string at(const char* name, int i, int j) { return at(name, i) + "[" + std::to_string(j) + "]"; }
-
 static void readStoreStatus(ItemReader& reader) {
     readTextItem(reader, "guard line");  // compared by the caller before loading
     game.storeName = padToBytes(readTextItem(reader, "storeName"), kStoreNameBytes);
@@ -192,31 +188,31 @@ static void readStoreStatus(ItemReader& reader) {
     game.dayType = readIntegerItem(reader, "dayType", kFirstNewOpeningDay, kClosedDay);
     game.newOpeningCounter = readIntegerItem(reader, "newOpeningCounter", 0, kNewOpeningDays);
     for (int k = 0; k < kReputationSampleCount; ++k)
-        game.reputationSamples[k] = readSingleItem(reader, at("reputationSamples", k));
+        game.reputationSamples[k] = readSingleItem(reader, ItemName("reputationSamples", k));
     for (int d = 0; d < kHistoryDays; ++d) {
-        game.reputationLevel[d] = readSingleItem(reader, at("reputationLevel", d));
-        game.dailyExpenses[d] = readLongItem(reader, at("dailyExpenses", d));
-        game.dailySales[d] = readLongItem(reader, at("dailySales", d));
+        game.reputationLevel[d] = readSingleItem(reader, ItemName("reputationLevel", d));
+        game.dailyExpenses[d] = readLongItem(reader, ItemName("dailyExpenses", d));
+        game.dailySales[d] = readLongItem(reader, ItemName("dailySales", d));
     }
     for (int i = 0; i < kIslandCount; ++i) {
-        game.islandJackpotsTotal[i] = readIntegerItem(reader, at("islandJackpotsTotal", i));
+        game.islandJackpotsTotal[i] = readIntegerItem(reader, ItemName("islandJackpotsTotal", i));
         for (int d = 0; d < kHistoryDays; ++d) {
-            game.islandDayLabel[i][d] = readTextItem(reader, at("islandDayLabel", i, d));
-            game.islandDailyMeasure[i][d] = readSingleItem(reader, at("islandDailyMeasure", i, d));
-            game.islandExpenses[i][d] = readLongItem(reader, at("islandExpenses", i, d));
-            game.islandSales[i][d] = readLongItem(reader, at("islandSales", i, d));
-            game.islandAttendance[i][d] = readSingleItem(reader, at("islandAttendance", i, d));
-            game.islandDailyBallsOut[i][d] = readLongItem(reader, at("islandDailyBallsOut", i, d));
-            game.islandDailyBallsIn[i][d] = readLongItem(reader, at("islandDailyBallsIn", i, d));
+            game.islandDayLabel[i][d] = readTextItem(reader, ItemName("islandDayLabel", i, d));
+            game.islandDailyMeasure[i][d] = readSingleItem(reader, ItemName("islandDailyMeasure", i, d));
+            game.islandExpenses[i][d] = readLongItem(reader, ItemName("islandExpenses", i, d));
+            game.islandSales[i][d] = readLongItem(reader, ItemName("islandSales", i, d));
+            game.islandAttendance[i][d] = readSingleItem(reader, ItemName("islandAttendance", i, d));
+            game.islandDailyBallsOut[i][d] = readLongItem(reader, ItemName("islandDailyBallsOut", i, d));
+            game.islandDailyBallsIn[i][d] = readLongItem(reader, ItemName("islandDailyBallsIn", i, d));
         }
     }
     for (int n = 0; n < kSlotCount; ++n) {
-        game.slotOddsSetting[n] = readIntegerItem(reader, at("slotOddsSetting", n), 0, kOddsSettings - 1);
-        game.slotRomFlag[n] = readIntegerItem(reader, at("slotRomFlag", n), kNoRom, kKansaiRom);
-        game.slotJackpotsToday[n] = readIntegerItem(reader, at("slotJackpotsToday", n));
+        game.slotOddsSetting[n] = readIntegerItem(reader, ItemName("slotOddsSetting", n), 0, kOddsSettings - 1);
+        game.slotRomFlag[n] = readIntegerItem(reader, ItemName("slotRomFlag", n), kNoRom, kKansaiRom);
+        game.slotJackpotsToday[n] = readIntegerItem(reader, ItemName("slotJackpotsToday", n));
         for (int d = 0; d < kHistoryDays; ++d) {
-            game.slotDailyBallsOut[n][d] = readLongItem(reader, at("slotDailyBallsOut", n, d));
-            game.slotDailyBallsIn[n][d] = readLongItem(reader, at("slotDailyBallsIn", n, d));
+            game.slotDailyBallsOut[n][d] = readLongItem(reader, ItemName("slotDailyBallsOut", n, d));
+            game.slotDailyBallsIn[n][d] = readLongItem(reader, ItemName("slotDailyBallsIn", n, d));
         }
     }
 }
@@ -229,7 +225,7 @@ void readSpinsAfterJackpot(ItemReader& reader) {
     const bool present = !itemsAtEnd(reader);
     for (int i = 0; i < kIslandCount; ++i)
         game.islandSpinsAfterJackpot[i] =
-            present ? readIntegerItem(reader, at("islandSpinsAfterJackpot", i), 0, kMaxSpinsAfterJackpot) : 0;
+            present ? readIntegerItem(reader, ItemName("islandSpinsAfterJackpot", i), 0, kMaxSpinsAfterJackpot) : 0;
 }
 
 void readStoreSettings(ItemReader& reader) {
@@ -238,8 +234,8 @@ void readStoreSettings(ItemReader& reader) {
     game.showMachineStates = readIntegerItem(reader, "showMachineStates", 0, 1);
     game.autoReportMode = readIntegerItem(reader, "autoReportMode", kNoAutoReport, kWeeklyAutoReport);
     game.playMode = readIntegerItem(reader, "playMode", kManualPlay, kSemiAutomaticPlay);
-    for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, at("openingMinutes", t), 0, kDayMinutes);
-    for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t), 0, kDayMinutes);
+    for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, ItemName("openingMinutes", t), 0, kDayMinutes);
+    for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, ItemName("closingMinutes", t), 0, kDayMinutes);
 }
 
 // The hall holds what a purchase copies from a model record (in the ranges
@@ -253,35 +249,35 @@ void readStoreSettings(ItemReader& reader) {
 // would leave a machine without balls a spin.
 void readHall(ItemReader& reader) {
     for (int i = 0; i < kIslandCount; ++i) {
-        game.islandModelName[i] = padToBytes(readTextItem(reader, at("islandModelName", i)), kModelNameBytes);
+        game.islandModelName[i] = padToBytes(readTextItem(reader, ItemName("islandModelName", i)), kModelNameBytes);
         game.islandModelFeature[i] =
-            padToBytes(readTextItem(reader, at("islandModelFeature", i)), kModelFeatureBytes);
-        game.islandMachineType[i] = readIntegerItem(reader, at("islandMachineType", i), 0, kLargestMachineType);
-        game.islandModelAge[i] = readIntegerItem(reader, at("islandModelAge", i), 0, kSettledModelAge);
-        game.islandPopularityBase[i] = readSingleItem(reader, at("islandPopularityBase", i), 0, FLT_MAX);
-        game.islandJackpotPayout[i] = readIntegerItem(reader, at("islandJackpotPayout", i), 0, INT16_MAX);
-        game.islandKakuhenCount[i] = readIntegerItem(reader, at("islandKakuhenCount", i), 0, kLargestKakuhenCount);
+            padToBytes(readTextItem(reader, ItemName("islandModelFeature", i)), kModelFeatureBytes);
+        game.islandMachineType[i] = readIntegerItem(reader, ItemName("islandMachineType", i), 0, kLargestMachineType);
+        game.islandModelAge[i] = readIntegerItem(reader, ItemName("islandModelAge", i), 0, kSettledModelAge);
+        game.islandPopularityBase[i] = readSingleItem(reader, ItemName("islandPopularityBase", i), 0, FLT_MAX);
+        game.islandJackpotPayout[i] = readIntegerItem(reader, ItemName("islandJackpotPayout", i), 0, INT16_MAX);
+        game.islandKakuhenCount[i] = readIntegerItem(reader, ItemName("islandKakuhenCount", i), 0, kLargestKakuhenCount);
         for (int d = 0; d < kHistoryDays; ++d)
-            game.islandPopularity[i][d] = readSingleItem(reader, at("islandPopularity", i, d), 0, kPopularityHigh);
+            game.islandPopularity[i][d] = readSingleItem(reader, ItemName("islandPopularity", i, d), 0, kPopularityHigh);
         for (int c = 0; c < 3; ++c)
-            game.islandSpinSeconds[i][c] = readIntegerItem(reader, at("islandSpinSeconds", i, c), 0, INT16_MAX);
-        game.islandJackpotSeconds[i] = readIntegerItem(reader, at("islandJackpotSeconds", i), 0, INT16_MAX);
-        game.islandLuckyPercent[i] = readIntegerItem(reader, at("islandLuckyPercent", i), 0, kFullPercent);
+            game.islandSpinSeconds[i][c] = readIntegerItem(reader, ItemName("islandSpinSeconds", i, c), 0, INT16_MAX);
+        game.islandJackpotSeconds[i] = readIntegerItem(reader, ItemName("islandJackpotSeconds", i), 0, INT16_MAX);
+        game.islandLuckyPercent[i] = readIntegerItem(reader, ItemName("islandLuckyPercent", i), 0, kFullPercent);
         game.islandLuckyExchangeLimit[i] =
-            readIntegerItem(reader, at("islandLuckyExchangeLimit", i), game.islandLuckyPercent[i], kFullPercent);
+            readIntegerItem(reader, ItemName("islandLuckyExchangeLimit", i), game.islandLuckyPercent[i], kFullPercent);
     }
     for (int n = 0; n < kSlotCount; ++n) {
         const int16_t fewestSpins = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
         for (int c = 0; c < 3; ++c)
             game.slotSpinsPer1000[n][c] =
-                readIntegerItem(reader, at("slotSpinsPer1000", n, c), fewestSpins, kBallsPer1000Yen);
+                readIntegerItem(reader, ItemName("slotSpinsPer1000", n, c), fewestSpins, kBallsPer1000Yen);
         for (int c = 0; c < 2; ++c)
             game.slotSpinsTarget[n][c] =
-                readIntegerItem(reader, at("slotSpinsTarget", n, c), fewestSpins, kBallsPer1000Yen);
+                readIntegerItem(reader, ItemName("slotSpinsTarget", n, c), fewestSpins, kBallsPer1000Yen);
         for (int setting = 0; setting < 3; ++setting)
             for (int count = 0; count < 3; ++count)
-                game.slotJackpotOdds[n][count][setting] = readIntegerItem(
-                    reader, at("slotJackpotOdds", n, count) + "[" + std::to_string(setting) + "]", 0, INT16_MAX);
+                game.slotJackpotOdds[n][count][setting] =
+                    readIntegerItem(reader, ItemName("slotJackpotOdds", n, count, setting), 0, INT16_MAX);
     }
     if (itemsAtEnd(reader)) return;  // no music item: the choice stays as it is
     game.bgmFileName = readTextItem(reader, "bgmFileName");

@@ -325,10 +325,41 @@ std::string hostPath(const std::string& gamePath) {
     return result;
 }
 
+namespace {
+
+// Bytes of the file that readLine reads from the handle at a time.
+constexpr size_t kReadBlock = 1024;
+
+size_t aheadLeft(const GameFile& file) { return file.ahead.size() - file.aheadAt; }
+
+void dropAhead(GameFile& file) {
+    file.ahead.clear();
+    file.aheadAt = 0;
+}
+
+// Moves the handle back to the first byte no readLine has taken, so that a
+// write or a move starts where the reader stands.
+void returnAhead(GameFile& file) {
+    if (aheadLeft(file) > 0) std::fseek(file.handle, file.aheadStart + static_cast<long>(file.aheadAt), SEEK_SET);
+    dropAhead(file);
+}
+
+// Reads the next block of the file; false at its end or on an error.
+bool fillAhead(GameFile& file) {
+    file.aheadStart = std::ftell(file.handle);
+    file.ahead.resize(kReadBlock);
+    file.ahead.resize(std::fread(file.ahead.data(), 1, kReadBlock, file.handle));
+    file.aheadAt = 0;
+    return !file.ahead.empty();
+}
+
+}  // namespace
+
 bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
     if (file.handle) closeGameFile(file);
     file.name = gamePath;
     file.writing = false;
+    dropAhead(file);
     std::string host = hostPath(gamePath);
     static const char* const modes[] = {"rb", "wb", "ab", "r+b"};
     int error = 0;
@@ -353,6 +384,7 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
 }
 
 bool closeGameFile(GameFile& file) {
+    dropAhead(file);
     if (!file.handle) return true;
     bool ok = std::fclose(file.handle) == 0;
     if (!ok) setFileError("ファイルに書き込めません", file.name, errno);
@@ -379,29 +411,39 @@ bool readLine(GameFile& file, std::string& line) {
     file.lineTooLong = false;
     if (!file.handle) return false;
     switchDirection(file, false);
-    int c = std::getc(file.handle);
-    if (c == EOF) {
-        if (std::ferror(file.handle)) setFileError("ファイルを読めません", file.name, errno);
-        return false;
-    }
-    while (c != EOF && c != '\n' && c != '\r') {
-        if (line.size() == kMaxLineBytes) {
+    bool started = false;
+    while (true) {
+        if (aheadLeft(file) == 0 && !fillAhead(file)) {
+            if (std::ferror(file.handle)) {
+                setFileError("ファイルを読めません", file.name, errno);
+                return false;
+            }
+            return started;  // the end of the file ends the last line
+        }
+        started = true;
+        const char* begin = file.ahead.data() + file.aheadAt;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', aheadLeft(file)));
+        size_t length = lf ? static_cast<size_t>(lf - begin) : aheadLeft(file);
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', length));
+        if (cr) length = static_cast<size_t>(cr - begin);
+        if (line.size() + length > kMaxLineBytes) {
+            file.aheadAt += kMaxLineBytes - line.size() + 1;
             file.lineTooLong = true;
             fileErrorText = "ファイルを読めません: " + file.name + ": 行が長すぎます";
             return false;
         }
-        line.push_back(static_cast<char>(c));
-        c = std::getc(file.handle);
+        line.append(begin, length);
+        file.aheadAt += length;
+        if (!cr && !lf) continue;
+        // CR LF, LF or CR: a CR takes the LF right after it.
+        const char end = file.ahead[file.aheadAt++];
+        if (end == '\r' && (aheadLeft(file) > 0 || fillAhead(file)) && file.ahead[file.aheadAt] == '\n') ++file.aheadAt;
+        if (std::ferror(file.handle)) {
+            setFileError("ファイルを読めません", file.name, errno);
+            return false;
+        }
+        return true;
     }
-    if (c == '\r') {
-        int next = std::getc(file.handle);
-        if (next != '\n' && next != EOF) std::ungetc(next, file.handle);
-    }
-    if (std::ferror(file.handle)) {
-        setFileError("ファイルを読めません", file.name, errno);
-        return false;
-    }
-    return true;
 }
 
 bool writeBytes(GameFile& file, std::string_view bytes) {
@@ -409,6 +451,7 @@ bool writeBytes(GameFile& file, std::string_view bytes) {
         setFileError("ファイルに書き込めません", file.name, EBADF);
         return false;
     }
+    returnAhead(file);
     switchDirection(file, true);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) {
         setFileError("ファイルに書き込めません", file.name, errno);
@@ -417,9 +460,13 @@ bool writeBytes(GameFile& file, std::string_view bytes) {
     return true;
 }
 
-long filePosition(GameFile& file) { return file.handle ? std::ftell(file.handle) : -1; }
+long filePosition(GameFile& file) {
+    if (!file.handle) return -1;
+    return aheadLeft(file) > 0 ? file.aheadStart + static_cast<long>(file.aheadAt) : std::ftell(file.handle);
+}
 
 bool seekFile(GameFile& file, long position) {
+    dropAhead(file);
     if (!file.handle || std::fseek(file.handle, position, SEEK_SET) != 0) {
         setFileError("ファイルの位置を移せません", file.name, file.handle ? errno : EBADF);
         return false;

@@ -54,6 +54,9 @@ struct GameFile {
     std::string name;  // the game path, for messages
     bool writing = false;  // the last transfer was a write
     bool lineTooLong = false;  // the last readLine met a line longer than kMaxLineBytes
+    std::string ahead;         // bytes read from handle that no readLine has taken yet
+    size_t aheadAt = 0;        // the next of them
+    long aheadStart = 0;       // the file position of ahead's first byte
 };
 
 // The longest line a file of the game may hold, without its line end.

@@ -54,6 +54,7 @@ struct Render {
     size_t at = 0;
     std::vector<float>* out;  // nullptr: only the state changes
     double clock;             // position in samples, fractional
+    long long limit;          // samples rendered at most
 };
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -124,7 +125,7 @@ void play(Render& r, int note, double seconds) {
     long long start = static_cast<long long>(std::floor(r.clock));
     r.clock += seconds * kSampleRate;
     if (!r.out) return;
-    long long end = std::min(static_cast<long long>(std::floor(r.clock)), kMaxMmlSamples);
+    long long end = std::min(static_cast<long long>(std::floor(r.clock)), r.limit);
     if (end <= start) return;
     r.out->resize(static_cast<size_t>(end), 0.0f);
     if (note < 1) return;
@@ -206,12 +207,12 @@ void interpret(Render& r) {
     }
 }
 
-// Runs a string; the samples go to out unless it is nullptr.
-void run(MmlState& state, std::string_view mml, std::vector<float>* out) {
-    Render r{state, mml, 0, out, state.clock};
+// Runs a string; at most limit samples go to out unless it is nullptr.
+void run(MmlState& state, std::string_view mml, std::vector<float>* out, long long limit) {
+    Render r{state, mml, 0, out, state.clock, limit};
     interpret(r);
     long long total = static_cast<long long>(std::floor(r.clock));
-    if (out) out->resize(static_cast<size_t>(std::min(total, kMaxMmlSamples)), 0.0f);
+    if (out) out->resize(static_cast<size_t>(std::min(total, limit)), 0.0f);
     state.clock = r.clock - std::floor(r.clock);
 }
 
@@ -219,15 +220,15 @@ void run(MmlState& state, std::string_view mml, std::vector<float>* out) {
 
 double mmlNoteFrequency(int note) { return 440.0 * std::exp2((note - kA4Note) / 12.0); }
 
-std::vector<float> renderMml(MmlState& state, std::string_view mml) {
+std::vector<float> renderMml(MmlState& state, std::string_view mml, long long maxSamples) {
     std::vector<float> samples;
-    run(state, mml, &samples);
+    run(state, mml, &samples, std::max(maxSamples, 0LL));
     return samples;
 }
 
 bool queueMmlLine(std::string_view mml) {
     if (musicSamplesQueued() >= kMusicQueueLimit) {
-        run(playerState, mml, nullptr);
+        run(playerState, mml, nullptr, kMaxMmlSamples);
         return false;
     }
     queueMusicSamples(renderMml(playerState, mml));

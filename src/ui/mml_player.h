@@ -53,8 +53,11 @@ constexpr long long kMusicQueueLimit = 4LL * kSampleRate;
 // still changes the state but gives no samples.
 constexpr long long kMaxMmlSamples = 16LL * kSampleRate;
 
-// Renders one string (mono, -1..1, 44100 Hz) and updates the state.
-std::vector<float> renderMml(MmlState& state, std::string_view mml);
+// Renders one string (mono, -1..1, 44100 Hz) and updates the state. At most
+// maxSamples samples are rendered, the rest of the string as beyond
+// kMaxMmlSamples: the game plays with that cap, a caller that only checks
+// the sound may take a smaller one.
+std::vector<float> renderMml(MmlState& state, std::string_view mml, long long maxSamples = kMaxMmlSamples);
 // Frequency in Hz of note number 1..96.
 double mmlNoteFrequency(int note);
 

@@ -82,49 +82,57 @@ std::string integerText(int64_t value) {
 
 namespace {
 
-// The number in the form from_chars reads (no '+', exponent letter 'e'), or
-// the empty text when text is not a number.
-std::string normalNumber(std::string_view text) {
+// The number in the form from_chars reads (no '+' before it, the exponent
+// letter e or E), blanks around it dropped: a view of text itself, or of
+// normal when a D exponent has to be written as e. Empty when text is not a
+// number.
+std::string_view normalForm(std::string_view text, std::string& normal) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     size_t end = text.size();
     while (end > i && text[end - 1] == ' ') --end;
 
-    std::string normal;
+    size_t start = i;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') normal += '-';
+        if (text[i] == '+') start = i + 1;
         ++i;
     }
     int mantissaDigits = 0;
-    while (i < end && isDigit(text[i])) normal += text[i++], ++mantissaDigits;
+    while (i < end && isDigit(text[i])) ++i, ++mantissaDigits;
     if (i < end && text[i] == '.') {
-        normal += text[i++];
-        while (i < end && isDigit(text[i])) normal += text[i++], ++mantissaDigits;
+        ++i;
+        while (i < end && isDigit(text[i])) ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return {};
+    size_t exponentLetter = std::string_view::npos;
     if (i < end && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        normal += 'e';
-        ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+        exponentLetter = i++;
+        if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
         int exponentDigits = 0;
-        while (i < end && isDigit(text[i])) normal += text[i++], ++exponentDigits;
+        while (i < end && isDigit(text[i])) ++i, ++exponentDigits;
         if (exponentDigits == 0) return {};
     }
     if (i != end) return {};
+    const std::string_view form = text.substr(start, end - start);
+    if (exponentLetter == std::string_view::npos || text[exponentLetter] == 'E' || text[exponentLetter] == 'e')
+        return form;
+    normal = form;
+    normal[exponentLetter - start] = 'e';
     return normal;
 }
 
 template <typename Number>
 bool parseAs(std::string_view text, Number& value) {
-    std::string normal = normalNumber(text);
-    if (normal.empty()) return false;
+    std::string normal;
+    const std::string_view form = normalForm(text, normal);
+    if (form.empty()) return false;
     Number result = 0;
-    auto [last, error] = std::from_chars(normal.data(), normal.data() + normal.size(), result);
+    auto [last, error] = std::from_chars(form.data(), form.data() + form.size(), result);
     if (error == std::errc::result_out_of_range) {
         // Too small for the type reads as zero; too large is refused.
-        if (std::fabs(std::strtold(normal.c_str(), nullptr)) >= 1) return false;
-        result = normal[0] == '-' ? -Number(0) : Number(0);
-    } else if (error != std::errc() || last != normal.data() + normal.size()) {
+        if (std::fabs(std::strtold(std::string(form).c_str(), nullptr)) >= 1) return false;
+        result = form[0] == '-' ? -Number(0) : Number(0);
+    } else if (error != std::errc() || last != form.data() + form.size()) {
         return false;
     }
     value = result;

@@ -22,9 +22,7 @@ int clampInt(int v, int low, int high) { return std::min(std::max(v, low), high)
 
 TextCell& cellAt(int row, int column) { return screen.cells[row - 1][column - 1]; }
 
-void blankRow(int row) {
-    for (int c = 1; c <= kTextColumns; ++c) cellAt(row, c) = kBlankCell;
-}
+void blankRow(int row) { std::fill_n(screen.cells[row - 1], kTextColumns, kBlankCell); }
 
 // Moves to the start of the next row; on the window's bottom row the
 // window's rows move up by one instead.
@@ -55,14 +53,27 @@ void cellKinds(const TextCell* cells, int count, CellKind kinds[kTextColumns]) {
     }
 }
 
+// Whether a cell and the next one hold one double-byte character, given that
+// the cell begins a character: a lead byte with a cell after it.
+bool pairsWithNext(int row, int column) { return column < kTextColumns && isLeadByte(cellAt(row, column).byte); }
+
+// Whether the cell begins a character when the row is read from its first
+// cell, each lead byte taking the cell after it.
+bool beginsCharacter(int row, int column) {
+    int c = 1;
+    while (c < column) c += pairsWithNext(row, c) ? 2 : 1;
+    return c == column;
+}
+
 // Before cells [column, column + width) are overwritten: a double-byte
 // character sticking out of that range on either side loses its other half.
-void breakDoubleBytes(int row, int column, int width) {
-    CellKind kinds[kTextColumns];
-    int last = column + width - 1;
-    cellKinds(screen.cells[row - 1], last, kinds);
-    if (kinds[column - 1] == cellTrail) cellAt(row, column - 1) = kBlankCell;
-    if (kinds[last - 1] == cellLead && last < kTextColumns) cellAt(row, last + 1) = kBlankCell;
+// begins tells whether the cell at column begins a character.
+void breakDoubleBytes(int row, int column, int width, bool begins) {
+    if (!begins) cellAt(row, column - 1) = kBlankCell;
+    const int last = column + width - 1;
+    int c = begins ? column : column + 1;  // the first character at or after column
+    while (c < last) c += pairsWithNext(row, c) ? 2 : 1;
+    if (c == last && pairsWithNext(row, last)) cellAt(row, last + 1) = kBlankCell;
 }
 
 void putCell(int row, int column, uint8_t byte) {
@@ -171,6 +182,9 @@ void locate(int row, int column) {
 }
 
 void printText(std::string_view text, bool newline) {
+    // The row is read for its pairs once: each character printed, and each
+    // new row, leaves the print position at the start of a character.
+    bool begins = beginsCharacter(screen.printRow, screen.printColumn);
     size_t i = 0;
     while (i < text.size()) {
         int length = charLength(text, i);
@@ -178,11 +192,15 @@ void printText(std::string_view text, bool newline) {
         // A lead byte cut off at the end of the text would pair with
         // whatever stands in the next cell: print it as a blank.
         if (length == 1 && isLeadByte(lead)) lead = ' ';
-        if (screen.printColumn + length - 1 > kTextColumns) lineEnd();
-        breakDoubleBytes(screen.printRow, screen.printColumn, length);
+        if (screen.printColumn + length - 1 > kTextColumns) {
+            lineEnd();
+            begins = true;
+        }
+        breakDoubleBytes(screen.printRow, screen.printColumn, length, begins);
         putCell(screen.printRow, screen.printColumn, lead);
         if (length == 2) putCell(screen.printRow, screen.printColumn + 1, static_cast<uint8_t>(text[i + 1]));
         screen.printColumn += length;
+        begins = true;
         i += length;
     }
     if (newline) lineEnd();
@@ -307,6 +325,20 @@ void drawLine(int x0, int y0, int x1, int y1, int colour) {
     const uint8_t c = static_cast<uint8_t>(colour & 15);
     for (int v : {x0, y0, x1, y1})
         if (v < kCoordinateMin || v > kCoordinateMax) return;
+    uint8_t(&page)[kScreenHeight][kScreenWidth] = screen.pages[screen.drawPage];
+    if (y0 == y1) {  // level, or a point: its run on the page at once
+        const int left = std::max(std::min(x0, x1), 0), right = std::min(std::max(x0, x1), kScreenWidth - 1);
+        if (y0 >= 0 && y0 < kScreenHeight && left <= right) std::fill_n(&page[y0][left], right - left + 1, c);
+        changed();
+        return;
+    }
+    if (x0 == x1) {  // upright
+        const int top = std::max(std::min(y0, y1), 0), bottom = std::min(std::max(y0, y1), kScreenHeight - 1);
+        if (x0 >= 0 && x0 < kScreenWidth)
+            for (int y = top; y <= bottom; ++y) page[y][x0] = c;
+        changed();
+        return;
+    }
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -341,8 +373,8 @@ void fillBox(int x0, int y0, int x1, int y1, int colour) {
     x1 = std::min(x1, kScreenWidth - 1);
     y1 = std::min(y1, kScreenHeight - 1);
     const uint8_t c = static_cast<uint8_t>(colour & 15);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) screen.pages[screen.drawPage][y][x] = c;
+    if (x0 <= x1)
+        for (int y = y0; y <= y1; ++y) std::fill_n(&screen.pages[screen.drawPage][y][x0], x1 - x0 + 1, c);
     changed();
 }
 

@@ -94,6 +94,22 @@ TEST(NumberItems, AcceptedAndRefusedForms) {
     EXPECT_FALSE(parseIntegerText("32768", -32768, 32767, whole));
     EXPECT_FALSE(parseIntegerText("-32769", -32768, 32767, whole));
     EXPECT_FALSE(parseIntegerText("2147483648", -2147483648LL, 2147483647, whole));
+
+    // Plain digits read as the number form reads them, at every length.
+    struct IntegerCase { const char* text; bool readable; int64_t value; };
+    const IntegerCase integers[] = {
+        {"0", true, 0},     {"-0", true, 0},     {"007", true, 7},     {"-", false, 0},      {"", false, 0},
+        {"12a", false, 0},  {" 1", false, 0},    {"1 ", false, 0},     {"+12", true, 12},    {"1.5", true, 2},
+        {"999999999999999", true, 999999999999999},   {"-999999999999999", true, -999999999999999},
+        {"1000000000000001", true, 1000000000000001}, {"99999999999999999999", false, 0},
+    };
+    for (const auto& c : integers) {
+        int64_t value = -99;
+        EXPECT_EQ(parseIntegerText(c.text, -(1LL << 60), 1LL << 60, value), c.readable) << c.text;
+        if (c.readable) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
 }
 
 // Writing what was read gives the same text again, so a loaded store saves
@@ -164,6 +180,38 @@ TEST_F(ItemTest, UnreadableOrMissingItemEndsWithFileLineAndItem) {
         EXPECT_NE(end.message.find(sjisToUtf8(folder + "BAD.DAT の 3 行目: " + c.expected)), std::string::npos)
             << end.message;
         EXPECT_EQ(reader.file.handle, nullptr);  // closed before the end
+    }
+}
+
+// The message names an item by its field and indices, however they were given.
+TEST_F(ItemTest, MessagesNameTheItemByFieldAndIndices) {
+    struct Case {
+        ItemName name;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"funds", "funds"},
+        {ItemName("slotLabel", 0), "slotLabel[0]"},
+        {ItemName("islandSales", 11, 6), "islandSales[11][6]"},
+        {ItemName("slotJackpotOdds", 95, 2, 1), "slotJackpotOdds[95][2][1]"},
+        {withIndex(ItemName("machineImage", 4), 130), "machineImage[4][130]"},
+        {withIndex("islandImage", -1), "islandImage[-1]"},
+    };
+    writeHostFile(host("BAD.DAT"), "x\r\n");
+    writeHostFile(host("EMPTY.DAT"), "");
+    for (const Case& c : cases) {
+        EXPECT_EQ(itemNameText(c.name), c.expected);
+        ItemReader reader;
+        ASSERT_TRUE(openItemReader(reader, folder + "BAD.DAT"));
+        FatalEnd end = runToFatal([&] { readSingleItem(reader, c.name); });
+        const std::string unreadable = std::string(c.expected) + " の数値が読めません（x）";
+        EXPECT_NE(end.message.find(sjisToUtf8(folder + "BAD.DAT の 1 行目: " + unreadable)), std::string::npos)
+            << end.message;
+        ASSERT_TRUE(openItemReader(reader, folder + "EMPTY.DAT"));
+        end = runToFatal([&] { readTextItem(reader, c.name); });
+        const std::string missing = std::string("ファイルが終わっていて ") + c.expected + " がありません";
+        EXPECT_NE(end.message.find(sjisToUtf8(folder + "EMPTY.DAT の 1 行目: " + missing)), std::string::npos)
+            << end.message;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/screen_text.h"
+#include "ui/host/memory_files.h"
 
 namespace fs = std::filesystem;
 
@@ -310,6 +311,80 @@ TEST_F(FilesTest, ReadLinesWithEveryLineEnd) {
     ASSERT_TRUE(readLine(file, line));
     EXPECT_EQ(line, "d");
     EXPECT_TRUE(closeGameFile(file));
+}
+
+// Lines of every length around the reader's blocks come back whole, any
+// byte but a line end included.
+TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
+    std::vector<std::string> written;
+    std::vector<long> after;  // the file position after each line
+    std::string text;
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    int k = 0;
+    for (size_t length : {4095u, 255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u}) {  // a CR LF across 4096
+        std::string line;
+        for (size_t i = 0; i < length; ++i) {
+            char c = static_cast<char>((i * 7 + length) % 256);
+            line += c == '\r' || c == '\n' ? '\0' : c;
+        }
+        written.push_back(line);
+        text += line + ends[k++ % 3];
+        after.push_back(static_cast<long>(text.size()));
+    }
+    written.push_back(std::string(300, '\x82'));  // the last line, without its end
+    text += written.back();
+    after.push_back(static_cast<long>(text.size()));
+    put("L.TXT", text);
+    GameFile file;
+    ASSERT_TRUE(openGameFile(file, "L.TXT", FileMode::Read));
+    std::vector<std::string> lines;
+    std::vector<long> positions;
+    std::string line;
+    while (readLine(file, line)) {
+        lines.push_back(line);
+        positions.push_back(filePosition(file));
+    }
+    EXPECT_EQ(lines, written);
+    EXPECT_EQ(positions, after);
+    EXPECT_FALSE(file.lineTooLong);
+    // A move lands on its byte, whatever was read ahead.
+    ASSERT_TRUE(seekFile(file, after[2]));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, written[3]);
+    closeGameFile(file);
+}
+
+// A file given bytes in memory reads them, not the file on disk; a stream
+// open for reading keeps its bytes when the path is given new ones, and an
+// update changes only its own copy.
+TEST_F(FilesTest, FilesInMemoryReadTheirBytes) {
+    put("MEMORY.TXT", "on disk\r\n");
+    setMemoryFile("MEMORY.TXT", "first\r\nsecond\r\n");
+    GameFile early, file;
+    std::string line;
+    ASSERT_TRUE(openGameFile(early, "memory.txt", FileMode::Read));
+    EXPECT_EQ(fileLength(early), 15);
+    ASSERT_TRUE(readLine(early, line));
+    EXPECT_EQ(line, "first");
+
+    setMemoryFile("MEMORY.TXT", "new\r\n");
+    ASSERT_TRUE(readLine(early, line));
+    EXPECT_EQ(line, "second");
+    EXPECT_FALSE(readLine(early, line));
+    closeGameFile(early);
+
+    ASSERT_TRUE(openGameFile(file, "MEMORY.TXT", FileMode::Update));
+    ASSERT_TRUE(writeBytes(file, "NEW"));
+    EXPECT_EQ(fileLength(file), 5);
+    ASSERT_TRUE(seekFile(file, 0));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, "NEW");
+    closeGameFile(file);
+    ASSERT_TRUE(openGameFile(file, "MEMORY.TXT", FileMode::Read));
+    ASSERT_TRUE(readLine(file, line));
+    EXPECT_EQ(line, "new");
+    closeGameFile(file);
+    EXPECT_EQ(contents("MEMORY.TXT"), "on disk\r\n");
 }
 
 TEST_F(FilesTest, UpdateRewritesTheHeaderInPlace) {

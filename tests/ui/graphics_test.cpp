@@ -76,6 +76,35 @@ TEST_F(Graphics, LinesBoxesAndPointsAreInclusiveAndClipped) {
     EXPECT_EQ(readPoint(0, 0, 0), 0);
 }
 
+// Level and upright lines, either way round and partly or wholly off the
+// page: every pixel between the ends that lies on the page, and no other.
+TEST_F(Graphics, LevelAndUprightLinesCoverTheirRunOnThePage) {
+    struct Case {
+        int x0, y0, x1, y1;
+        int left, top, right, bottom;  // the pixels drawn; left > right for none
+    };
+    const Case cases[] = {
+        {600, 7, 590, 7, 590, 7, 600, 7},
+        {-30, 399, 2, 399, 0, 399, 2, 399},
+        {639, 1000, 639, -5, 639, 0, 639, 399},
+        {5, 3, 5, 3, 5, 3, 5, 3},
+        {10, -1, 20, -1, 1, 0, 0, 0},
+        {640, 0, 640, 50, 1, 0, 0, 0},
+        {-5, -9, -5, -2, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1);
+        clearPage(0);
+        drawLine(c.x0, c.y0, c.x1, c.y1, 9);
+        const int expected = c.left > c.right ? 0 : (c.right - c.left + 1) * (c.bottom - c.top + 1);
+        EXPECT_EQ(countColour(0, 9), expected);
+        if (expected > 0) {
+            EXPECT_EQ(readPoint(0, c.left, c.top), 9);
+            EXPECT_EQ(readPoint(0, c.right, c.bottom), 9);
+        }
+    }
+}
+
 TEST_F(Graphics, PagesAndPalette) {
     fillBox(0, 0, 639, 399, 3);
     copyPage(0, 1);

@@ -221,6 +221,41 @@ TEST(MmlPlayer, LongStringsStopAtTheLimitButKeepTheirState) {
     EXPECT_NEAR(pitchOf(s), 1760.0, 2);
 }
 
+// A smaller cap renders the sound up to the note it cuts as the whole
+// string does, and moves the state through the whole string.
+TEST(MmlPlayer, ASmallerCapRendersTheStartOfTheSameSound) {
+    struct Case {
+        const char* mml;
+        long long cap;
+        size_t sameUpTo;  // the start of the note the cap cuts, or the cap
+    };
+    const Case cases[] = {
+        {"T120 L4 CDEF", 22050, 22050},  // a quarter is 22050 samples
+        {"T120 L4 CDEF", 30000, 22050},
+        {"MS V15 C4. D8 N46 R4 E2 T200 L16 O5", 0, 0},
+        {"ML T32 O1 C1 MB V3 A1 <<G", 700, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mml) + " cap " + std::to_string(c.cap));
+        MmlState whole, capped;
+        whole.clock = capped.clock = 0.25;
+        const std::vector<float> full = renderMml(whole, c.mml);
+        const std::vector<float> start = renderMml(capped, c.mml, c.cap);
+        ASSERT_EQ(start.size(), std::min(full.size(), static_cast<size_t>(c.cap)));
+        EXPECT_TRUE(std::equal(start.begin(), start.begin() + static_cast<long>(c.sameUpTo), full.begin()));
+        if (c.cap > static_cast<long long>(c.sameUpTo)) {
+            EXPECT_GT(peakOf(start, c.sameUpTo), 0.1f) << "the cut note sounds";
+        }
+        EXPECT_EQ(capped.octave, whole.octave);
+        EXPECT_EQ(capped.length, whole.length);
+        EXPECT_EQ(capped.tempo, whole.tempo);
+        EXPECT_EQ(capped.volume, whole.volume);
+        EXPECT_EQ(capped.soundingEighths, whole.soundingEighths);
+        EXPECT_EQ(capped.background, whole.background);
+        EXPECT_EQ(capped.clock, whole.clock);
+    }
+}
+
 TEST(MmlPlayer, RandomStringsStayInBounds) {
     const std::string alphabet = "ABCDEFGNRPLOTVM<>#+-. 0123456789xyz,;abcdefgmnlst";
     std::mt19937 random(12345);

@@ -173,6 +173,15 @@ TEST(ParseNumber, AcceptsTheWrittenFormsAndRefusesOthers) {
         {"0x10", false, 0},
         {"1E999", false, 0},
         {"nan", false, 0},
+        {"inf", false, 0},
+        {"+", false, 0},
+        {"+-5", false, 0},
+        {"-+5", false, 0},
+        {"+.5 ", true, 0.5},
+        {"-1D-999", true, 0},
+        {"1D999", false, 0},
+        {"3D", false, 0},
+        {" 7e+1 ", true, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");

@@ -98,6 +98,32 @@ TEST_F(ScreenText, OverwritingHalfADoubleByteCharacterBlanksTheOtherHalf) {
     }
 }
 
+// メ is 0x83 0x81: its second byte is also a lead byte, so which cells pair
+// is known only by reading the row from its start.
+TEST_F(ScreenText, TrailBytesThatAreLeadBytesPairAsTheRowReads) {
+    struct Case {
+        int column;
+        const char* text;
+        const char* expected;  // the row's start after "メメメ"
+    };
+    const Case cases[] = {
+        {1, "X", "X メメ"},     // over the left half of the first メ
+        {2, "X", " Xメメ"},     // over a right half that looks like a left one
+        {4, "X", "メ Xメ"},
+        {2, "XY", " XY メ"},   // then over the left half of the second メ
+        {2, "メ", " メ メ"},
+        {3, "メ", "メメメ"},
+        {5, "ABC", "メメABC"},  // one past the row's last pair
+    };
+    for (const Case& c : cases) {
+        resetScreen();
+        printText("メメメ");
+        locate(1, c.column);
+        printText(c.text);
+        EXPECT_EQ(rowStart(1, std::string(c.expected).size()), c.expected) << c.column << " " << c.text;
+    }
+}
+
 TEST_F(ScreenText, LoneLeadByteAtTextEndPrintsBlank) {
     printText("AB");
     locate(1, 1);

@@ -158,6 +158,8 @@ bool hostFileIsFolder(std::FILE* file) {
 
 long long hostFileLength(std::FILE* file) {
     if (fileno(file) < 0) {  // a stream over memory
+        const long long length = memoryFileLength(file);
+        if (length >= 0) return length;
         const long here = std::ftell(file);
         if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
         const long end = std::ftell(file);
