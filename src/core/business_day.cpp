@@ -236,9 +236,16 @@ void runBusinessDay() {
     for (int clock = game.clockMinutes; clock < game.closingMinutes[type]; clock = game.clockMinutes) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);
         drawProcessOrder();
+        // Once the input is quiet and the music's second is not due, the
+        // events after the step's other slots would find nothing: the slots
+        // touch no key and no clock.
+        bool quiet = false;
         for (int k = 0; k < kSlotCount; ++k) {
             processSlot(game.processOrder[k]);
-            takeDayEvents();
+            if (!quiet) {
+                takeDayEvents();
+                quiet = dayInputQuiet() && !secondTimerDue();
+            }
         }
         if (clock + kStepMinutes > INT16_MAX) break;
         game.clockMinutes = static_cast<int16_t>(clock + kStepMinutes);

@@ -45,6 +45,8 @@ void runSecondTimer() {
     if (timerHandler != nullptr && pollSecondTimer()) timerHandler();
 }
 
+bool secondTimerDue() { return timerHandler != nullptr && timerRunning && backendMillis() - timerLastMs >= 1000; }
+
 bool secondTimerRunning() { return timerRunning; }
 
 bool pollSecondTimer() {

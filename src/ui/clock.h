@@ -21,3 +21,5 @@ bool pollSecondTimer();
 void setSecondTimerHandler(void (*handler)());
 // Runs the handler when a second has passed (pollSecondTimer).
 void runSecondTimer();
+// True when runSecondTimer would run the handler now; takes nothing.
+bool secondTimerDue();

@@ -2,7 +2,10 @@
 #include "ui/hall_display.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/game_state.h"
 #include "ui/charset.h"
@@ -124,8 +127,34 @@ std::string twoDigits(int value) {
     return text.size() < 2 ? "0" + text : text;
 }
 
+// The status rows are printed every step of the day and their figures
+// mostly stay the same: each field keeps its last text and the value it was
+// formatted from (compared bit for bit), and formats again only when the
+// value changed.
+struct FieldText {
+    bool valid = false;
+    uint64_t bits = 0;
+    std::string text;
+};
+
+const std::string& fieldText(FieldText& field, std::string_view pattern, double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    if (!field.valid || field.bits != bits) {
+        field.text = formatUsing(pattern, {value});
+        field.bits = bits;
+        field.valid = true;
+    }
+    return field.text;
+}
+
 std::string clockText() {
-    return formatUsing("##:#0", {static_cast<double>(game.clockMinutes / 60), (game.clockMinutes % 60) / 10.0});
+    static int shownMinutes = -1;
+    static std::string text;
+    if (game.clockMinutes != shownMinutes || text.empty()) {
+        text = formatUsing("##:#0", {static_cast<double>(game.clockMinutes / 60), (game.clockMinutes % 60) / 10.0});
+        shownMinutes = game.clockMinutes;
+    }
+    return text;
 }
 
 std::string dateLine() {
@@ -142,8 +171,12 @@ void printCursorLine(int islandMode) {
         text = game.slotLabel[island * kSlotsPerIsland] + "～" + game.slotLabel[island * kSlotsPerIsland + 14] +
                "番台  " + game.islandModelName[island];
     } else {
-        text = game.slotLabel[game.currentSlot] + "番台  " +
-               formatUsing("&                            &", {game.islandModelName[island]}) + "     ";
+        static std::string name, field;
+        if (field.empty() || name != game.islandModelName[island]) {
+            name = game.islandModelName[island];
+            field = formatUsing("&                            &", {name});
+        }
+        text = game.slotLabel[game.currentSlot] + "番台  " + field + "     ";
     }
     printChanged(2, 31, text);
 }
@@ -151,13 +184,13 @@ void printCursorLine(int islandMode) {
 void printFigures(int islandMode, int fundsMode) {
     const int slot = game.currentSlot;
     const int island = slot / kSlotsPerIsland;
+    static FieldText funds, jackpots, ratioField, lentField, paidOutField;
     std::string text;
     if (fundsMode != 0)
-        text = formatUsing("資金 [##########]", {game.funds});
+        text = fieldText(funds, "資金 [##########]", game.funds);
     else
-        text = formatUsing("大当り回数 [###]",
-                           {static_cast<double>(islandMode == 1 ? game.islandJackpotsTotal[island]
-                                                                : game.slotJackpotsToday[slot])});
+        text = fieldText(jackpots, "大当り回数 [###]",
+                         islandMode == 1 ? game.islandJackpotsTotal[island] : game.slotJackpotsToday[slot]);
     double paidOut, lent;
     if (islandMode == 1) {
         paidOut = game.islandDailyBallsOut[island][0];
@@ -169,9 +202,10 @@ void printFigures(int islandMode, int fundsMode) {
     if (fundsMode != 0 && lent != 0) {
         float ratio = static_cast<float>(paidOut / lent * 100.0);
         if (ratio > 999.9f) ratio = 999.9f;
-        text += formatUsing("  出玉／貸玉 [###.#%]         ", {static_cast<double>(ratio)});
+        text += fieldText(ratioField, "  出玉／貸玉 [###.#%]         ", ratio);
     } else {
-        text += formatUsing("  貸玉 [######]", {lent}) + formatUsing("  出玉 [######] ", {paidOut});
+        text += fieldText(lentField, "  貸玉 [######]", lent);
+        text += fieldText(paidOutField, "  出玉 [######] ", paidOut);
     }
     printChanged(3, 31, text);
 }

@@ -125,6 +125,11 @@ KeyCode pollDayKey() {
     return {};
 }
 
+bool dayInputQuiet() {
+    return &activeBackend() == &headlessBackend && dayEvents.empty() && !closePending &&
+           !endPending && !(keyScriptHasNext() && isDayEventKey(peekScriptKey()));
+}
+
 void setTextInput(bool on) {
     if (textInput == on) return;
     textInput = on;

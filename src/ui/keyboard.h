@@ -25,6 +25,12 @@ void flushKeyboard();
 void setDayKeyEvents(bool on);
 bool dayKeyEventsOn();
 KeyCode pollDayKey();  // next event key, or empty
+// True when polls of the day's keys can find nothing until a key is taken or
+// the program waits: the plain headless backend takes no events and its clock
+// stands without a wait, no event or close request is queued and the
+// script's next key is none of the five. The day asks after a poll and skips
+// the polls of the step's other slots.
+bool dayInputQuiet();
 bool isDayEventKey(const KeyCode& key);
 
 // Text input (the input method) is switched on only while a field is edited.

@@ -60,6 +60,28 @@ TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
     EXPECT_FALSE(pollSecondTimer());
 }
 
+// secondTimerDue answers what the next run of the handler would do, and
+// takes nothing: the business day asks it before it skips polls.
+void noMusic() {}
+TEST(SecondTimer, DueTellsWhetherTheHandlerWouldRunWithoutTakingTheSecond) {
+    setSecondTimerHandler(noMusic);
+    startSecondTimer();
+    for (int ms : {0, 999, 1, 0, 1500, 0, 500, 3500, 0}) {
+        pauseMs(ms);
+        const bool due = secondTimerDue();
+        EXPECT_EQ(secondTimerDue(), due) << "after " << ms << " ms";
+        EXPECT_EQ(pollSecondTimer(), due) << "after " << ms << " ms";
+    }
+    pauseMs(1000);
+    setSecondTimerHandler(nullptr);
+    EXPECT_FALSE(secondTimerDue());  // nothing would run
+    setSecondTimerHandler(noMusic);
+    EXPECT_TRUE(secondTimerDue());
+    stopSecondTimer();
+    EXPECT_FALSE(secondTimerDue());
+    setSecondTimerHandler(nullptr);
+}
+
 }  // namespace
 
 namespace {

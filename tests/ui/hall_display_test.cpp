@@ -232,6 +232,44 @@ TEST_F(HallDisplay, StatusRows) {
     expectText(3, 3, "1995年04月11日(火) 定休日");
 }
 
+// The step's status rows keep their texts from step to step: every change of
+// a figure, the model name or the clock shows at the next step, and a value
+// that comes back shows again.
+TEST_F(HallDisplay, StatusRowsFollowEachStepsChanges) {
+    game.hallPage = 0, game.cursorRow = 0, game.cursorColumn = 4;
+    game.islandModelName[0] = "ＡＢ";
+    game.clockMinutes = 600;
+    showStatus(0, 1, 0, 0);
+    const struct {
+        const char* what;
+        void (*change)();
+        int column;
+        const char* expected;
+    } steps[] = {
+        {"the clock", [] { game.clockMinutes = 610; }, 22, "10:10"},
+        {"the clock back", [] { game.clockMinutes = 600; }, 22, "10:00"},
+        {"balls lent", [] { game.slotDailyBallsIn[4][0] = 125; }, 31, "大当り回数 [  0]  貸玉 [   125]  出玉 [     0] "},
+        {"a jackpot", [] { game.slotJackpotsToday[4] = 1; game.slotBoxBalls[4] = 300; }, 31,
+         "大当り回数 [  1]  貸玉 [   125]  出玉 [   300] "},
+        {"balls exchanged", [] { game.slotDailyBallsOut[4][0] = 300; game.slotBoxBalls[4] = 0; }, 31,
+         "大当り回数 [  1]  貸玉 [   125]  出玉 [   300] "},
+        {"a new day", [] { game.slotJackpotsToday[4] = 0; game.slotDailyBallsIn[4][0] = 0; game.slotDailyBallsOut[4][0] = 0; },
+         31, "大当り回数 [  0]  貸玉 [     0]  出玉 [     0] "},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        showStatus(0, 1, 0, 0);
+        expectText(3, step.column, step.expected);
+        if (HasFailure()) FAIL() << "after " << step.what;
+    }
+    // Another model on the island, then the first one back.
+    for (const char* name : {"ＣＤＥ", "ＡＢ"}) {
+        game.islandModelName[0] = name;
+        showStatus(0, 1, 0, 0);
+        expectText(2, 31, std::string("5番台  ") + name + std::string(30 - std::string(name).size(), ' '));
+    }
+}
+
 TEST_F(HallDisplay, StatusCursorBar) {
     redrawHall();
     game.hallPage = 0, game.cursorRow = 3, game.cursorColumn = 14;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_reset.h"
+#include "ui/backend.h"
 #include "ui/key_script.h"
 #include "ui/platform.h"
 
@@ -68,6 +69,47 @@ TEST_F(Keyboard, DayPollTakesOnlyEventKeysFromTheScript) {
     useKeyScript({kKeyUp});
     EXPECT_EQ(pollDayKey(), "");  // events off: the key stays for readKey
     EXPECT_EQ(readKey(), kKeyUp);
+}
+
+// The day skips its polls while the input is quiet, so quiet must mean that
+// a poll takes nothing; anything a poll could take or answer ends it.
+void nothingMore() {}
+void typedUp() { pushKey(kKeyUp); }
+void scriptedDown() { useKeyScript({kKeyDown}); }
+void scriptedOtherKey() { useKeyScript({"y", kKeyDown}); }
+void closeAsked() { requestClose(); }
+void endAsked() { requestEnd(); }
+const Backend headlessCopy = headlessBackend;
+void otherBackend() { setActiveBackend(headlessCopy); }
+
+TEST_F(Keyboard, TheDayInputIsQuietOnlyWhenAPollCanTakeNothing) {
+    const struct {
+        const char* name;
+        void (*setUp)();
+        bool quiet;
+    } cases[] = {
+        {"nothing waiting", nothingMore, true},
+        {"a typed cursor key", typedUp, false},
+        {"a scripted cursor key next", scriptedDown, false},
+        {"a scripted other key next", scriptedOtherKey, true},
+        {"a close request", closeAsked, false},
+        {"an end request", endAsked, false},
+        {"another backend", otherBackend, false},
+    };
+    for (const auto& c : cases) {
+        resetProgram();
+        setDayKeyEvents(true);
+        c.setUp();
+        EXPECT_EQ(dayInputQuiet(), c.quiet) << c.name;
+        if (c.quiet) {
+            EXPECT_EQ(pollDayKey(), "") << c.name;
+        } else if (c.setUp == typedUp || c.setUp == scriptedDown) {
+            // Once the key is taken the input is quiet again.
+            EXPECT_NE(pollDayKey(), "") << c.name;
+            EXPECT_TRUE(dayInputQuiet()) << c.name;
+        }
+        setActiveBackend(headlessBackend);
+    }
 }
 
 TEST_F(Keyboard, UsedUpScriptEndsWithStatus3) {
