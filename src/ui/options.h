@@ -20,6 +20,7 @@ struct Options {
     bool mute = false;
     std::string audioOut;        // UTF-8 path of a WAV file (headless)
     std::string csvFile;         // UTF-8 path
+    bool revisedRules = false;   // --rules=revised: a new store plays under the revised rules
     std::string folder;          // Shift-JIS, ends in a separator when given
 };
 
