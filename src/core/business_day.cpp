@@ -37,18 +37,38 @@ int16_t floorTo16(float x) {
     return static_cast<int16_t>(f);
 }
 
+// The revised rules' satisfaction of an island: the mean of the days of its
+// seven-day history that have a record (a history starts at 0), and 15, the
+// value of fifteen empty seats, when none has.
+float recordedSatisfaction(int i) {
+    float sum = 0;
+    int days = 0;
+    for (float measure : game.islandDailyMeasure[i]) {
+        if (measure == 0.0f) continue;
+        sum += measure;
+        ++days;
+    }
+    return days > 0 ? sum / static_cast<float>(days) : 15.0f;
+}
+
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const bool revised = game.ruleSet == kRevisedRules;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
         const float s = sum / 7.0f;
+        // Under the revised rules satisfaction scales the arrivals instead of
+        // adding to them: S' / 15 is 1 for an island nobody played.
+        const float recorded = revised ? recordedSatisfaction(i) : 0.0f;
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] <= 2) {
             // A model installed less than three days ago draws by itself.
-            const int16_t v = floorTo16(location * game.dayTypeCustomerFactor[type] * 2.0f * r + s);
+            const float factor = game.dayTypeCustomerFactor[type];
+            const int16_t v = revised ? floorTo16(location * factor * 2.0f * r * recorded / 15.0f)
+                                      : floorTo16(location * factor * 2.0f * r + s);
             game.islandArrivalMax[i][0] = game.islandArrivalMax[i][1] = v;
         } else {
             const float p = game.islandPopularity[i][0];
@@ -56,8 +76,13 @@ void computeArrivalRanges() {
             const bool weekend = game.weekday >= 5;
             const float early = game.dayTypeCustomerFactor[weekend ? kSundayOrHoliday : kWeekdayOpen];
             const float late = game.dayTypeCustomerFactor[weekend ? kWeekdayOpen : kSundayOrHoliday];
-            game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
-            game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
+            if (revised) {
+                game.islandArrivalMax[i][0] = floorTo16(p * location * r * early * recorded / 15.0f);
+                game.islandArrivalMax[i][1] = floorTo16(p * location * r * late * recorded / 15.0f);
+            } else {
+                game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
+                game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
+            }
         }
         for (int period = 0; period < 2; ++period) {
             const int v = game.islandArrivalMax[i][period];
@@ -145,6 +170,9 @@ void arrivals(int i) {
         --a;
         ++game.islandCustomerSteps[i];
         game.slotOccupant[s] = drawCustomerKind();
+        // Under the original rules the seat's last credit passes to the new
+        // customer; under the revised ones every customer starts afresh.
+        if (game.ruleSet == kRevisedRules) game.slotTimeCredit[s] = 0;
     }
 }
 

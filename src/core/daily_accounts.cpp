@@ -94,9 +94,11 @@ void closeIsland(int i, float dayMinutes) {
         ++game.islandModelAge[i];
         popularity = popularity + game.islandDailyMeasure[i][0] / 120.0f + std::pow(2.0f, dayMinutes / 1800.0f);
     } else {
-        // An established model only loses popularity, on days below its base.
+        // An established model loses popularity on days below its base; under
+        // the original rules it never gains, under the revised ones it gains
+        // on days above it as well.
         float d = (game.islandDailyMeasure[i][0] - game.islandPopularityBase[i]) / 280.0f;
-        if (d > 0) d = 0;
+        if (d > 0 && game.ruleSet != kRevisedRules) d = 0;
         popularity += d;
     }
     popularity = limitPopularity(popularity);
@@ -138,11 +140,19 @@ void closeDailyAccounts() {
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.
+    // Under the revised rules the sample is centred on full pay-back: 1 for
+    // a hall that pays back what it takes, below 1 for a stingy one.
     const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
     if (game.dayBallsLent > 0) {
-        const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
-                                (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
-        game.reputationSamples[0] = saturateSingle(std::pow(3.0, paidBack));
+        if (game.ruleSet == kRevisedRules) {
+            const double share = static_cast<double>(game.dayBallsPaidOut) * game.exchangeRate /
+                                 (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
+            game.reputationSamples[0] = saturateSingle(std::pow(3.0, static_cast<double>(w) * (share - 1.0)));
+        } else {
+            const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
+                                    (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
+            game.reputationSamples[0] = saturateSingle(std::pow(3.0, paidBack));
+        }
     }
     game.reputationLevel[0] = reputationAverage();
 
