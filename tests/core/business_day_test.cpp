@@ -118,13 +118,14 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
         {"new model, one day of 6", {0, 0, 0, 6, 0, 0, 0}, 2},
         {"satisfaction 60", {60, 60, 60, 60, 60, 60, 60}, 3},
         {"satisfaction 1", {1, 1, 1, 1, 1, 1, 1}, 3},
+        {"satisfaction 0.15", {0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f}, 3},
     };
     struct Range {
         int min0, max0, stay0, min1, max1, stay1;
     };
     const struct {
         int16_t rules;
-        Range ranges[6];
+        Range ranges[7];
     } cases[] = {
         {kOriginalRules,
          {
@@ -134,6 +135,7 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
              {0, 18, 4, 0, 18, 4},  // 15 x 1.0 x 2 x 0.6 + 6 / 7
              {0, 30, 7, 0, 30, 7},  // 67.2
              {0, 8, 2, 0, 11, 3},   // 7.2 + 1
+             {0, 7, 2, 0, 10, 3},   // 7.2 + 0.15
          }},
         {kRevisedRules,
          {
@@ -142,18 +144,21 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
              {0, 14, 3, 0, 21, 5},  // 7.2 x 30 / 15: the one record counts alone
              {0, 7, 2, 0, 7, 2},    // 18 x 6 / 15
              {0, 28, 6, 0, 30, 7},  // 7.2 x 4, 10.8 x 4 = 43.2
-             {0, 1, 1, 0, 1, 1},    // 0.48 and 0.72: INT gives 0
+             {0, 1, 1, 0, 1, 1},    // 0.48 and 0.72: INT gives 0, a chance of 1 in 2
+             // 0.072 and 0.108: a customer with a chance of 1 in 14 and 1 in
+             // 9, from a minimum of 2 - 14 and 2 - 9
+             {-12, 1, 1, -7, 1, 1},
          }},
     };
     for (const auto& c : cases) {
         game.ruleSet = c.rules;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 7; ++k) {
             game.islandDailyMeasure[k] = islands[k].measure;
             game.islandModelAge[k] = islands[k].age;
         }
         runDayStart();
         setDayKeyEvents(false);
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < 7; ++k) {
             SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(c.rules));
             const Range& r = c.ranges[k];
             EXPECT_EQ(game.islandArrivalMin[k][0], r.min0);
@@ -209,6 +214,40 @@ TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
             EXPECT_EQ(game.slotDailyBallsIn[s][0], plays ? 125 : 0) << s;
             EXPECT_EQ(game.slotTimeCredit[s], c.startCredit + 600 - (plays ? 13 * 5 : 0)) << s;
         }
+    }
+}
+
+// A customer with an empty box and time in hand stays under the original
+// rules however much he has lent; under the revised ones he has had enough
+// once he has lent 2,500 balls since sitting down (or since his last
+// jackpot) and leaves like one whose time is spent.
+TEST_F(BusinessDay, LosingCustomerLeavesOnlyUnderTheRevisedRules) {
+    const struct {
+        int16_t rules;
+        bool stays;
+    } cases[] = {{kOriginalRules, true}, {kRevisedRules, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        SetUp();
+        game.ruleSet = c.rules;
+        // 24 steps of a weekday; nobody arrives, and no jackpot comes.
+        game.closingMinutes.fill(840);
+        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandArrivalMin[i] = {0, 0};
+            game.islandArrivalMax[i] = {0, 0};
+            game.islandStayFactor[i] = {1, 1};
+        }
+        game.slotOccupant[50] = 1;
+        game.slotTimeCredit[50] = 20000;  // far more than a step's spins take
+        game.showMachineStates = 0;
+        runBusinessDay();
+        ASSERT_EQ(game.slotJackpotsToday[50], 0);
+        EXPECT_EQ(game.slotOccupant[50] > 0, c.stays);
+        // 125 balls a step: 20 steps make the 2,500, and at the next he goes.
+        EXPECT_EQ(game.slotDailyBallsIn[50][0], c.stays ? 24 * 125 : 2500);
     }
 }
 

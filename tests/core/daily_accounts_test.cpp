@@ -184,9 +184,10 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
 }
 
 // An established model's popularity moves by (satisfaction - base) / 280 a
-// day: under the original rules only down, under the revised ones up on days
-// above the base as well, within 0.01 ... 1.2. A day with nobody gives the
-// satisfaction of 15 empty seats.
+// day: under the original rules only down, within 0.01 ... 1.2; under the
+// revised ones up on days above the base as well, with a base of at most 17,
+// within 0.001 ... 1.2. A day with nobody gives the satisfaction of 15 empty
+// seats.
 TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
     struct Case {
         const char* what;
@@ -198,9 +199,12 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
     const Case cases[] = {
         {"above the base", 10, 0.8f, 0.8f, 0.8f + 5.0f / 280.0f},
         {"at the base", 15, 0.8f, 0.8f, 0.8f},
-        {"below the base", 155, 0.8f, 0.3f, 0.3f},
+        {"below the base", 16, 0.8f, 0.8f - 1.0f / 280.0f, 0.8f - 1.0f / 280.0f},
+        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 2.0f / 280.0f},
+        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 2.0f / 280.0f},
         {"above the base near the top", 1, 1.19f, 1.19f, 1.2f},
-        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.01f},
+        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 2.0f / 280.0f},
+        {"below the base at the bottom", 30, 0.005f, 0.01f, 0.001f},
         {"above the base from the bottom", 1, 0.01f, 0.01f, 0.06f},
     };
     for (const Case& c : cases) {
@@ -215,6 +219,22 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
             EXPECT_FLOAT_EQ(game.islandPopularity[4][0], rules == kRevisedRules ? c.revised : c.original);
             EXPECT_FLOAT_EQ(game.islandPopularity[4][1], c.before);
         }
+    }
+}
+
+// The day's fixed cost: the data file's under the original rules, the
+// revised rules' own under those.
+TEST_F(DailyAccounts, FixedCostOfBothRuleSets) {
+    const struct {
+        int16_t rules;
+        int32_t cost;
+    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 200000}};
+    for (const auto& c : cases) {
+        SetUp();
+        game.ruleSet = c.rules;
+        closeDailyAccounts();
+        EXPECT_EQ(game.dailyExpenses[0], c.cost) << c.rules;
+        EXPECT_DOUBLE_EQ(game.funds, 1000000.0 - c.cost) << c.rules;
     }
 }
 
