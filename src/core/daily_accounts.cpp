@@ -17,8 +17,9 @@ constexpr float kPopularityHigh = 1.2f;
 
 // The revised rules' own values. Their arrivals come from popularity and
 // reputation alone, so a hall holds fewer customers than under the original
-// rules, and pays a smaller fixed cost.
-constexpr int32_t kRevisedDailyFixedCost = 200000;
+// rules, and pays a smaller fixed cost: one at which the run-down store
+// lives on when it is managed and dies when it is left alone.
+constexpr int32_t kRevisedDailyFixedCost = 120000;
 // An established model gains popularity on days above its base and loses it
 // below. 17 is a little above the 15 of an island nobody plays: the old
 // models' base of 20 (for the original rules, under which they only age)

@@ -228,7 +228,7 @@ TEST_F(DailyAccounts, FixedCostOfBothRuleSets) {
     const struct {
         int16_t rules;
         int32_t cost;
-    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 200000}};
+    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 120000}};
     for (const auto& c : cases) {
         SetUp();
         game.ruleSet = c.rules;
