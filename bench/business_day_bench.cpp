@@ -1,6 +1,7 @@
 // Business days per second, headless: (a) a hall with every slot occupied
-// all day, (b) a starting store, each beside the cost of the random draws
-// alone that such a day needs (its floor).
+// all day, with the machine-state display off and on (Shown), (b) a starting
+// store, each beside the cost of the random draws alone that such a day
+// needs (its floor: DrawFloor, and floorRatio = day time / floor time).
 //
 //   build/nebo_bench --benchmark_filter='BusinessDay|DrawFloor'
 //
@@ -232,12 +233,16 @@ void DrawFloor(benchmark::State& state, Scenario scenario) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BusinessDay, FullHall, Scenario{true, false, false});
-BENCHMARK_CAPTURE(DrawFloor, FullHall, Scenario{true, false, false});
-BENCHMARK_CAPTURE(BusinessDay, FullHallShown, Scenario{true, true, false});
-BENCHMARK_CAPTURE(DrawFloor, FullHallShown, Scenario{true, true, false});
-BENCHMARK_CAPTURE(BusinessDay, StartingStore, Scenario{false, false, true});
-BENCHMARK_CAPTURE(DrawFloor, StartingStore, Scenario{false, false, true});
+// Single runs on a shared machine vary by a third: each figure is the
+// median of five repetitions (the _median rows; mean and spread beside it).
+constexpr int kRepetitions = 5;
+
+BENCHMARK_CAPTURE(BusinessDay, FullHall, Scenario{true, false, false})->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(DrawFloor, FullHall, Scenario{true, false, false})->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BusinessDay, FullHallShown, Scenario{true, true, false})->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(DrawFloor, FullHallShown, Scenario{true, true, false})->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BusinessDay, StartingStore, Scenario{false, false, true})->Repetitions(kRepetitions)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(DrawFloor, StartingStore, Scenario{false, false, true})->Repetitions(kRepetitions)->ReportAggregatesOnly();
 
 
 // The one main() of the benchmark program (the other bench sources register only).

@@ -13,6 +13,7 @@
 #include "core/program_reset.h"
 #include "core/run_settings.h"
 #include "ui/clock.h"
+#include "ui/guide.h"
 #include "ui/host/host_files.h"
 #include "ui/key_script.h"
 #include "ui/options.h"
@@ -62,6 +63,7 @@ bool prepareTargets(const Options& o) {
     if (!o.dumpPrefix.empty()) {
         ok = checkTarget(o.dumpPrefix + ".txt", "screen dump") && ok;
         ok = checkTarget(o.dumpPrefix + ".png", "screen dump") && ok;
+        ok = checkTarget(o.dumpPrefix + "-guide.txt", "screen dump") && ok;
     }
     if (!o.audioOut.empty()) ok = checkTarget(o.audioOut, "WAV file") && ok;
     if (ok && !o.csvFile.empty()) {
@@ -83,7 +85,9 @@ bool reportDump(bool written, const std::string& path) {
 bool writeDumps(const std::string& prefix) {
     const bool text = reportDump(writeScreenText(prefix + ".txt"), prefix + ".txt");
     const bool picture = reportDump(writeScreenPng(prefix + ".png", true), prefix + ".png");
-    return text && picture;
+    // The guide bar lies outside the screen: beside its rows, never in them.
+    const bool guide = reportDump(writeGuideText(prefix + "-guide.txt"), prefix + "-guide.txt");
+    return text && picture && guide;
 }
 
 }  // namespace

@@ -3,53 +3,67 @@
 prints the figures that show whether the shipped data makes a game worth
 playing.
 
-    tools/balance.py [--build DIR] [--seeds N] [--days N] [--jobs N]
-                     [--cases NAME,...] [--markdown FILE] [--png FILE]
+    tools/balance.py [--build DIR] [--rules original|revised|original,revised]
+                     [--seeds N] [--days N] [--jobs N] [--cases PATTERN,...]
+                     [--markdown FILE] [--png FILE] [--list]
 
-Every case is a game folder built by nebo_data from a copy of data/ with a
-few settings changed (exchange rate, play mode, an island's nails or model),
-plus a key script that starts the scenario from the title menu, does what the
-manager of the case does in the first management phase (equip islands, buy
-ROMs) and then switches to automatic play with the Help key during the first
-business day; a managed case instead stays in half-automatic play and acts at
-a later weekly management phase. The game's --csv figures of every run are
-then summed up.
-Python 3 standard library only.
+A case is one of the three stories and what its manager does: nothing; an
+exchange rate; the nails of every island; machines of a price class; a
+replacement rhythm; altered ROMs. Every case plays through the keys a player
+types: a key script starts the story from the title menu and acts in the
+management phases (the business format window for the exchange rate, the
+machine window's island mode for the nails, the replacement screen, the
+altered-ROM window). The store is in half-automatic play, so the management
+menu comes after every regular holiday (weekly); a ROM case plays its first
+day in manual play, buys after it and then switches to half-automatic play.
+
+A purchase that could be refused would leave the rest of the script out of
+step, so a purchase is scripted only where every seed can pay: the first
+islands of a new store from the starting funds; a purchase "as soon as every
+seed can pay" at the first weekly menu at which every seed of the case it
+builds on had more than the price; and a replacement rhythm drops a due
+replacement that some seed could not pay, then runs again. Afterwards every
+run is checked: each purchase shows as the expected drop of the funds in the
+--csv figures, the exchange rate in the day's expenses, and the script ends
+on the expected screen (the hall with the spin targets over the machines, the
+last business day before it in the figures). A run that fails a check is
+counted under "in step" and left out of the figures.
+Python 3 standard library; the plot uses matplotlib when it is installed.
 """
 
 import argparse
 import concurrent.futures
 import csv
 import datetime
-import io
+import fnmatch
 import os
 import re
 import shutil
 import statistics
 import struct
 import subprocess
-import sys
 import tempfile
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# Title menu entries and the four new-store dialogs taken with their defaults.
-SCENARIO_KEYS = {
-    "new": "<Return>" * 5,
-    "rebuild": "<Down>" + "<Return>" * 5,
-    "cr": "<Down><Down>" + "<Return>" * 5,
+STORIES = {
+    "new": {"title": "新規開店物語", "keys": "<Return>" * 5, "funds": 50_000_000},
+    "rebuild": {"title": "パチンコ店再建物語", "keys": "<Down>" + "<Return>" * 5, "funds": 1_000_000},
+    "cr": {"title": "ＣＲ機導入物語", "keys": "<Down><Down>" + "<Return>" * 5, "funds": 5_000_000},
 }
-START_FUNDS = {"new": 50_000_000, "rebuild": 1_000_000, "cr": 5_000_000}
+START_DATE = datetime.date(1995, 4, 10)  # the opening day with the default dialogs, a Monday (closed)
 
-# Management menu: entries 0..6; entry 4 is the replacement (or the ROM
-# purchase after a business day), entry 5 continues business.
-MENU_MACHINES = "<Esc>" + "<Down>" * 4 + "<Return>"
-CONTINUE_FROM_MENU_4 = "<Down><Return>"
-CONTINUE_FROM_HALL = "<Esc>" + "<Down>" * 5 + "<Return>"
-# Play settings by Help during a business day: play mode 2 -> 0 -> 1.
-TO_AUTOMATIC_FROM_HALF = "<Help><Return><Return><Esc>"
-TO_AUTOMATIC_FROM_MANUAL = "<Help><Return><Esc>"
+# Hall view of a management phase -> management menu (it opens on entry 0).
+MENU = "<Esc>"
+MENU_MACHINES = MENU + "<Down>" * 4 + "<Return>"   # entry 4: replacement, or the ROM after a business day
+CONTINUE = MENU + "<Down>" * 5 + "<Return>"        # entry 5
+# A management phase after a business day starts with keys that the day does
+# not take (it takes the cursor keys and Help): the menu, opened and shut.
+BARRIER = "<Esc><Esc>"
+# Play settings by Help during a business day: play mode 0 (manual) -> 1 -> 2 (half-automatic).
+MANUAL_TO_HALF_AUTOMATIC = "<Help><Return><Return><Esc>"
+NO_REPORT = "n"
 
 CHEAP = ["rocket", "taiko", "chabashira", "shouneko", "karakuri", "yokocho",
          "benten", "dynamite", "moonlight", "sunshine", "kingyo", "takarabune"]
@@ -57,245 +71,439 @@ MID = ["kingyo", "highway", "yokocho", "tsumuji", "moonlight", "ryugu",
        "takarabune", "twinstar", "houou", "goldrush", "sunshine", "ennichi"]
 EXPENSIVE = ["tairyou", "tanuki", "galaxy", "shichifuku", "fujisan", "kaizoku",
              "hanabishi", "nezumi", "bigwave", "shinkansen", "doublechance", "ningyo"]
+# One island of a price class where the funds allow one: the CR store may buy
+# only CR models first.
+ONE_ISLAND = {"rebuild": {"cheap": "rocket", "mid": "kingyo", "expensive": "fujisan"},
+              "cr": {"cheap": "daruma", "mid": "tenka", "expensive": "ranman"}}
+# What a replacement rhythm puts on the next island: the model the new store
+# opens with, the cheapest model, the cheapest CR model.
+REPLACEMENT_MODEL = {"new": "shouneko", "rebuild": "rocket", "cr": "daruma"}
+FIRST_ISLANDS = ["shouneko"] * 12  # the new store's twelve islands when it does nothing else
+ROMS = {"new": 15, "rebuild": 4, "cr": 15}  # machines of island 1; the run-down store's first-day funds allow 4
+RATES = [20, 25, 30, 35, 40]
+NAILS = [("tight", "nails at 3 spins per 1000 yen (1–5 with the error)", lambda v: 3),
+         ("-3", "nails 3 spins below the factory value", lambda v: v - 3),
+         ("+3", "nails 3 spins above the factory value", lambda v: v + 3),
+         ("+6", "nails loose: 6 spins above the factory value", lambda v: v + 6),
+         ("+12", "nails extreme: 12 spins above the factory value", lambda v: v + 12)]
+RHYTHMS = [1, 2, 4, 8]
+PASSES = 4  # runs of a replacement rhythm that drop refused replacements; then it stops at the first
 
 
-def case(name, scenario, title, program=None, hall=None, buy=None, roms=0, later=None):
-    """later = (k, models): stay in half-automatic play and buy the models at
-    the k-th management phase after a regular holiday (1 = the first)."""
-    return {"name": name, "scenario": scenario, "title": title, "program": program or {},
-            "hall": hall or {}, "buy": buy or [], "roms": roms, "later": later}
+def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0):
+    """setup: actions in the first management phase ("rate", r), ("buy",
+    island, model), ("nails", function of the factory value); roms: altered
+    ROMs after the first business day; base: the case with the same setup
+    whose funds decide when the first later purchase can be paid; later =
+    (island, model): bought at the first weekly menu at which every seed of
+    the base case has more than the price; every: from then on (or from the
+    first week at which every seed can pay), a replacement every that many
+    weeks."""
+    setup = list(setup)
+    if story == "new" and not any(a[0] == "buy" for a in setup):
+        setup = [("buy", n, m) for n, m in enumerate(FIRST_ISLANDS)] + setup
+    return {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
+            "setup": setup, "roms": roms, "base": base,
+            "later": later, "every": every}
 
 
-ALL_ISLANDS = range(1, 13)
+def all_cases():
+    cases = []
+    for story in STORIES:
+        cases.append(case(story, "nothing", "nothing done (換金率 2.5, factory nails)"
+                          + (", twelve islands of the first model" if story == "new" else "")))
+        for rate in RATES:
+            if rate != 25:
+                cases.append(case(story, f"rate-{rate / 10:.1f}", f"only 換金率 {rate / 10:.1f}", [("rate", rate)]))
+        for key, title, change in NAILS:
+            cases.append(case(story, f"nails{key}" if key[0] in "+-" else f"nails-{key}", title,
+                              [("nails", change)]))
+        for kind, models in (("cheap", CHEAP), ("mid", MID), ("expensive", EXPENSIVE)):
+            if story == "new":
+                cases.append(case(story, kind, f"twelve islands of {kind} models",
+                                  [("buy", n, m) for n, m in enumerate(models)]))
+            elif story == "cr":
+                cases.append(case(story, kind, f"island 1: a {kind} CR model ({ONE_ISLAND[story][kind]})",
+                                  [("buy", 0, ONE_ISLAND[story][kind])]))
+            else:
+                cases.append(case(story, kind, f"nails −3, then island 1 a {kind} model "
+                                  f"({ONE_ISLAND[story][kind]}) as soon as every seed can pay",
+                                  [("nails", NAILS[1][2])], base=f"{story}-nails-3",
+                                  later=(0, ONE_ISLAND[story][kind])))
+        for weeks in RHYTHMS:
+            # The declining stores cannot pay for machines by themselves: their
+            # rhythm goes with the nails 3 spins below the factory value.
+            base = "nothing" if story == "new" else "nails-3"
+            cases.append(case(story, f"replace-{weeks}w", ("" if story == "new" else "nails −3; ")
+                              + f"every {weeks} week(s) the next island gets a new {REPLACEMENT_MODEL[story]} "
+                              "where every seed can pay", [] if story == "new" else [("nails", NAILS[1][2])],
+                              base=f"{story}-{base}", every=weeks))
+        cases.append(case(story, "roms", f"altered ROMs on {ROMS[story]} machines of island 1 after day 1",
+                          roms=ROMS[story]))
+    return cases
 
 
-CASES = [
-    case("new-cheap", "new", "新規開店物語, 12 islands of cheap models", buy=CHEAP),
-    case("new-mid", "new", "新規開店物語, 12 islands of mid-price models", buy=MID),
-    case("new-expensive", "new", "新規開店物語, 12 islands of expensive models", buy=EXPENSIVE),
-    case("rebuild", "rebuild", "パチンコ店再建物語 left alone (換金率 2.5)"),
-    case("rebuild-2.0", "rebuild", "パチンコ店再建物語, 換金率 2.0", program={"exchangeRate": "20"}),
-    case("rebuild-3.0", "rebuild", "パチンコ店再建物語, 換金率 3.0", program={"exchangeRate": "30"}),
-    case("rebuild-4.0", "rebuild", "パチンコ店再建物語, 換金率 4.0", program={"exchangeRate": "40"}),
-    case("rebuild-loose", "rebuild", "パチンコ店再建物語, nails loose (+3) on all islands",
-         hall={i: {"nails": +3} for i in ALL_ISLANDS}),
-    case("rebuild-tight", "rebuild", "パチンコ店再建物語, nails tight (-3) on all islands",
-         hall={i: {"nails": -3} for i in ALL_ISLANDS}),
-    case("rebuild-managed", "rebuild", "パチンコ店再建物語 managed: nails -2 on all islands, "
-         "two mid-price islands after three weeks", hall={i: {"nails": -2} for i in ALL_ISLANDS},
-         later=(4, ["kingyo", "houou"])),
-    case("cr", "cr", "ＣＲ機導入物語 left alone"),
-    case("cr-first-cr", "cr", "ＣＲ機導入物語, first CR island bought on day 0", buy=["daruma"]),
-    case("cr-roms", "cr", "ＣＲ機導入物語, altered ROMs on island 1 (15 machines)", roms=15),
-]
+# ---------------------------------------------------------------- game data
 
-
-# ---------------------------------------------------------------- game folders
-
-def model_keys(data_dir):
-    keys = []
-    with open(os.path.join(data_dir, "models.txt"), encoding="utf-8") as f:
-        for line in f:
-            m = re.match(r"model:\s*(\S+)", line)
-            if m:
-                keys.append(m.group(1))
-    return keys
-
-
-def model_values(data_dir):
-    """key -> {field: value} of models.txt."""
-    models, current = {}, None
-    with open(os.path.join(data_dir, "models.txt"), encoding="utf-8") as f:
+def read_pairs(path):
+    """(key, value) pairs of a data source file, comments and blank lines left out."""
+    pairs = []
+    with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.strip()
-            if not line or line.startswith("#") or ":" not in line:
-                continue
-            k, v = (s.strip() for s in line.split(":", 1))
+            if line and not line.startswith("#") and ":" in line:
+                k, v = (s.strip() for s in line.split(":", 1))
+                pairs.append((k, v))
+    return pairs
+
+
+class Data:
+    """What the scripts need to know of the shipped data: the models in the
+    order of the replacement screen, the starting hall's nails, the costs."""
+
+    def __init__(self, folder):
+        self.models, current = [], None
+        for k, v in read_pairs(os.path.join(folder, "models.txt")):
             if k == "model":
-                current = models.setdefault(v, {})
+                current = {"key": v}
+                self.models.append(current)
             elif current is not None:
                 current[k] = v
-    return models
+        self.index = {m["key"]: n + 1 for n, m in enumerate(self.models)}
+        self.by_key = {m["key"]: m for m in self.models}
+        program = dict(read_pairs(os.path.join(folder, "program.txt")))
+        self.rate = int(program["exchangeRate"])
+        self.fixed_cost = int(program["dailyFixedCost"])
+        self.cr_unit = int(program["crUnitCost"])
+        self.hall = []  # per island: (model, 15 requested normal spins)
+        for k, v in read_pairs(os.path.join(folder, "hall.txt")):
+            if k == "island":
+                self.hall.append([None, None])
+            elif k == "model":
+                self.hall[-1][0] = v
+            elif k == "spinsPer1000Normal":
+                w = [int(x) for x in v.split()]
+                self.hall[-1][1] = w * 15 if len(w) == 1 else w
+        for entry in self.hall:
+            if entry[1] is None:
+                entry[1] = [int(self.by_key[entry[0]]["spinsPer1000Normal"])] * 15
 
 
-def edit_program(path, changes):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    for key, value in changes.items():
-        for n, line in enumerate(lines):
-            if re.match(re.escape(key) + r":", line):
-                lines[n] = f"{key}: {value}"
-                break
-        else:
-            raise SystemExit(f"balance: program.txt has no {key}")
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
+def is_cr(machine_type):
+    return machine_type in (4, 5)
 
 
-def edit_hall(data_dir, changes):
-    """Nails of starting-hall islands moved by a number of spins per 1000 yen
-    (one value for all 15 machines, from the island's mean as shipped)."""
-    models = model_values(data_dir)
-    path = os.path.join(data_dir, "hall.txt")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    blocks = re.split(r"(?m)^(?=island:)", text)
-    out = []
-    for block in blocks:
-        m = re.match(r"island:\s*(\d+)", block)
-        if m and int(m.group(1)) in changes:
-            change = changes[int(m.group(1))]
-            model = re.search(r"(?m)^model:\s*(\S+)", block).group(1)
-            found = re.search(r"(?m)^spinsPer1000Normal:(.*)$", block)
-            values = [int(v) for v in found.group(1).split()] if found else [int(models[model]["spinsPer1000Normal"])]
-            spins = max(1, min(250, round(sum(values) / len(values)) + change["nails"]))
-            if found:
-                block = block[:found.start()] + f"spinsPer1000Normal: {spins}" + block[found.end():]
+# ---------------------------------------------------------------- key scripts
+
+class Script:
+    """The keys of one case and what they should do: the hall as the script
+    leaves it (cursor, models, requested spins) and the cost of each
+    management phase."""
+
+    def __init__(self, story, data):
+        self.data = data
+        self.keys = [STORIES[story]["keys"]]
+        self.types = [0] * 12
+        self.targets = [[0] * 15 for _ in range(12)]
+        self.models = [None] * 12
+        if story != "new":
+            for n, (model, spins) in enumerate(data.hall):
+                self.models[n] = model
+                self.types[n] = int(data.by_key[model]["machineType"])
+                self.targets[n] = list(spins)
+        self.island, self.column = 0, 0
+        self.rate = data.rate
+        self.phases = []  # {"day", "cost", "roms"}: one per management phase the script acts in
+        self.browse = 1
+
+    def phase(self, day):
+        self.current = {"day": day, "cost": 0, "roms": 0}
+        self.phases.append(self.current)
+        self.browse = 1  # the replacement screen opens on model 1 in each phase
+        if day > 0:
+            self.keys.append(BARRIER)
+
+    def move_to(self, island):
+        d = island - self.island
+        self.keys.append(("<Down>" if d > 0 else "<Up>") * abs(d))
+        self.island = island
+
+    def set_rate(self, rate):
+        d = rate - self.rate
+        # Entry 0, edit the first row, back to the menu and the hall.
+        self.keys.append(MENU + "<Return><Tab>" + ("<Up>" if d > 0 else "<Down>") * abs(d) + "<Return><Esc><Esc>")
+        self.rate = rate
+
+    def buy(self, island, key):
+        if key not in self.data.by_key:
+            raise SystemExit(f"balance: data/models.txt has no model {key}, which the cases buy")
+        self.move_to(island)
+        model = self.data.by_key[key]
+        index = self.data.index[key]
+        steps = (index - self.browse) % len(self.data.models)
+        # Browse, buy, keep the name, back to the hall.
+        self.keys.append(MENU_MACHINES + "<Down>" * steps + "<Return><Return><Esc>")
+        self.browse = index
+        new_type = int(model["machineType"])
+        cost = int(model["price"]) + (self.data.cr_unit if is_cr(new_type) and not is_cr(self.types[island]) else 0)
+        self.current["cost"] += cost
+        self.types[island] = new_type
+        self.models[island] = key
+        self.targets[island] = [int(model["spinsPer1000Normal"])] * 15
+        return cost
+
+    def nails(self, change):
+        """The machine window in island mode on every island: the requested
+        normal spins from the cursor machine's value to change(value)."""
+        self.keys.append("<Home>")
+        for island in range(12):
+            self.move_to(island)
+            now = self.targets[island][self.column]
+            want = max(1, min(250, change(now)))
+            d = want - now
+            self.keys.append("<Return><Down><Down><Tab>" + ("<Up>" if d > 0 else "<Down>") * abs(d) + "<Return><Return>")
+            self.targets[island] = [want] * 15
+        self.keys.append("<Home>")
+
+    def roms(self, count):
+        self.move_to(0)
+        self.keys.append("<Left>" * self.column)
+        self.column = 0
+        for n in range(count):
+            if n:
+                self.keys.append("<Right>")
+                self.column += 1
+            self.keys.append(MENU_MACHINES + "<Return><Esc>")
+        self.current["roms"] += count
+
+    def cont(self):
+        self.keys.append(CONTINUE)
+
+    def finish(self, day):
+        """The last phase: the spin targets over the machines, and no more keys."""
+        self.phase(day)
+        self.keys.append("<End>")
+        page = self.island // 4
+        self.expected_targets = [t for i in range(page * 4, page * 4 + 4) for t in self.targets[i]]
+        self.expected_model = self.data.by_key[self.models[self.island]]["name"]
+        self.final_day = day
+
+    def text(self):
+        return "".join(self.keys)
+
+
+HOLIDAYS = {1: (1, 15), 2: (11,), 3: (21,), 4: (29,), 5: (3, 4, 5), 9: (15, 23), 10: (10,), 11: (3, 23), 12: (23,)}
+
+
+def menu_days(days):
+    """The days after the opening with a weekly menu (closed Mondays) up to
+    the first on or after the given day: a national holiday on the Monday,
+    or on the Sunday before it, opens the store instead."""
+    out, pending = [], False
+    day = 0
+    while not out or out[-1] < days:
+        day += 1
+        date = START_DATE + datetime.timedelta(days=day)
+        if date.day in HOLIDAYS.get(date.month, ()):
+            pending = True
+        if date.weekday() == 0:
+            if pending:
+                pending = False
             else:
-                block = block.rstrip("\n") + f"\nspinsPer1000Normal: {spins}\n\n"
-        out.append(block)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("".join(out))
+                out.append(day)
+        elif date.weekday() != 6:
+            pending = False
+    return out
 
+
+def build_script(c, data, days, later_week=None, dropped=()):
+    """The case's key script; later_week: the weekly menu (1 = the first)
+    of the case's later purchase; dropped: weekly menus whose replacement is
+    left out."""
+    s = Script(c["story"], data)
+    s.phase(0)
+    for action in c["setup"]:
+        if action[0] == "rate":
+            s.set_rate(action[1])
+        elif action[0] == "buy":
+            s.buy(action[1], action[2])
+        elif action[0] == "nails":
+            s.nails(action[1])
+    s.cont()
+    if c["roms"]:
+        s.keys.append(NO_REPORT)  # manual play: the first day's result asks for a report
+        s.phase(2)                # the menu before the second business day
+        s.roms(c["roms"])
+        s.cont()
+        s.keys.append(MANUAL_TO_HALF_AUTOMATIC)  # during the second business day
+    menus = menu_days(days)
+    replaced = 0
+    for week, day in enumerate(menus[:-1], 1):
+        s.phase(day)
+        if later_week == week and c["later"]:
+            s.buy(*c["later"])
+        if c["every"] and week % c["every"] == 0 and week not in dropped:
+            s.buy(replaced % 12, REPLACEMENT_MODEL[c["story"]])
+            replaced += 1
+        s.cont()
+    s.finish(menus[-1])
+    return s
+
+
+# ---------------------------------------------------------------- game folders and runs
 
 def build_folder(c, build, work):
     data = os.path.join(work, c["name"], "data")
     game = os.path.join(work, c["name"], "game")
     shutil.copytree(os.path.join(ROOT, "data"), data)
-    program = dict(c["program"])
-    # Half-automatic play: the first management phase (a closed day) runs
-    # and takes the case's purchases; Help then switches to automatic play.
-    program["playMode"] = "0" if c["roms"] else "2"
-    edit_program(os.path.join(data, "program.txt"), program)
-    if c["hall"]:
-        edit_hall(data, c["hall"])
+    path = os.path.join(data, "program.txt")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    # Half-automatic play (2); a ROM case plays its first day in manual play (0).
+    text, n = re.subn(r"(?m)^playMode:.*$", f"playMode: {0 if c['roms'] else 2}", text)
+    if n != 1:
+        raise SystemExit("balance: data/program.txt has no playMode line")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
     result = subprocess.run([os.path.join(build, "nebo_data"), "--source", data, "--out", game],
                             capture_output=True, text=True)
     if result.returncode != 0:
         raise SystemExit(f"balance: nebo_data failed for {c['name']}:\n{result.stderr}")
-    return data, game
+    return game
 
 
-def purchase_keys(models, order):
-    """From the hall view of a management phase: one island after the other
-    (from the cursor's island down), back in the menu at its entry 4."""
-    keys = []
-    shown = 0  # the replacement screen opens on model 1 first
-    for n, key in enumerate(models):
-        if n:
-            keys.append("<Esc><Down>")  # back to the hall, next island
-        index = order.index(key)
-        keys.append(MENU_MACHINES + "<Down>" * ((index - shown) % len(order)) + "<Return><Return>")
-        shown = index
-    return "".join(keys)
-
-
-def key_script(c, data, days):
-    keys = [SCENARIO_KEYS[c["scenario"]]]
-    if c["later"]:
-        # Half-automatic play throughout: the menu comes after every regular
-        # holiday (weekly); business goes on there, except for the purchase.
-        at, models = c["later"]
-        for k in range(1, days // 7 + 4):
-            keys.append(purchase_keys(models, model_keys(data)) + CONTINUE_FROM_MENU_4 if k == at
-                        else CONTINUE_FROM_HALL)
-        return "".join(keys)
-    if c["roms"]:
-        # Manual play: the first day as it is, no report, then one ROM for
-        # each machine of island 1 in the menu after it.
-        keys.append(CONTINUE_FROM_HALL + "n")
-        for n in range(c["roms"]):
-            if n:
-                keys.append("<Right>")
-            keys.append(MENU_MACHINES + "<Return><Esc>")
-        keys.append(CONTINUE_FROM_HALL + TO_AUTOMATIC_FROM_MANUAL)
-    elif c["buy"]:
-        keys.append(purchase_keys(c["buy"], model_keys(data)) + CONTINUE_FROM_MENU_4 + TO_AUTOMATIC_FROM_HALF)
-    else:
-        keys.append(CONTINUE_FROM_HALL + TO_AUTOMATIC_FROM_HALF)
-    return "".join(keys)
-
-
-# ---------------------------------------------------------------- runs
-
-def run_one(args):
-    nebo, game, keys_file, seed, days, csv_file = args
+def run_one(job):
+    nebo, game, keys_file, seed, days, out, rules = job
+    csv_file, dump = out + ".csv", out + "-screen"
     if os.path.exists(csv_file):
         os.remove(csv_file)
-    result = subprocess.run([nebo, "--headless", f"--keys={keys_file}", f"--seed={seed}", f"--days={days}",
-                             f"--csv={csv_file}"], cwd=game, capture_output=True, text=True)
+    command = [nebo, "--headless", f"--keys={keys_file}", f"--seed={seed}", f"--days={days}",
+               f"--csv={csv_file}", f"--dump-screen={dump}"] + ([f"--rules={rules}"] if rules else [])
+    # The path settings (new-machine file, saves) are relative to the current
+    # folder: the game runs from its game folder.
+    result = subprocess.run(command, cwd=game, capture_output=True, text=True)
+    if result.returncode not in (0, 3):
+        lines = [line for line in result.stderr.split("\n") if line.strip()]
+        reason = next((line for line in lines if line.startswith("nebo:")), lines[0] if lines else "no message")
+        raise SystemExit(f"balance: {' '.join(command)}\nfailed with status {result.returncode}: {reason}")
     rows = []
     if os.path.exists(csv_file):
         with open(csv_file, newline="") as f:
             for r in csv.DictReader(f):
-                rows.append({"date": datetime.date.fromisoformat(r["date"]), "funds": float(r["funds"]),
-                             "profit": int(r["profit"]), "out": int(r["ballsPaidOut"]), "in": int(r["ballsLent"]),
-                             "reputation": float(r["reputationAverage"]), "attendance": float(r["attendance"]),
-                             "popularity": float(r["popularity"])})
-    # The path settings (new-machine file, saves) are relative to the current
-    # folder: the game runs from its game folder.
-    # Exit 3 (key script used up) is how a bankrupt store ends: the menu then
-    # waits for keys that never come.
-    if result.returncode not in (0, 3):
-        raise SystemExit(f"balance: nebo failed (seed {seed}): {result.stderr.strip()}")
-    return seed, result.returncode, rows
+                rows.append({"day": (datetime.date.fromisoformat(r["date"]) - START_DATE).days,
+                             "funds": float(r["funds"]), "profit": int(r["profit"]),
+                             "expenses": int(r["expenses"]), "out": int(r["ballsPaidOut"]),
+                             "in": int(r["ballsLent"]), "reputation": float(r["reputationAverage"]),
+                             "attendance": float(r["attendance"]), "popularity": float(r["popularity"])})
+    screen = ""
+    if os.path.exists(dump + ".txt"):
+        with open(dump + ".txt", encoding="utf-8", errors="replace") as f:
+            screen = f.read()
+    return {"seed": seed, "status": result.returncode, "rows": rows, "screen": screen}
 
 
-START_DATE = datetime.date(1995, 4, 10)  # the opening day with the default dialogs (Monday closed)
+# ---------------------------------------------------------------- checks
+
+ROM_PRICES = (100_000, 150_000)  # 関東バージョン, 関西バージョン
 
 
-def funds_after(rows, start_funds, day):
-    value = start_funds
+def funds_before(rows, start, day):
+    """The funds at the management phase of the given day after the opening."""
+    value = start
     for r in rows:
-        if (r["date"] - START_DATE).days > day:
+        if r["day"] >= day:
             break
         value = r["funds"]
     return value
 
 
-def last_row(rows, day):
-    """The row of the last business day up to the given day after the opening."""
-    found = rows[0]
-    for r in rows:
-        if (r["date"] - START_DATE).days > day:
-            break
-        found = r
-    return found
+def bankrupt_day(rows):
+    return next((r["day"] for r in rows if r["funds"] < 0), None)
 
+
+def check_run(run, script, start):
+    """Whether the run did what its script says. Returns (problems, refused):
+    refused is the day of the first purchase that the funds did not allow."""
+    rows, problems = run["rows"], []
+    if not rows:
+        return ["no business day in the figures"], None
+    broke = bankrupt_day(rows)
+    for ph in script.phases:
+        if broke is not None and ph["day"] > broke:
+            break  # from then on the menu comes every day and the script is over
+        if not ph["cost"] and not ph["roms"]:
+            continue
+        before = funds_before(rows, start, ph["day"])
+        after = next((r for r in rows if r["day"] >= ph["day"]), None)
+        if after is None:
+            problems.append(f"no business day after the purchase of day {ph['day']}")
+            break
+        spent = round(before - (after["funds"] - after["profit"]))
+        allowed = {ph["cost"] + ph["roms"] * p for p in ROM_PRICES}
+        if spent not in allowed:
+            if before <= min(allowed):
+                return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]
+            problems.append(f"day {ph['day']}: {spent:,} yen spent, expected {' or '.join(f'{a:,}' for a in sorted(allowed))}")
+            break
+    # The exchange rate: the day's expenses are the fixed cost plus the paid
+    # out balls at rate × 1.028 / 10 yen; a straight line through the days.
+    days = [r for r in rows if broke is None or r["day"] <= broke]
+    if len(days) >= 2 and len({r["out"] for r in days}) >= 2:
+        n = len(days)
+        mx = sum(r["out"] for r in days) / n
+        my = sum(r["expenses"] for r in days) / n
+        sxx = sum((r["out"] - mx) ** 2 for r in days)
+        slope = sum((r["out"] - mx) * (r["expenses"] - my) for r in days) / sxx
+        rate = slope * 10 / 1.028
+        if abs(rate - script.rate) > 0.1:
+            problems.append(f"the expenses show 換金率 {rate / 10:.2f}, expected {script.rate / 10:.1f}")
+    if broke is None:
+        if run["status"] != 3:
+            problems.append("the run reached its last day before the script reached its last phase")
+        elif rows[-1]["day"] != script.final_day - 1:
+            problems.append(f"the script ended on day {rows[-1]['day'] + 1}, expected day {script.final_day}")
+        else:
+            shown = [int(v) for line in run["screen"].split("\n")
+                     if re.fullmatch(r"(\s*\d+){15}\s*", line) for v in line.split()]
+            if shown != script.expected_targets:
+                problems.append("the last screen does not show the expected spin targets")
+            elif script.expected_model not in run["screen"].split("\n", 2)[1]:
+                problems.append(f"the last screen's cursor is not on {script.expected_model}")
+    return problems, None
+
+
+# ---------------------------------------------------------------- figures
 
 def summarize(c, runs, days):
-    start = START_FUNDS[c["scenario"]]
-    s = {"case": c["name"], "title": c["title"], "runs": len(runs)}
-    for d in (30, 90, 365):
-        if d > days:
-            continue
-        values = [funds_after(rows, start, d) for _, _, rows in runs]
+    start = STORIES[c["story"]]["funds"]
+    good = [r for r in runs if not r["problems"]]
+    s = {"case": c["name"], "title": c["title"], "story": c["story"], "runs": len(runs), "in_step": len(good),
+         "problems": sorted({p for r in runs for p in r["problems"]}), "note": c.get("note", "")}
+    if not good:
+        return s
+    rowsets = [[r for r in run["rows"] if r["day"] <= days] or run["rows"][:1] for run in good]
+    for d in sorted(({30} if days > 30 else set()) | {days}):
+        values = [funds_after(rows, start, d) for rows in rowsets]
         s[f"f{d}"] = (statistics.median(values), min(values), max(values))
-    all_rows = [r for _, _, rows in runs for r in rows]
-    s["profit"] = statistics.mean(r["profit"] for r in all_rows) if all_rows else 0
+    all_rows = [r for rows in rowsets for r in rows]
+    s["profit"] = statistics.mean(r["profit"] for r in all_rows)
     lent = sum(r["in"] for r in all_rows)
     s["ratio"] = sum(r["out"] for r in all_rows) / lent if lent else 0
-    s["attendance"] = statistics.mean(r["attendance"] for r in all_rows) if all_rows else 0
-    s["att_max"] = max((r["attendance"] for r in all_rows), default=0)
-    for d in (30, 365):
-        values = [last_row(rows, d)["popularity"] for _, _, rows in runs if rows]
-        s[f"pop{d}"] = statistics.median(values) if values else 0
-    s["pop0"] = statistics.median(rows[0]["popularity"] for _, _, rows in runs if rows)
-    s["rep_end"] = statistics.median(rows[-1]["reputation"] for _, _, rows in runs if rows)
-    s["rep_range"] = (min(r["reputation"] for r in all_rows), max(r["reputation"] for r in all_rows))
-    bankrupt = []
-    for _, _, rows in runs:
-        for r in rows:
-            if r["funds"] < 0:
-                bankrupt.append((r["date"] - START_DATE).days)
-                break
-    s["bankrupt"] = bankrupt
-    # Median funds by day for the plot.
-    series = []
-    for d in range(0, days + 1):
-        series.append(statistics.median(funds_after(rows, start, d) for _, _, rows in runs))
-    s["series"] = series
+    s["attendance"] = statistics.mean(r["attendance"] for r in all_rows)
+    s["pop_end"] = statistics.median(rows[-1]["popularity"] for rows in rowsets)
+    s["rep_end"] = statistics.median(rows[-1]["reputation"] for rows in rowsets)
+    s["bankrupt"] = [d for d in (bankrupt_day(rows) for rows in rowsets) if d is not None]
+    s["series"] = [statistics.median(funds_after(rows, start, d) for rows in rowsets) for d in range(days + 1)]
     return s
+
+
+def funds_after(rows, start, day):
+    value = start
+    for r in rows:
+        if r["day"] > day:
+            break
+        value = r["funds"]
+    return value
 
 
 def yen(v):
@@ -303,28 +511,157 @@ def yen(v):
 
 
 def table(summaries, days):
-    head = "| case | funds 30 d | funds 90 d | funds 365 d | profit/day | ball ratio | attendance | popularity | reputation | bankrupt |"
+    head = (f"| case | funds 30 d | funds {days} d | bankrupt | profit/day | ball ratio | attendance "
+            "| popularity | reputation | in step |")
     lines = [head, "|" + "---|" * 10]
     for s in summaries:
-        cells = [s["case"]]
-        for d in (30, 90, 365):
-            if f"f{d}" in s:
-                med, lo, hi = s[f"f{d}"]
-                cells.append(f"{yen(med)} ({yen(lo)} … {yen(hi)})")
-            else:
-                cells.append("–")
-        cells.append(f"{s['profit']:,.0f}")
-        cells.append(f"{s['ratio']:.2f}")
-        cells.append(f"{s['attendance']:.2f} (max {s['att_max']:.2f})")
-        cells.append(f"{s['pop0']:.2f} → {s['pop30']:.2f} → {s['pop365']:.2f}")
-        cells.append(f"{s['rep_end']:.2f} ({s['rep_range'][0]:.2f} … {s['rep_range'][1]:.2f})")
+        if f"f{days}" not in s:
+            lines.append(f"| {s['case']} | – | – | – | – | – | – | – | – | {s['in_step']}/{s['runs']} |")
+            continue
         b = s["bankrupt"]
-        cells.append(f"{len(b)}/{s['runs']}, day {int(statistics.median(b))}" if b else f"0/{s['runs']}")
+        med, lo, hi = s[f"f{days}"]
+        cells = [s["case"], yen(s["f30"][0]) if "f30" in s else "–", f"{yen(med)} ({yen(lo)} … {yen(hi)})",
+                 f"{len(b)}/{s['in_step']}, day {int(statistics.median(b))} (first {min(b)})" if b
+                 else f"0/{s['in_step']}",
+                 f"{s['profit']:,.0f}", f"{s['ratio']:.2f}", f"{s['attendance']:.2f}", f"{s['pop_end']:.2f}",
+                 f"{s['rep_end']:.2f}", f"{s['in_step']}/{s['runs']}"]
         lines.append("| " + " | ".join(cells) + " |")
     return "\n".join(lines)
 
 
+def outcome(s, days):
+    if f"f{days}" not in s:
+        return "–"
+    b = s["bankrupt"]
+    if len(b) * 2 > s["in_step"]:
+        return f"bankrupt day {int(statistics.median(b))} ({len(b)}/{s['in_step']})"
+    return f"{yen(s[f'f{days}'][0])}" + (f" ({len(b)}/{s['in_step']} bankrupt)" if b else "")
+
+
+def side_by_side(by_rules, days):
+    names = list(by_rules)
+    lines = ["| case | " + " | ".join(f"{r}: funds {days} d | {r}: reputation" for r in names) + " |",
+             "|---|" + "---|---|" * len(names)]
+    for n, s0 in enumerate(by_rules[names[0]]):
+        cells = [s0["case"]]
+        for r in names:
+            s = by_rules[r][n]
+            cells += [outcome(s, days), f"{s['rep_end']:.2f}" if "rep_end" in s else "–"]
+        lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def notes(summaries):
+    out = []
+    for s in summaries:
+        if s["note"]:
+            out.append(f"* {s['case']}: {s['note']}")
+        for p in s["problems"][:3]:
+            out.append(f"* {s['case']} out of step: {p}")
+    return "\n".join(out)
+
+
+def goals(summaries, days):
+    """The balance goals, each met or not, for the cases that ran."""
+    by = {s["case"]: s for s in summaries if f"f{days}" in s}
+    lines = []
+
+    def funds(name, part=0):
+        return by[name][f"f{days}"][part] if name in by else None
+
+    def goal(met, text):
+        lines.append(f"* {'met' if met else 'NOT met'}: {text}")
+
+    for story, st in STORIES.items():
+        title, start = st["title"], st["funds"]
+        rates = {r: funds(f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}") for r in RATES}
+        if None not in rates.values():
+            best = max(rates, key=rates.get)
+            goal(best != 20, f"{title}: 換金率 2.0 is not the most profitable rate ("
+                 + ", ".join(f"{r / 10:.1f} {yen(v)}" for r, v in rates.items()) + ")")
+        tight, below, above = (funds(f"{story}-nails{k}") for k in ("-tight", "-3", "+3"))
+        if tight is not None and below is not None:
+            goal(tight < below, f"{title}: nails at 1–5 spins earn less than 3 below factory "
+                 f"({yen(tight)} against {yen(below)})")
+        if above is not None:
+            goal(above < start, f"{title}: nails 3 above factory lose money ({yen(above)} from {yen(start)})")
+        nothing = by.get(f"{story}-nothing")
+        if story == "new":
+            rhythms = [funds(n) for n in by if n.startswith("new-replace-")]
+            if nothing and rhythms:
+                goal(funds("new-nothing") <= 0.8 * max(rhythms), f"{title}: doing nothing ends at least 20 % below "
+                     f"the best replacement rhythm ({yen(funds('new-nothing'))} against {yen(max(rhythms))})")
+        elif nothing:
+            goal(len(nothing["bankrupt"]) == nothing["in_step"], f"{title}: left alone, every seed goes bankrupt "
+                 f"within the year ({len(nothing['bankrupt'])}/{nothing['in_step']})")
+            managed = [n for n, s in by.items() if n.startswith(story + "-") and n != nothing["case"]
+                       and not s["bankrupt"] and s["in_step"] == s["runs"] and funds(n, 1) > start]
+            goal(bool(managed), f"{title}: a managed case survives every seed and ends above its starting "
+                 f"funds ({', '.join(managed[:4]) + (' …' if len(managed) > 4 else '') or 'none'})")
+        if story == "rebuild" and "rebuild-rate-3.0" in by:
+            b = by["rebuild-rate-3.0"]["bankrupt"]
+            goal(all(d > 30 for d in b), f"{title}: 換金率 3.0 survives its first 30 days in every seed "
+                 f"(first bankruptcy: {min(b) if b else 'none'})")
+        low, high = by.get(f"{story}-rate-2.0"), [by[n] for n in (f"{story}-rate-3.0", f"{story}-nails+3") if n in by]
+        if low:
+            goal(low["rep_end"] < 0.7, f"{title}: reputation at 2.0 below 0.7 ({low['rep_end']:.2f})")
+        if high:
+            shown = ", ".join(f"{h['rep_end']:.2f}" for h in high)
+            goal(any(h["rep_end"] > 1.0 for h in high),
+                 f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
+    roms = [(n, funds(n), funds(n.replace("-roms", "-nothing"))) for n in by if n.endswith("-roms")]
+    roms = [r for r in roms if r[2] is not None]
+    if roms:
+        goal(any(f > f0 for _, f, f0 in roms), "altered ROMs end with more than the same store without them in "
+             "some story (" + ", ".join(f"{n} {yen(f)} against {yen(f0)}" for n, f, f0 in roms) + ")")
+    return "\n".join(lines)
+
+
 # ---------------------------------------------------------------- plot
+
+PLOT_TITLES = {"new": "new store", "rebuild": "run-down store", "cr": "CR store"}
+PLOTTED = ["nothing", "rate-2.0", "rate-3.0", "nails-tight", "nails-3", "nails+3", "cheap", "mid", "replace-4w", "roms"]
+
+
+def write_plot(path, by_rules, days):
+    """Median funds by day, one panel per story; dashed lines for the second
+    rule set. matplotlib when installed, else a plain PNG of the first rule set."""
+    try:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+        import matplotlib.ticker
+    except ImportError:
+        first = next(iter(by_rules.values()))
+        step = write_png(path, [s for s in first if s["case"].split("-", 1)[1] in PLOTTED and "series" in s], days)
+        return f"matplotlib is not installed: a plain plot, grid every 30 days and every {yen(step)}"
+    fig, axes = plt.subplots(1, len(STORIES), figsize=(15, 5), sharex=True)
+    for ax, story in zip(axes, STORIES):
+        for style, (rules, summaries) in zip(("-", "--", ":"), by_rules.items()):
+            for n, name in enumerate(PLOTTED):
+                s = next((s for s in summaries if s["case"] == f"{story}-{name}" and "series" in s), None)
+                if s:
+                    ax.plot([v / 1e6 for v in s["series"]], style, color=f"C{n}",
+                            label=f"{name} ({rules})" if len(by_rules) > 1 else name, linewidth=1.2)
+        ax.set_title(PLOT_TITLES[story])
+        ax.axhline(0, color="black", linewidth=0.6)
+        # Linear up to 1 M, logarithmic above: the richest case is hundreds of times the poorest.
+        ax.set_yscale("symlog", linthresh=1)
+        ax.set_ylim(bottom=-1.5)
+        ax.yaxis.set_major_formatter(matplotlib.ticker.FuncFormatter(lambda v, _: f"{v:g}"))
+        ax.set_xlabel("days after the opening")
+        ax.grid(alpha=0.3)
+    axes[0].set_ylabel("median funds (million yen)")
+    legend = {}
+    for ax in axes:
+        for handle, label in zip(*ax.get_legend_handles_labels()):
+            legend.setdefault(label, handle)
+    fig.tight_layout(rect=(0, 0, 0.88, 1))
+    fig.legend(legend.values(), legend.keys(), fontsize=8, loc="center right")
+    fig.savefig(path, dpi=90)
+    return "matplotlib"
+
+
 
 COLOURS = [(0, 90, 200), (220, 40, 40), (30, 150, 60), (230, 140, 0), (140, 60, 180),
            (0, 170, 170), (120, 120, 120), (200, 0, 130)]
@@ -385,57 +722,174 @@ def write_png(path, summaries, days, width=900, height=480):
     return step
 
 
+
+
 # ---------------------------------------------------------------- main
+
+def first_week(c, base_runs, data, days):
+    """The first weekly menu with a purchase of the case at which every seed
+    of its base case has more than the cost; None when there is none. Up to
+    its first purchase the case plays as its base case did."""
+    start = STORIES[c["story"]]["funds"]
+    menus = menu_days(days)[:-1]
+    weeks = range(c["every"], len(menus) + 1, c["every"]) if c["every"] else range(1, len(menus) + 1)
+    for week in weeks:
+        day = menus[week - 1]
+        script = build_script(c, data, days, later_week=week, dropped=set(range(1, week)))
+        cost = next(ph["cost"] for ph in script.phases if ph["day"] == day)
+        if all(funds_before(r["rows"], start, day) > cost for r in base_runs):
+            return week
+    return None
+
+
+def run_cases(chosen, rules, a, data, games, work, pool):
+    """Every chosen case under one rule set; a case runs again while its
+    replacement rhythm meets a replacement that some seed cannot pay."""
+    nebo = os.path.join(a.build, "nebo")
+    state = {c["name"]: {"dropped": set(), "pass": 0, "week": None, "runs": None} for c in chosen}
+    by_name = {c["name"]: c for c in chosen}
+    pending = [c["name"] for c in chosen]
+    menus = menu_days(a.days)
+    while pending:
+        batch = []
+        for name in pending:
+            c, st = by_name[name], state[name]
+            if c["base"] and st["pass"] == 0:
+                base = state.get(c["base"])
+                if base is None:
+                    raise SystemExit(f"balance: {name} builds on {c['base']}: choose it too")
+                if base["runs"] is None:
+                    continue
+                week = first_week(c, [r for r in base["runs"] if not r["problems"]], data, a.days)
+                if c["later"]:
+                    st["week"] = week
+                    c["note"] = (f"bought at the menu of day {menus[week - 1]}" if week
+                                 else "never bought: no weekly menu at which every seed can pay")
+                else:
+                    st["dropped"] = set(range(1, week if week else len(menus)))
+            batch.append(name)
+        if not batch:
+            raise SystemExit("balance: cases build on each other in a circle")
+        jobs = []
+        for name in batch:
+            c, st = by_name[name], state[name]
+            script = build_script(c, data, a.days, later_week=st["week"], dropped=st["dropped"])
+            # Every purchase of the script after those of the first phase.
+            st["due"] = sum(1 for ph in script.phases if ph["day"] in menus and ph["cost"])
+            st["script"] = script
+            keys_file = os.path.join(work, name, f"keys-{rules}-{st['pass']}.txt")
+            with open(keys_file, "w", encoding="utf-8") as f:
+                f.write(script.text())
+            for seed in range(1, a.seeds + 1):
+                out = os.path.join(work, name, f"{rules}-{st['pass']}-seed{seed}")
+                jobs.append((name, (nebo, games[name], keys_file, seed, script.final_day + 2, out, a.pass_rules[rules])))
+        results = {name: [] for name in batch}
+        for (name, _), run in zip(jobs, pool.map(run_one, [j[1] for j in jobs])):
+            results[name].append(run)
+        pending = [n for n in pending if n not in batch]
+        for name in batch:
+            c, st = by_name[name], state[name]
+            refused = []
+            for run in results[name]:
+                run["problems"], day = check_run(run, st["script"], STORIES[c["story"]]["funds"])
+                if day in menus:
+                    refused.append(menus.index(day) + 1)
+            st["pass"] += 1
+            if refused and c["every"]:
+                week = min(refused)
+                if st["pass"] < PASSES:
+                    st["dropped"].add(week)
+                else:
+                    st["dropped"].update(range(week, 10_000))
+                pending.append(name)
+                continue
+            st["runs"] = results[name]
+            if a.csv_dir:
+                label = "original" if rules == "default" else rules
+                for job in (j for n, j in jobs if n == name):
+                    if os.path.exists(job[5] + ".csv"):
+                        shutil.copyfile(job[5] + ".csv", os.path.join(a.csv_dir, f"{name}-{label}-seed{job[3]}.csv"))
+            if c["every"]:
+                due = range(c["every"], len(menus), c["every"])
+                left = [w for w in due if w in st["dropped"]]
+                c["note"] = f"{st['due']} replacements" + (
+                    f", {len(left)} due ones left out where a seed could not pay" if left else "")
+    return [summarize(c, state[c["name"]]["runs"], a.days) for c in chosen]
+
 
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--build", default=os.path.join(ROOT, "build"), help="build folder with nebo and nebo_data")
+    p.add_argument("--rules", help="original, revised or both (original,revised); "
+                   "without it the game runs with its default rules and no --rules")
     p.add_argument("--seeds", type=int, default=16)
     p.add_argument("--days", type=int, default=365)
-    p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    p.add_argument("--cases", default="", help="comma-separated case names (default: all)")
-    p.add_argument("--markdown", help="also write the table to this file")
+    p.add_argument("--jobs", type=int, default=4, help="runs at the same time (default 4)")
+    p.add_argument("--cases", default="", help="comma-separated names or patterns (rebuild-*, *-rate-*); default: all")
+    p.add_argument("--list", action="store_true", help="list the cases and stop")
+    p.add_argument("--markdown", help="also write the tables to this file")
     p.add_argument("--png", help="write a plot of the median funds over the days")
-    p.add_argument("--plot-cases", default="new-mid,rebuild,rebuild-managed,rebuild-4.0,cr,cr-first-cr")
+    p.add_argument("--csv-dir", help="keep the figures of every run there (CASE-RULES-seedN.csv), "
+                   "to compare two builds byte for byte")
     a = p.parse_args()
+    cases = all_cases()
+    if a.list:
+        for c in cases:
+            print(f"{c['name']:22} {c['title']}")
+        return
     a.build = os.path.abspath(a.build)
-    nebo = os.path.join(a.build, "nebo")
-    for tool in (nebo, os.path.join(a.build, "nebo_data")):
-        if not os.access(tool, os.X_OK):
-            raise SystemExit(f"balance: {tool} not found: build first (cmake --build {a.build})")
-    chosen = [c for c in CASES if not a.cases or c["name"] in a.cases.split(",")]
+    for tool in ("nebo", "nebo_data"):
+        if not os.access(os.path.join(a.build, tool), os.X_OK):
+            raise SystemExit(f"balance: {os.path.join(a.build, tool)} not found: build first (cmake --build {a.build})")
+    patterns = [x for x in a.cases.split(",") if x]
+    chosen = [c for c in cases if not patterns or any(fnmatch.fnmatchcase(c["name"], x) for x in patterns)]
+    # A purchase as soon as every seed can pay needs the case it builds on.
+    names = {c["name"] for c in chosen}
+    for c in list(chosen):
+        if c["base"] and c["base"] not in names:
+            chosen.insert(0, next(x for x in cases if x["name"] == c["base"]))
+            names.add(c["base"])
     if not chosen:
-        raise SystemExit("balance: no such case; cases: " + ", ".join(c["name"] for c in CASES))
+        raise SystemExit("balance: no such case; --list shows them")
+    rule_sets = a.rules.split(",") if a.rules else ["default"]
+    for r in rule_sets:
+        if r not in ("original", "revised", "default"):
+            raise SystemExit(f"balance: --rules takes original, revised or original,revised, not {r}")
+    # The game gets --rules only when it is asked for.
+    a.pass_rules = {r: (None if r == "default" else r) for r in rule_sets}
+    data = Data(os.path.join(ROOT, "data"))
+    if a.csv_dir:
+        os.makedirs(a.csv_dir, exist_ok=True)
     work = tempfile.mkdtemp(prefix="nebo-balance-")
+    by_rules = {}
     try:
-        jobs = []
-        for c in chosen:
-            data, game = build_folder(c, a.build, work)
-            keys_file = os.path.join(work, c["name"], "keys.txt")
-            with open(keys_file, "w", encoding="utf-8") as f:
-                f.write(key_script(c, data, a.days))
-            for seed in range(1, a.seeds + 1):
-                jobs.append((c["name"], (nebo, game, keys_file, seed, a.days,
-                                         os.path.join(work, c["name"], f"seed{seed}.csv"))))
-        results = {c["name"]: [] for c in chosen}
+        games = {c["name"]: build_folder(c, a.build, work) for c in chosen}
         with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-            for name, run in zip([j[0] for j in jobs], pool.map(run_one, [j[1] for j in jobs])):
-                results[name].append(run)
-        summaries = [summarize(c, results[c["name"]], a.days) for c in chosen]
+            for r in rule_sets:
+                by_rules["original" if r == "default" else r] = run_cases(chosen, r, a, data, games, work, pool)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    text = table(summaries, a.days)
-    print(f"{a.seeds} seeds per case, {a.days} days; funds as median (lowest … highest)\n")
-    print(text)
+    text = []
+    for r, summaries in by_rules.items():
+        text.append(f"### Rules: {r}\n\n{a.seeds} seeds per case, {a.days} days; funds as median "
+                    f"(lowest … highest)\n\n{table(summaries, a.days)}\n")
+        n = notes(summaries)
+        if n:
+            text.append(n + "\n")
+        g = goals(summaries, a.days)
+        if g:
+            text.append(f"Balance goals ({r}):\n\n{g}\n")
+    if len(by_rules) > 1:
+        text.append(f"### Side by side\n\n{side_by_side(by_rules, a.days)}\n")
+    print("\n".join(text))
     if a.markdown:
         with open(a.markdown, "w", encoding="utf-8") as f:
-            f.write(text + "\n")
+            f.write("\n".join(text))
     if a.png:
-        plotted = [s for s in summaries if s["case"] in a.plot_cases.split(",")]
-        step = write_png(a.png, plotted or summaries, a.days)
-        print(f"\nplot {a.png}: grid every 30 days and every {yen(step)}; legend top right, top down:")
-        for n, s in enumerate(plotted or summaries):
-            print(f"  {COLOURS[n % len(COLOURS)]} {s['case']}")
+        how = write_plot(a.png, by_rules, a.days)
+        print(f"plot {a.png} ({how})")
+    if any(s["in_step"] < s["runs"] for ss in by_rules.values() for s in ss):
+        raise SystemExit("balance: some runs fell out of step with their key scripts (see the notes)")
 
 
 if __name__ == "__main__":

@@ -11,14 +11,18 @@
 #include "management/background_music.h"
 #include "core/machine_play.h"
 #include "ui/clock.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
+#include "ui/pace.h"
 #include "ui/platform.h"
 
 namespace {
 
 constexpr int kStepSeconds = 600;
 constexpr int kMaxArrivals = 15;
+// How often a paused day looks at its keys.
+constexpr int kPausedPollMs = 16;
 // Under the revised rules a customer with an empty box who has lent this
 // many balls (10,000 yen) since sitting down or since the last jackpot has
 // had enough, as one whose time is spent.
@@ -80,7 +84,7 @@ void computeArrivalRanges() {
         const float recorded = revised ? recordedSatisfaction(i) : 0.0f;
         float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
-        if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] <= 2) {
+        if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {
             // A model installed less than three days ago draws by itself.
             const float factor = game.dayTypeCustomerFactor[type];
             revisedDraw[0] = revisedDraw[1] = location * factor * 2.0f * r * recorded / 15.0f;
@@ -256,6 +260,17 @@ void processSlot(int s) {
     }
 }
 
+// The wait after a step: the player's pace (ui/pace.h) applied to the set
+// one; while the day is paused the hall keys and the music go on.
+void waitAfterStep(int stepMs) {
+    while (pacePaused() && !closeRequested()) {
+        pauseMs(kPausedPollMs);
+        takeDayEvents();
+    }
+    const int ms = pacedStepMs(stepMs);
+    if (ms > 0) pauseMs(ms);
+}
+
 }  // namespace
 
 void runDayStart() {
@@ -268,7 +283,9 @@ void runDayStart() {
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
     showStatus(0, 2, 0, 0);
+    showGuide(kGuideDay, hallHint(true));
     setDayKeyEvents(true);
+    setDayUnderWay(true);
     startMusic();
 }
 
@@ -287,6 +304,7 @@ void runBusinessDay() {
         if (clock + kStepMinutes > INT16_MAX) break;
         game.clockMinutes = static_cast<int16_t>(clock + kStepMinutes);
         showStatus(0, 1, 0, 0);
-        if (stepMs > 0) pauseMs(stepMs);
+        waitAfterStep(stepMs);
     }
+    setDayUnderWay(false);
 }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kLendingPrice = 4;       // yen per lent ball
 constexpr float kExchangeMargin = 1.028f;  // 2.8 yen per 100 yen exchanged
-constexpr float kPopularityLow = 0.01f;
-constexpr float kPopularityHigh = 1.2f;
 
 // The revised rules' own values. Their arrivals come from popularity and
 // reputation alone, so a hall holds fewer customers than under the original
@@ -104,7 +102,7 @@ void closeIsland(int i, float dayMinutes) {
                                              game.exchangeRate * static_cast<double>(kExchangeMargin) / 10.0);
 
     float& popularity = game.islandPopularity[i][0];
-    if (game.islandModelAge[i] < 3) {
+    if (game.islandModelAge[i] < kSettledModelAge) {
         // A new model draws customers whatever they won.
         ++game.islandModelAge[i];
         popularity = popularity + game.islandDailyMeasure[i][0] / 120.0f + std::pow(2.0f, dayMinutes / 1800.0f);

@@ -71,3 +71,22 @@ constexpr int16_t kExchangeRateMax = 40;
 // on in steps of kStepMinutes.
 constexpr int16_t kDayMinutes = 1440;
 constexpr int16_t kStepMinutes = 10;
+
+// The machines. islandMachineType: 0 for an island without machines, else
+// the type 1 ... kLargestMachineType of its model. The tables by 確変 count
+// hold one entry for each count 0 ... kLargestKakuhenCount, those by odds
+// setting one for each of the kOddsSettings settings.
+constexpr int16_t kLargestMachineType = 8;
+constexpr int16_t kLargestKakuhenCount = 2;
+constexpr int16_t kOddsSettings = 3;
+// 1000 yen lends this many balls: the most spins 1000 yen can give (one
+// ball a spin), and the most balls a spin can take (one spin per 1000 yen).
+constexpr int16_t kBallsPer1000Yen = 250;
+// nailLevel grows with the nails adjusted, up to this level.
+constexpr int16_t kMaxNailLevel = 20;
+// islandModelAge counts the business days of a new model up to this age,
+// from which on the model is settled.
+constexpr int16_t kSettledModelAge = 3;
+// The daily update keeps islandPopularity within these bounds.
+constexpr float kPopularityLow = 0.01f;
+constexpr float kPopularityHigh = 1.2f;

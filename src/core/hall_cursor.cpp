@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "management/play_settings.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
@@ -88,6 +89,7 @@ void handleDayKey(const KeyCode& key) {
     const PrintPosition saved = savePrintPosition();
     moveCursor(key);
     showStatus(1, 0, 0, 0);
+    showGuide(kGuideDay, hallHint(true));
     restorePrintPosition(saved);
 }
 

@@ -2,6 +2,8 @@
 // outcomes of the eight machine types.
 #include "core/machine_play.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -172,36 +174,38 @@ int jackpot(int s, int i, int n) {
 
 namespace {
 
-// The spins of one step with budget n. The draws come straight from rnd()
-// unless a test forced them; the count of draws is added up at the end.
-template <bool forced>
-void playSpins(int s, int i, int n) {
-    const int setting = game.slotOddsSetting[s] < 0 ? 0 : game.slotOddsSetting[s] > 2 ? 2 : game.slotOddsSetting[s];
-    // The mode changes only at a jackpot: its figures are read once per run
-    // of spins, and the time credit is kept at hand in between.
+// A spin's draw hits at these odds: INT(RND * odds + 1) = 1, taken as
+// INT(RND * odds) = 0: the sum rounds up to 2 at the largest draw, which
+// would make odds 1 miss. For odds >= 1 the product stays below odds, so the
+// draw lies in 1 ... odds; odds of 0 or below keep their old meaning.
+bool spinHits(float draw, float odds) {
+    const float x = draw * odds;
+    return x >= 0.0f && x < 1.0f;
+}
+
+int oddsSetting(int s) {
+    const int setting = game.slotOddsSetting[s];
+    return setting < 0 ? 0 : setting > 2 ? 2 : setting;
+}
+
+// The spins of one step with budget n, one draw at a time through dayRnd():
+// the values a test forced first.
+void playForcedSpins(int s, int i, int n) {
+    const int setting = oddsSetting(s);
     int m = modeIndex(s);
     int spinSeconds = game.islandSpinSeconds[i][m];
     int ballsPerSpin = game.slotBallsPerSpin[s][m];
     float odds = static_cast<float>(game.slotJackpotOdds[s][m][setting]);
     int credit = game.slotTimeCredit[s];
     int spins = 0;
-    // The generator's state stays in registers between jackpots.
-    RandomState local = randomState;
     // A model whose every spin wins and plays on would never end its step.
     while (n > 0 && spins < kMaxSpinsPerStep) {
         ++spins;
         credit = movedTimeCredit(credit, -spinSeconds);
         n = static_cast<int16_t>(n - ballsPerSpin);
-        // INT(RND * odds + 1) = 1, taken as INT(RND * odds) = 0: the sum
-        // rounds up to 2 at the largest draw, which would make odds 1 miss.
-        // For odds >= 1 the product stays below odds, so the draw lies in
-        // 1 ... odds; odds of 0 or below keep their old meaning.
-        const float x = (forced ? dayRnd() : rndFrom(local)) * odds;
-        if (x >= 0.0f && x < 1.0f) [[unlikely]] {
+        if (spinHits(dayRnd(), odds)) {
             game.slotTimeCredit[s] = static_cast<int16_t>(credit);
-            if (!forced) randomState = local;
             n = jackpot(s, i, n);
-            if (!forced) local = randomState;
             credit = game.slotTimeCredit[s];
             m = modeIndex(s);
             spinSeconds = game.islandSpinSeconds[i][m];
@@ -210,10 +214,81 @@ void playSpins(int s, int i, int n) {
         }
     }
     game.slotTimeCredit[s] = static_cast<int16_t>(credit);
-    if (!forced) {
+}
+
+// The 24-bit draws u that hit at these odds are those below one limit. For
+// odds >= 1, u * odds is a whole number: below 2^24 it is exact in single
+// precision, and from 2^24 up it rounds to 2^24 or more, so the spin's product
+// u * 2^-24 * odds lies below 1 exactly when u < 2^24 / odds. Odds of 0 hit
+// with every draw; odds below 0 only with u = 0 (the product is -0).
+uint32_t hitLimit(int odds) {
+    constexpr uint32_t kDraws = 1u << 24;
+    if (odds > 0) return (kDraws + static_cast<uint32_t>(odds) - 1) / static_cast<uint32_t>(odds);
+    return odds == 0 ? kDraws : 1;
+}
+
+// The limits of the odds met so far, by the low bits of the odds: a hall
+// has a few odds, and a division for every run of spins is worth saving.
+struct HitLimitEntry {
+    int odds = INT_MIN;
+    uint32_t limit = 0;
+};
+HitLimitEntry hitLimits[64];
+
+uint32_t knownHitLimit(int odds) {
+    HitLimitEntry& entry = hitLimits[odds & 63];
+    if (entry.odds != odds) [[unlikely]]
+        entry = {odds, hitLimit(odds)};
+    return entry.limit;
+}
+
+// The spins a budget n allows when each spin takes ballsPerSpin from it (in
+// 16 bits, as playForcedSpins counts): none for n <= 0; a spin that takes no
+// balls never ends the run, and one that gives balls back ends it where n
+// passes 32767 and wraps below 0.
+int spinsInBudget(int n, int ballsPerSpin) {
+    if (n <= 0) return 0;
+    if (ballsPerSpin > 0) return (n + ballsPerSpin - 1) / ballsPerSpin;
+    if (ballsPerSpin == 0) return kMaxSpinsPerStep;
+    return (INT16_MAX - n) / -ballsPerSpin + 1;
+}
+
+// The spins of one step with budget n, the draws straight from the random
+// source: the same steps as playForcedSpins, a run of spins at a time. Within
+// a run (up to the next jackpot) the mode, and so the spin's seconds, balls
+// and odds, stay the same: the spins are counted against the budget and the
+// hit limit of the odds, and the time credit and the budget are moved once
+// for the whole run. The credit moves one way, so holding it in its range
+// after each spin is holding the sum in range once.
+void playDrawnSpins(int s, int i, int n) {
+    const int setting = oddsSetting(s);
+    RandomState local = randomState;  // kept in registers between jackpots
+    int spins = 0;
+    for (;;) {
+        const int m = modeIndex(s);
+        const int spinSeconds = game.islandSpinSeconds[i][m];
+        const int ballsPerSpin = game.slotBallsPerSpin[s][m];
+        const uint32_t limit = knownHitLimit(game.slotJackpotOdds[s][m][setting]);
+        const int run = std::min(spinsInBudget(n, ballsPerSpin), kMaxSpinsPerStep - spins);
+        int k = 0;
+        bool hit = false;
+        while (k < run) {
+            ++k;
+            if ((nextBits(local) >> 8) < limit) [[unlikely]] {
+                hit = true;
+                break;
+            }
+        }
+        spins += k;
+        game.slotTimeCredit[s] = saturate16(game.slotTimeCredit[s] - k * spinSeconds);
+        n = static_cast<int16_t>(n - k * ballsPerSpin);
+        if (!hit) break;
         randomState = local;
-        drawHooks.drawCount += spins;
+        n = jackpot(s, i, n);
+        local = randomState;
     }
+    randomState = local;
+    drawHooks.drawCount += spins;
 }
 
 }  // namespace
@@ -233,7 +308,7 @@ void playSlot(int s) {
         box -= 125;
     }
     if (drawHooks.forcedLeft > 0) [[unlikely]]
-        playSpins<true>(s, i, n);
+        playForcedSpins(s, i, n);
     else
-        playSpins<false>(s, i, n);
+        playDrawnSpins(s, i, n);
 }

@@ -6,6 +6,7 @@
 #include "ui/clock.h"
 #include "ui/guide.h"
 #include "ui/key_script.h"
+#include "ui/pace.h"
 #include "ui/keyboard.h"
 #include "ui/run_limits.h"
 #include "ui/screen.h"
@@ -28,4 +29,5 @@ void resetProgram() {
     resetKeyboard();
     resetSound();
     resetGuide();
+    resetPace();
 }

@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "storage/store_file.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -68,8 +69,10 @@ int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
 
 // Shows the question over the shown page and returns the choice; the
 // screen stays as the question left it until it is restored.
-int ask(const std::string& prompt, const std::vector<std::string>& choices, int escChoice) {
+int ask(const std::string& prompt, const std::vector<std::string>& choices, int escChoice, int guide) {
     hideCursor();
+    restoreGuideState(GuideState{});
+    showGuide(guide);
     setTextWindow();
     const std::vector<std::string> frame = questionFrame(prompt, choices);
     const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
@@ -89,7 +92,7 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
 bool mayEndProgram() {
     if (!game.storeUnsaved) return true;
     const ScreenSnapshot saved = takeScreenSnapshot();
-    const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack);
+    const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack, kGuideQuitQuestion);
     const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
     restoreScreenSnapshot(saved);
     return ends;
@@ -98,7 +101,7 @@ bool mayEndProgram() {
 void answerCloseRequest() {
     if (game.dayInProgress) {
         const ScreenSnapshot saved = takeScreenSnapshot();
-        const int choice = ask(kDayPrompt, kDayChoices, goOn);
+        const int choice = ask(kDayPrompt, kDayChoices, goOn, kGuideDayQuitQuestion);
         restoreScreenSnapshot(saved);
         if (choice == quitDay) endProgram(0);
         return;

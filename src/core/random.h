@@ -11,7 +11,8 @@ struct RandomState {
 };
 extern RandomState randomState;
 
-inline float rndFrom(RandomState& state) {
+// The generator's next 32-bit output.
+inline uint32_t nextBits(RandomState& state) {
     uint32_t* s = state.s;
     const uint32_t x = s[1] * 5;
     const uint32_t result = ((x << 7) | (x >> 25)) * 9;
@@ -22,9 +23,14 @@ inline float rndFrom(RandomState& state) {
     s[0] ^= s[3];
     s[2] ^= t;
     s[3] = (s[3] << 11) | (s[3] >> 21);
-    // 24 random bits: every value is exact in a float and the largest is 1 - 2^-24.
-    return static_cast<float>(result >> 8) * (1.0f / 16777216.0f);
+    return result;
 }
+
+// A draw u of 24 random bits as the uniform value u * 2^-24: every value is
+// exact in a float and the largest is 1 - 2^-24.
+inline float drawValue(uint32_t u) { return static_cast<float>(u) * (1.0f / 16777216.0f); }
+
+inline float rndFrom(RandomState& state) { return drawValue(nextBits(state) >> 8); }
 
 // Uniform in [0, 1) in single precision; never 1.0, so INT(rnd() * n) always
 // stays below n. (Adding an offset before the INT is not safe in single

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -47,12 +48,13 @@ void buyRom() {
         printAt(14 + setting, 40, formatUsing("1/### → 1/###", {game.slotJackpotOdds[slot][0][setting], newOdds[setting]}));
 
     flushKeyboard();
+    showGuide(kGuideAlteredRom);
     for (;;) {
         const KeyCode key = waitKey();
         if (key == kKeyEsc) return;
         if (key != kKeyReturn) continue;
         if (!(price < game.funds)) {
-            beep();
+            refuse(kRefuseFundsShort);
             continue;
         }
         game.funds -= price;

@@ -10,6 +10,7 @@
 #include "reports/graphs.h"
 #include "ui/charset.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/platform.h"
@@ -41,8 +42,8 @@ const char* const kItemNames[4] = {"大当り確率", "大当り絵柄", "通常
                                    "確変時の千円あたりのデジタル回転数"};
 
 constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
-constexpr int kMaxNailLevel = 20;
-constexpr int kMaxSpins = 250;
+// Nails set the spins per 1000 yen within 1 ... kMaxSpins.
+constexpr int kMaxSpins = kBallsPer1000Yen;
 // The manager stays at a machine while its tones sound (three ticks), and a
 // little longer after each triple.
 constexpr int kToneTicks = 1;
@@ -110,6 +111,7 @@ void stepSpins(int& value, int low, const KeyCode& key) {
 bool endsEdit(const KeyCode& key) { return key == kKeyEsc || key == kKeyTab || key == kKeyReturn; }
 
 void editOdds(Working& w) {
+    showGuide(kGuideMachineValue);
     for (;;) {
         printAt(13, 28, 4, oddsText(w));
         const KeyCode key = waitKey();
@@ -121,6 +123,7 @@ void editOdds(Working& w) {
 
 void editSymbols(Working& w) {
     const bool luckyEditable = !(w.type >= 2 && w.type <= 5);
+    showGuide(kGuideSymbols);
     for (;;) {
         printAt(15, 42, w.pointerOnLucky ? 4 : 0, luckyText(w));
         printAt(15, 60, w.pointerOnLucky ? 0 : 4, exchangeText(w));
@@ -138,10 +141,12 @@ void editSymbols(Working& w) {
             if (fits) return;
         }
         if ((key == kKeyEsc || key == kKeyReturn) && fits) return;
+        if (!fits && (key == kKeyEsc || key == kKeyReturn || key == kKeyTab)) explainRefusal(kRefuseSymbolsOver);
     }
 }
 
 void editNormalSpins(Working& w) {
+    showGuide(kGuideMachineValue);
     for (;;) {
         printAt(17, 53, 4, normalText(w));
         const KeyCode key = waitKey();
@@ -152,6 +157,7 @@ void editNormalSpins(Working& w) {
 
 void editKakuhenSpins(Working& w) {
     const int low = w.type == 8 ? 1 : 50;
+    showGuide(kGuideMachineValue);
     for (;;) {
         printAt(19, 53, 4, kakuhenText(w));
         const KeyCode key = waitKey();
@@ -162,8 +168,10 @@ void editKakuhenSpins(Working& w) {
 
 // TAB on an item: the edit the machine type allows, or nothing.
 void editItem(Working& w, int item) {
-    if (item == 0 && w.type != 4) return;
-    if (item == 3 && !kakuhenSpinsAdjustable(w.type)) return;
+    if ((item == 0 && w.type != 4) || (item == 3 && !kakuhenSpinsAdjustable(w.type))) {
+        explainRefusal(kRefuseFixedItem);
+        return;
+    }
     printAt(itemRow(item), 15, 0, kItemNames[item]);
     if (item == 0) editOdds(w);
     if (item == 1) editSymbols(w);
@@ -268,6 +276,7 @@ void adjustMachines(int& islandMode, int& fundsMode) {
         printValues(w);
         printAt(itemRow(item), 15, 4, kItemNames[item]);
         for (;;) {
+            showGuide(kGuideMachine);
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
                 printAt(itemRow(item), 15, 0, kItemNames[item]);

@@ -1,5 +1,8 @@
 #include "machines/model_file.h"
 
+#include <cfloat>
+#include <cstdint>
+
 #include "core/game_state.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
@@ -26,10 +29,10 @@ static std::string textValue(ItemReader& reader, const char* what) {
     return readTextItem(reader, what);
 }
 
-static int16_t integerValue(ItemReader& reader, const char* what) {
+static int16_t integerValue(ItemReader& reader, const char* what, int16_t low, int16_t high) {
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
-    return readIntegerItem(reader, what);
+    return readIntegerItem(reader, what, low, high);
 }
 
 void readModelRecord(int k, ModelRecord& record) {
@@ -44,25 +47,26 @@ void readModelRecord(int k, ModelRecord& record) {
     record.feature = padToBytes(textValue(reader, "feature"), kModelFeatureBytes);
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
-    record.price = readLongItem(reader, "price");
-    record.machineType = integerValue(reader, "machineType");
-    record.spinsAfterJackpot = integerValue(reader, "spinsAfterJackpot");
+    record.price = readLongItem(reader, "price", 0, INT32_MAX);
+    record.machineType = integerValue(reader, "machineType", 1, kLargestMachineType);
+    record.spinsAfterJackpot = integerValue(reader, "spinsAfterJackpot", 0, kMaxSpinsAfterJackpot);
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
-    record.popularityBase = readSingleItem(reader, "popularityBase");
+    record.popularityBase = readSingleItem(reader, "popularityBase", 0, FLT_MAX);
     skipRestOfLine(reader);
     skipLineBytes(reader, kModelLabelBytes);
-    record.initialPopularity = readSingleItem(reader, "initialPopularity");
-    record.jackpotPayout = integerValue(reader, "jackpotPayout");
-    record.kakuhenCount = integerValue(reader, "kakuhenCount");
-    record.jackpotSeconds = integerValue(reader, "jackpotSeconds");
-    record.luckyPercent = integerValue(reader, "luckyPercent");
-    record.exchangePercent = integerValue(reader, "exchangePercent");
-    record.spinSeconds0 = integerValue(reader, "spinSeconds0");
-    record.spinsPer1000Normal = integerValue(reader, "spinsPer1000Normal");
-    record.spinSeconds1 = integerValue(reader, "spinSeconds1");
-    record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen");
+    record.initialPopularity = readSingleItem(reader, "initialPopularity", 0, kPopularityHigh);
+    record.jackpotPayout = integerValue(reader, "jackpotPayout", 0, INT16_MAX);
+    record.kakuhenCount = integerValue(reader, "kakuhenCount", 0, kLargestKakuhenCount);
+    record.jackpotSeconds = integerValue(reader, "jackpotSeconds", 0, INT16_MAX);
+    record.luckyPercent = integerValue(reader, "luckyPercent", 0, kFullPercent);
+    record.exchangePercent =
+        integerValue(reader, "exchangePercent", 0, static_cast<int16_t>(kFullPercent - record.luckyPercent));
+    record.spinSeconds0 = integerValue(reader, "spinSeconds0", 0, INT16_MAX);
+    record.spinsPer1000Normal = integerValue(reader, "spinsPer1000Normal", 1, kBallsPer1000Yen);
+    record.spinSeconds1 = integerValue(reader, "spinSeconds1", 0, INT16_MAX);
+    record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen", 1, kBallsPer1000Yen);
     for (int v = 0; v < 9; ++v)
-        record.jackpotOdds[v] = integerValue(reader, ("jackpotOdds[" + std::to_string(v) + "]").c_str());
+        record.jackpotOdds[v] = integerValue(reader, ("jackpotOdds[" + std::to_string(v) + "]").c_str(), 1, INT16_MAX);
     closeItemReader(reader);
 }

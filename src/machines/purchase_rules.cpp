@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "storage/item_writer.h"
 #include "ui/charset.h"
+#include "ui/guide.h"
 
 bool isCrType(int machineType) { return machineType == 4 || machineType == 5; }
 
@@ -14,10 +15,14 @@ double purchaseCost(const ModelRecord& model, int island) {
     return static_cast<double>(model.price) + crUnitCharge(model.machineType, game.islandMachineType[island]);
 }
 
-bool purchaseAllowed(const ModelRecord& model, int island) {
-    if (!(purchaseCost(model, island) < game.funds)) return false;
-    return game.scenario < kCrScenario || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == kFlagSet;
+int purchaseRefusal(const ModelRecord& model, int island) {
+    if (!(purchaseCost(model, island) < game.funds)) return kRefuseFundsShort;
+    if (game.scenario < kCrScenario || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == kFlagSet)
+        return kNoRefusal;
+    return kRefuseCrOnly;
 }
+
+bool purchaseAllowed(const ModelRecord& model, int island) { return purchaseRefusal(model, island) == kNoRefusal; }
 
 void commitPurchase(const ModelRecord& model, const std::string& name, int island) {
     const int oldType = game.islandMachineType[island];

@@ -16,6 +16,9 @@ double purchaseCost(const ModelRecord& model, int island);
 // cost, and in ＣＲ機導入物語 a non-CR model needs more than three CR islands
 // or a CR model bought since the last business day.
 bool purchaseAllowed(const ModelRecord& model, int island);
+// Why the purchase is refused (ui/guide.h GuideRefusal: short funds first),
+// or kNoRefusal.
+int purchaseRefusal(const ModelRecord& model, int island);
 // Installs the model, under the name given, on all fifteen slots of the
 // island: CR bookkeeping, new-opening days, payment, cleared histories and
 // the model's factory values.

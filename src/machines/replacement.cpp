@@ -11,6 +11,7 @@
 #include "ui/edit_line.h"
 #include "ui/files.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -73,6 +74,7 @@ void showModel(int k, const ModelRecord& model, int island) {
 
 // The name editor of a purchase. True with the name on Return, false on Esc.
 bool editModelName(std::string& name) {
+    showGuide(kGuideModelName);
     for (;;) {
         locate(kNameRow, kNameColumn);
         EditResult edit = editLine(4, 0, name, 30, kAnyWidth);
@@ -86,7 +88,10 @@ bool editModelName(std::string& name) {
 
 void replaceMachines(int& browseIndex) {
     int attribute = 0, counter = 0;
-    if (findFile(game.newMachineDataPath, attribute, game.searchBuffer.data(), counter).empty()) return;
+    if (findFile(game.newMachineDataPath, attribute, game.searchBuffer.data(), counter).empty()) {
+        showGuideNotice(kNoticeNoModelFile, game.newMachineDataPath);
+        return;
+    }
     if (game.modelCount < 1) return;
     if (browseIndex < 1 || browseIndex > game.modelCount) browseIndex = 1;
 
@@ -102,6 +107,7 @@ void replaceMachines(int& browseIndex) {
         readModelRecord(browseIndex, model);
         showModel(browseIndex, model, island);
         flushKeyboard();
+        showGuide(kGuideNewMachine);
         for (;;) {
             const KeyCode key = waitKey();
             int step = 0;
@@ -115,8 +121,9 @@ void replaceMachines(int& browseIndex) {
             }
             if (key == kKeyEsc) return;
             if (key != kKeyReturn) continue;
-            if (!purchaseAllowed(model, island)) {
-                beep();
+            const int refusal = purchaseRefusal(model, island);
+            if (refusal != kNoRefusal) {
+                refuse(refusal);
                 continue;
             }
             std::string name = model.name;

@@ -12,6 +12,7 @@
 #include "ui/clock.h"
 #include "ui/files.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -69,6 +70,7 @@ void chooseBgm() {
     std::string candidate;
     if (!game.bgmFileName.empty()) candidate = nextFile(search, game.bgmPath + game.bgmFileName);
 
+    showGuide(kGuideMusic);
     for (;;) {
         printAt(kCandidateRow, kCandidateColumn, kNormalColour,
                 candidate.empty() ? std::string(kNoMusic) : formatUsing("&          &", {candidate}));

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
@@ -52,6 +53,7 @@ void showTime(int dayType, bool closing, int colour) {
 }
 
 void editRate() {
+    showGuide(kGuideRateEdit);
     for (;;) {
         showRate(kEditColour);
         const KeyCode key = waitKey();
@@ -70,6 +72,7 @@ void editRate() {
 // ends (second TAB, Return or Esc) only while opening is before closing.
 void editHours(int dayType) {
     bool closing = false;
+    showGuide(kGuideHoursEdit);
     for (;;) {
         showTime(dayType, closing, kEditColour);
         const KeyCode key = waitKey();
@@ -83,8 +86,11 @@ void editHours(int dayType) {
             showTime(dayType, closing, kNormalColour);
             closing = !closing;
             if (!closing && ordered) break;
+            if (!closing) explainRefusal(kRefuseHoursOrder);
         } else if ((key == kKeyReturn || key == kKeyEsc) && ordered) {
             break;
+        } else if (key == kKeyReturn || key == kKeyEsc) {
+            explainRefusal(kRefuseHoursOrder);
         }
     }
     showTime(dayType, false, kNormalColour);
@@ -104,6 +110,7 @@ void editBusinessFormat() {
     int selection = 0;
     for (;;) {
         showLabel(selection, kEditColour);
+        showGuide(kGuideBusinessFormat);
         const KeyCode key = waitKey();
         if (key == kKeyDown || key == kKeyUp) {
             showLabel(selection, kNormalColour);

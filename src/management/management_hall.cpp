@@ -9,6 +9,7 @@
 #include "management/management_view.h"
 #include "reports/graphs.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
@@ -71,7 +72,7 @@ void showGraphsOverHall(ManagementView& view) {
 
 void openMachineWindow(ManagementView& view) {
     if (game.islandMachineType[game.currentSlot / kSlotsPerIsland] <= 0) {
-        beep();
+        refuse(kRefuseEmptyIsland);
         return;
     }
     if (view.overlayState == 2) view.overlayState = 1;
@@ -97,6 +98,7 @@ void runManagement() {
                 view.overlayState = 2;
                 printSpinTargets();
             }
+            showGuide(view.islandMode == 0 ? kGuideHall : kGuideHallIslands, hallHint(false, view.overlayState != 0));
             const KeyCode key = waitKey();
             if (key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight) {
                 moveCursor(key, view);
@@ -123,6 +125,8 @@ void runManagement() {
             } else if (key == kKeyEsc && view.islandMode == 0) {
                 if (runManagementMenu(view)) return;
                 showAgain = true;
+            } else if (key == kKeyEsc) {
+                explainRefusal(kRefuseMenuInIslands);
             }
         }
     }

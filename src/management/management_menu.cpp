@@ -13,7 +13,9 @@
 #include "management/business_format.h"
 #include "management/management_view.h"
 #include "reports/diagnosis_report.h"
+#include "setup/title_menu.h"
 #include "storage/store_file.h"
+#include "ui/guide.h"
 #include "ui/hall_display.h"
 #include "ui/keyboard.h"
 #include "ui/platform.h"
@@ -51,6 +53,9 @@ bool everyIslandEquipped() {
     return true;
 }
 
+// Line 1 of the menu: what the funds below zero mean, else the story's aim.
+std::string menuHint() { return game.funds < 0 ? bankruptHint() : scenarioAim(game.scenario); }
+
 // The settings windows of entries 0 and 2 share one backdrop.
 void settingsWindow(void (*window)()) {
     openWindow(9, 9, 25, 17, 56);
@@ -81,6 +86,7 @@ bool runManagementMenu(ManagementView& view) {
         bool act = false;
         while (!act) {
             printEntry(menuIndex, 4);
+            showGuide(kGuideMenu, menuHint());
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
                 printEntry(menuIndex, 0);
@@ -115,7 +121,7 @@ bool runManagementMenu(ManagementView& view) {
         case 3:
             // The highlight goes while the file is written.
             printEntry(3, 0);
-            saveStore();
+            if (saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
             break;
         case 4:
             if (game.romOffer == kNoRom && game.modelCount > 0) {
@@ -129,12 +135,12 @@ bool runManagementMenu(ManagementView& view) {
                 hallTouched = true;
                 settingsWindow(buyRom);
             } else {
-                beep();
+                refuse(game.romOffer > kNoRom ? kRefuseRomFitted : kRefuseNoModels);
             }
             break;
         case 5:
             if (game.funds < 0 || !everyIslandEquipped()) {
-                beep();
+                refuse(game.funds < 0 ? kRefuseBankrupt : kRefuseNotEquipped);
                 break;
             }
             setTextWindow();

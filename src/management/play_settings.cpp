@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
@@ -55,6 +56,8 @@ int editPlaySettings() {
     setTextColour(kTextColour);
     printFrame(kFrame, kTopRow, kLeftColumn);
     int selection = 0;
+    const GuideState guideBefore = guideState();
+    showGuide(kGuidePlaySettings);
     for (;;) {
         printAt(kTopRow + 1 + selection, kNameColumn, kSelectedColour, kLabels[selection][0]);
         for (int row = 0; row < 3; ++row) printAt(kTopRow + 1 + row, kValueColumn, kTextColour, valueName(row));
@@ -71,5 +74,6 @@ int editPlaySettings() {
         }
     }
     setTextColour(kTextColour);
+    restoreGuideState(guideBefore);
     return statesOnEntry == 1 && game.showMachineStates == 0 ? -1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "management/background_music.h"
 #include "reports/diagnosis_report.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
@@ -70,6 +71,8 @@ void dayResultWindow() {
     setTextWindow(5, kTextRows);
     drawDayResultFrame(game.autoReportMode);
     printValues();
+    showGuide(game.autoReportMode == kNoAutoReport ? kGuideDayResult : kGuideDayResultAuto);
+    if (game.funds < 0) showGuideMessage(bankruptHint());
     // Keys typed ahead are kept: a Y or N typed early answers at once.
     KeyCode key;
     do key = waitKey();

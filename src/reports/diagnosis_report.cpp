@@ -9,6 +9,7 @@
 #include "ui/charset.h"
 #include "ui/files.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/number_text.h"
 #include "ui/platform.h"
@@ -142,7 +143,7 @@ void showBlock(GameFile& file, long position) {
 void viewReports() {
     // The old archive under the store's file name is not this store's.
     if (game.reportStartsAfresh) {
-        beep();
+        refuse(kRefuseNoReports);
         return;
     }
     int attribute = 0, counter = 0;
@@ -150,13 +151,13 @@ void viewReports() {
     GameFile file;
     // A file shorter than one block holds no report to show.
     if (!found || !openGameFile(file, game.reportFileName, FileMode::Read)) {
-        beep();
+        refuse(kRefuseNoReports);
         return;
     }
     const long length = fileLength(file);
     if (length < kReportBlockBytes) {
         closeGameFile(file);
-        beep();
+        refuse(kRefuseNoReports);
         return;
     }
     const int page = game.displayPage == 0 ? 1 : 0;
@@ -171,6 +172,7 @@ void viewReports() {
     long position = last;
     setTextColour(kViewerColour);
     showBlock(file, position);
+    showGuide(kGuideReports);
     for (;;) {
         const KeyCode key = waitKey();
         if (key == kKeyUp && position - kReportBlockBytes >= 1) {

@@ -8,6 +8,7 @@
 
 #include "core/game_state.h"
 #include "ui/format.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 
@@ -147,6 +148,8 @@ void showGraphs(int islandMode, int& graphKind, int top, int left, int bottom, i
     game.displayPage = static_cast<int16_t>(newPage);
     setDrawPage(newPage);
     copyPage(oldPage, newPage);
+    const GuideState guideBefore = guideState();
+    showGuide(kGuideGraphs);
     for (;;) {
         drawGraph(islandMode, graphKind, top, left, bottom, right);
         for (;;) {
@@ -156,6 +159,7 @@ void showGraphs(int islandMode, int& graphKind, int top, int left, int bottom, i
             } else if (key == kKeyDown) {
                 graphKind = (graphKind + kGraphKinds - 1) % kGraphKinds;
             } else if (key == kKeyEsc) {
+                restoreGuideState(guideBefore);
                 return;
             } else {
                 continue;

@@ -5,6 +5,7 @@
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "ui/files.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -73,6 +74,7 @@ bool continueSavedStore() {
         if (!name.empty() && readSaveFileName(game.storeDataPath + name, storeName)) {
             foundAny = true;
             showSaveWindow(storeName);
+            showGuide(kGuideContinue);
             for (;;) {
                 const KeyCode key = waitKey();
                 if (key == kKeyReturn) {
@@ -89,7 +91,7 @@ bool continueSavedStore() {
             }
         }
         if (counter == 0 && !foundAny) {
-            beep();
+            refuse(kRefuseNoSaves);
             return false;
         }
     }

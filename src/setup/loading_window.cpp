@@ -1,5 +1,6 @@
 #include "setup/loading_window.h"
 
+#include "ui/guide.h"
 #include "ui/screen.h"
 #include "ui/windows.h"
 
@@ -17,4 +18,5 @@ void showLoadingWindow() {
     locate(13, 33);
     setTextColour(20);
     printText("データ読み込み中");
+    showGuide(kGuideLoading);
 }

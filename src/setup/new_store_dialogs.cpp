@@ -10,6 +10,7 @@
 #include "ui/charset.h"
 #include "ui/edit_line.h"
 #include "ui/files.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/screen.h"
 #include "ui/width.h"
@@ -45,6 +46,7 @@ bool chooseLocation() {
         },
         11, 23);
     printAt(12, 25, 4, "店の立地条件を↑↓で選んで下さい");
+    showGuide(kGuideLocation);
     for (;;) {
         printAt(15, 34, 0, locationName[game.locationType]);
         KeyCode key;
@@ -139,6 +141,7 @@ bool takeStoreFiles() {
     printAt(14, 23, 0, storeLine);
     printAt(15, 23, 0, fileLine);
     printAt(17, 23, 0, "上書きして始めますか？ [Y / N]");
+    showGuide(kGuideStoreFiles);
     for (;;) {
         const KeyCode key = waitKey();
         if (key == "Y" || key == "y") {
@@ -154,6 +157,7 @@ bool takeStoreFiles() {
 bool enterStoreName() {
     drawStoreNameWindow();
     for (;;) {
+        showGuide(kGuideStoreName);
         locate(15, 29);
         EditResult edit = editLine(0, 0, game.storeName, kStoreNameColumns, kAnyWidth);
         game.storeName = storableText(edit.text);
@@ -190,6 +194,7 @@ bool chooseRegularHoliday() {
         },
         11, 21);
     printAt(12, 27, 4, "定休日を↑↓で設定して下さい");
+    showGuide(kGuideHoliday);
     for (;;) {
         printAt(15, 36, 0, "毎週" + game.weekdayName[game.regularHoliday] + "曜日");
         KeyCode key;
@@ -218,6 +223,7 @@ bool chooseManagerCharacter() {
         11, 23);
     printAt(12, 25, 4, "店長のキャラクターを");
     printAt(13, 25, 4, "選んで下さい");
+    showGuide(kGuideManager);
     for (;;) {
         putImage(383, 190, game.machineImage[game.managerCharacter + 1].data(), kMachineImageWords);
         const KeyCode key = waitKey();

@@ -6,6 +6,7 @@
 #include "storage/data_file.h"
 #include "ui/charset.h"
 #include "ui/edit_line.h"
+#include "ui/guide.h"
 #include "ui/screen.h"
 
 namespace {
@@ -51,6 +52,7 @@ void editPathSettings() {
     for (int row = 0; row < kRows; ++row) showValue(row);
 
     int row = 0;
+    showGuide(kGuidePathSettings);
     for (;;) {
         locate(kFirstRow + row, kValueColumn);
         // A comma would split the setting for a reader that takes the header

@@ -10,6 +10,7 @@
 #include "setup/new_store_dialogs.h"
 #include "setup/path_settings.h"
 #include "storage/data_file.h"
+#include "ui/guide.h"
 #include "ui/keyboard.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
@@ -37,6 +38,13 @@ const ScenarioStart kScenarioStart[kScenarioCount] = {
     {5000000.0, 0x864},
 };
 
+// What each story asks of the player, shown when it starts.
+const char* const kScenarioAim[kScenarioCount] = {
+    "５千万円で空の店を開く：全てのシマに台を入れて営業を始め、店を繁盛させよう",
+    "資金１００万円の傾いた店：資金を切らさずに客を呼び戻し、店を立て直そう",
+    "資金５００万円の店にＣＲ機を：ＣＲ機のシマを４つ以上にして客を集めよう",
+};
+
 void showMenuEntry(int entry, int colour) {
     locate(kMenuTopRow + entry, kMenuColumn);
     setTextColour(colour);
@@ -49,6 +57,7 @@ int runTitleMenu(int& entry) {
     showMenuEntry(entry, 4);
     flushKeyboard();
     for (;;) {
+        showGuide(kGuideTitleMenu);
         KeyCode key = waitKey();
         if (key == kKeyReturn) return entry;
         int step = key == kKeyDown ? 1 : key == kKeyUp ? kMenuEntries - 1 : 0;
@@ -89,6 +98,8 @@ void drawTitlePanel() {
         6, 18);
 }
 
+const char* scenarioAim(int scenario) { return scenario >= 0 && scenario < kScenarioCount ? kScenarioAim[scenario] : ""; }
+
 void startNewStore() {
     game.year = 1995;
     game.month = 4;
@@ -110,6 +121,7 @@ void startNewStore() {
     game.funds = kScenarioStart[game.scenario].funds;
     game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);
     game.storeUnsaved = false;
+    showGuideMessage(scenarioAim(game.scenario));
 }
 
 void runOpening() {

@@ -12,3 +12,6 @@ void drawTitlePanel();
 // The starting values of a new store in scenario game.scenario, after the
 // setup dialogs have chosen the location, name, holiday and manager.
 void startNewStore();
+
+// The aim of a story (Shift-JIS, one guide line), empty for no story.
+const char* scenarioAim(int scenario);

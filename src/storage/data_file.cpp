@@ -1,6 +1,9 @@
 #include "storage/data_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
+#include <cstdint>
 
 #include "core/game_state.h"
 #include "core/run_settings.h"
@@ -60,8 +63,17 @@ static void fillHallGeometry() {
     }
 }
 
+// A graphics block of count words: its width and height (words 0 and 1) are
+// those of a picture within the page whose pixels the block's words hold;
+// the other words are pixel data, any 16 bits.
 static void readImage(ItemReader& reader, int16_t* words, int count, const std::string& name) {
-    for (int w = 0; w < count; ++w) words[w] = readIntegerItem(reader, name + "[" + std::to_string(w) + "]");
+    const int dataBytes = 2 * (count - 2);
+    const int widest = std::min(kScreenWidth, 8 * (dataBytes / 4));  // one row of 4 planes
+    words[0] = readIntegerItem(reader, name + "[0]", 1, static_cast<int16_t>(widest));
+    const int rowBytes = 4 * ((words[0] + 7) / 8);
+    const int tallest = std::min(kScreenHeight, dataBytes / rowBytes);
+    words[1] = readIntegerItem(reader, name + "[1]", 1, static_cast<int16_t>(tallest));
+    for (int w = 2; w < count; ++w) words[w] = readIntegerItem(reader, name + "[" + std::to_string(w) + "]");
 }
 
 // The header's lines end at these byte positions: the guard line, then the
@@ -122,10 +134,13 @@ void loadDataFile() {
 
     setTitlePalette();
     showLoadingWindow();
-    game.crUnitCost = readLongItem(reader, "crUnitCost");
-    game.dailyFixedCost = readLongItem(reader, "dailyFixedCost");
-    game.popularityDivisor = readIntegerItem(reader, "popularityDivisor");
-    for (int t = 0; t < kOpenDayTypes; ++t) game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t));
+    // Costs are not negative, the divisor is a positive number of yen and
+    // the customer factors scale the arrivals, which cannot be negative.
+    game.crUnitCost = readLongItem(reader, "crUnitCost", 0, INT32_MAX);
+    game.dailyFixedCost = readLongItem(reader, "dailyFixedCost", 0, INT32_MAX);
+    game.popularityDivisor = readIntegerItem(reader, "popularityDivisor", 1, INT16_MAX);
+    for (int t = 0; t < kOpenDayTypes; ++t)
+        game.dayTypeCustomerFactor[t] = readSingleItem(reader, at("dayTypeCustomerFactor", t), 0, FLT_MAX);
     readImage(reader, game.stateMarkImage.data(), kStateMarkImageWords, "stateMarkImage");
     readImage(reader, game.cursorOffImage.data(), kCursorImageWords, "cursorOffImage");
     readImage(reader, game.cursorImage.data(), kCursorImageWords, "cursorImage");

@@ -100,11 +100,23 @@ int32_t readLongItem(ItemReader& reader, const std::string& what) {
                                           std::numeric_limits<int32_t>::max()));
 }
 
+int32_t readLongItem(ItemReader& reader, const std::string& what, int32_t low, int32_t high) {
+    return static_cast<int32_t>(readWhole(reader, what, low, high));
+}
+
 float readSingleItem(ItemReader& reader, const std::string& what) {
     std::string item = nextItem(reader, what);
     float value = 0;
     if (!parseSingleText(item, value))
         itemError(reader, what + " の数値が読めません（" + item + "）");
+    return value;
+}
+
+float readSingleItem(ItemReader& reader, const std::string& what, float low, float high) {
+    std::string item = nextItem(reader, what);
+    float value = 0;
+    if (!parseSingleText(item, value)) itemError(reader, what + " の数値が読めません（" + item + "）");
+    if (!(value >= low && value <= high)) itemError(reader, what + " の数値が範囲外です（" + item + "）");
     return value;
 }
 

@@ -32,7 +32,10 @@ int16_t readIntegerItem(ItemReader& reader, const std::string& what);
 // with the message of a number out of its type's range.
 int16_t readIntegerItem(ItemReader& reader, const std::string& what, int16_t low, int16_t high);
 int32_t readLongItem(ItemReader& reader, const std::string& what);
+// A long and a single within low ... high, in the same way.
+int32_t readLongItem(ItemReader& reader, const std::string& what, int32_t low, int32_t high);
 float readSingleItem(ItemReader& reader, const std::string& what);
+float readSingleItem(ItemReader& reader, const std::string& what, float low, float high);
 double readDoubleItem(ItemReader& reader, const std::string& what);
 
 // Whether no item is left: the current line is used up and the file is at

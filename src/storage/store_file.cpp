@@ -1,11 +1,13 @@
 #include "storage/store_file.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <string_view>
 
 #include "core/calendar.h"
 #include "core/game_codes.h"
 #include "core/game_state.h"
+#include "machines/model_file.h"
 #include "management/bgm_lines.h"
 #include "storage/item_writer.h"
 #include "ui/charset.h"
@@ -169,10 +171,9 @@ bool saveStore() {
 // to the last day its 16-bit year holds, where it stops. The count of CR islands
 // goes up by one for each island that becomes one and down for each that
 // stops being one, those of the starting hall included; the background is a
-// 12-bit palette code.
+// 12-bit palette code; the nail level grows from 0 up to its highest level.
 constexpr int16_t kFirstYear = 1995;
 constexpr int16_t kLastYear = INT16_MAX;
-constexpr int16_t kOddsSettings = 3;
 constexpr int16_t kLargestColourCode = 0xFFF;
 
 static int16_t daysInMonth(int year, int month) {
@@ -241,11 +242,12 @@ void writeSpinsAfterJackpot(std::string& out) {
 void readSpinsAfterJackpot(ItemReader& reader) {
     const bool present = !itemsAtEnd(reader);
     for (int i = 0; i < kIslandCount; ++i)
-        game.islandSpinsAfterJackpot[i] = present ? readIntegerItem(reader, at("islandSpinsAfterJackpot", i)) : 0;
+        game.islandSpinsAfterJackpot[i] =
+            present ? readIntegerItem(reader, at("islandSpinsAfterJackpot", i), 0, kMaxSpinsAfterJackpot) : 0;
 }
 
 void readStoreSettings(ItemReader& reader) {
-    game.nailLevel = readIntegerItem(reader, "nailLevel");
+    game.nailLevel = readIntegerItem(reader, "nailLevel", 0, kMaxNailLevel);
     game.exchangeRate = readIntegerItem(reader, "exchangeRate", kExchangeRateMin, kExchangeRateMax);
     game.showMachineStates = readIntegerItem(reader, "showMachineStates", 0, 1);
     game.autoReportMode = readIntegerItem(reader, "autoReportMode", kNoAutoReport, kWeeklyAutoReport);
@@ -254,33 +256,46 @@ void readStoreSettings(ItemReader& reader) {
     for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, at("closingMinutes", t), 0, kDayMinutes);
 }
 
+// The hall holds what a purchase copies from a model record (in the ranges
+// of model_file.h) and what the game changes after it: the model's age
+// counts up to the settled age, the daily update keeps the popularity within
+// its bounds (0 on the days before the purchase), the machine window sets
+// the lucky and exchange percentages within 0 ... 100 together and the
+// spins per 1000 yen within 1 ... kBallsPer1000Yen, and an altered ROM
+// divides the odds, down to 0 from odds of 1 or 2. An island without
+// machines holds type 0 and zeros; only its slots have spins of 0, which
+// would leave a machine without balls a spin.
 void readHall(ItemReader& reader) {
     for (int i = 0; i < kIslandCount; ++i) {
         game.islandModelName[i] = padToBytes(readTextItem(reader, at("islandModelName", i)), kModelNameBytes);
         game.islandModelFeature[i] =
             padToBytes(readTextItem(reader, at("islandModelFeature", i)), kModelFeatureBytes);
-        game.islandMachineType[i] = readIntegerItem(reader, at("islandMachineType", i));
-        game.islandModelAge[i] = readIntegerItem(reader, at("islandModelAge", i));
-        game.islandPopularityBase[i] = readSingleItem(reader, at("islandPopularityBase", i));
-        game.islandJackpotPayout[i] = readIntegerItem(reader, at("islandJackpotPayout", i));
-        game.islandKakuhenCount[i] = readIntegerItem(reader, at("islandKakuhenCount", i));
+        game.islandMachineType[i] = readIntegerItem(reader, at("islandMachineType", i), 0, kLargestMachineType);
+        game.islandModelAge[i] = readIntegerItem(reader, at("islandModelAge", i), 0, kSettledModelAge);
+        game.islandPopularityBase[i] = readSingleItem(reader, at("islandPopularityBase", i), 0, FLT_MAX);
+        game.islandJackpotPayout[i] = readIntegerItem(reader, at("islandJackpotPayout", i), 0, INT16_MAX);
+        game.islandKakuhenCount[i] = readIntegerItem(reader, at("islandKakuhenCount", i), 0, kLargestKakuhenCount);
         for (int d = 0; d < kHistoryDays; ++d)
-            game.islandPopularity[i][d] = readSingleItem(reader, at("islandPopularity", i, d));
+            game.islandPopularity[i][d] = readSingleItem(reader, at("islandPopularity", i, d), 0, kPopularityHigh);
         for (int c = 0; c < 3; ++c)
-            game.islandSpinSeconds[i][c] = readIntegerItem(reader, at("islandSpinSeconds", i, c));
-        game.islandJackpotSeconds[i] = readIntegerItem(reader, at("islandJackpotSeconds", i));
-        game.islandLuckyPercent[i] = readIntegerItem(reader, at("islandLuckyPercent", i));
-        game.islandLuckyExchangeLimit[i] = readIntegerItem(reader, at("islandLuckyExchangeLimit", i));
+            game.islandSpinSeconds[i][c] = readIntegerItem(reader, at("islandSpinSeconds", i, c), 0, INT16_MAX);
+        game.islandJackpotSeconds[i] = readIntegerItem(reader, at("islandJackpotSeconds", i), 0, INT16_MAX);
+        game.islandLuckyPercent[i] = readIntegerItem(reader, at("islandLuckyPercent", i), 0, kFullPercent);
+        game.islandLuckyExchangeLimit[i] =
+            readIntegerItem(reader, at("islandLuckyExchangeLimit", i), game.islandLuckyPercent[i], kFullPercent);
     }
     for (int n = 0; n < kSlotCount; ++n) {
+        const int16_t fewestSpins = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
         for (int c = 0; c < 3; ++c)
-            game.slotSpinsPer1000[n][c] = readIntegerItem(reader, at("slotSpinsPer1000", n, c));
+            game.slotSpinsPer1000[n][c] =
+                readIntegerItem(reader, at("slotSpinsPer1000", n, c), fewestSpins, kBallsPer1000Yen);
         for (int c = 0; c < 2; ++c)
-            game.slotSpinsTarget[n][c] = readIntegerItem(reader, at("slotSpinsTarget", n, c));
+            game.slotSpinsTarget[n][c] =
+                readIntegerItem(reader, at("slotSpinsTarget", n, c), fewestSpins, kBallsPer1000Yen);
         for (int setting = 0; setting < 3; ++setting)
             for (int count = 0; count < 3; ++count)
-                game.slotJackpotOdds[n][count][setting] =
-                    readIntegerItem(reader, at("slotJackpotOdds", n, count) + "[" + std::to_string(setting) + "]");
+                game.slotJackpotOdds[n][count][setting] = readIntegerItem(
+                    reader, at("slotJackpotOdds", n, count) + "[" + std::to_string(setting) + "]", 0, INT16_MAX);
     }
     if (itemsAtEnd(reader)) return;  // no music item: the choice stays as it is
     game.bgmFileName = readTextItem(reader, "bgmFileName");

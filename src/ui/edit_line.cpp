@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/charset.h"
+#include "ui/guide.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
 #include "ui/sound.h"
@@ -48,7 +49,17 @@ bool isEndKey(const KeyCode& key) {
            key == kKeyEsc;
 }
 
+TextFieldPlace openField;
+
+// Keeps the open field's place while editLine runs, whichever way it ends.
+struct FieldOpen {
+    explicit FieldOpen(const TextFieldPlace& place) { openField = place; }
+    ~FieldOpen() { openField = TextFieldPlace{}; }
+};
+
 }  // namespace
+
+const TextFieldPlace& textFieldPlace() { return openField; }
 
 EditResult editLine(int foreground, int background, const std::string& initial, int width, int widthMode) {
     // A text cell has one colour code; the field shows on the window backdrop,
@@ -62,6 +73,7 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
                    ", column " + std::to_string(column) + " reaches beyond column 80 (error 5, invalid call)");
     }
     setTextColour(foreground);
+    const FieldOpen fieldOpen(TextFieldPlace{row, column, width, foreground});
     setTextInput(true);
 
     int pos = 0;
@@ -129,7 +141,7 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
             size_t end = buffer.find_last_not_of(' ');
             pos = end == std::string::npos ? 0 : static_cast<int>(end) + 1;
         } else if (widthMode == kPathCharacters && (isControlCharacter(key) || key == ",")) {
-            beep();
+            refuse(kRefusePathCharacter);
         } else if (static_cast<uint8_t>(key[0]) < 0x20) {
             // Control characters, TAB and the other special keys.
         } else {

@@ -23,3 +23,11 @@ constexpr int kFullWidthOnly = 1;
 constexpr int kPathCharacters = 2;
 
 EditResult editLine(int foreground, int background, const std::string& initial, int width, int widthMode);
+
+// The field being edited now, for the window to draw what an input method
+// composes over it: row, first column and width in text cells, and its text
+// colour code; width 0 while no field is open.
+struct TextFieldPlace {
+    int row = 0, column = 0, width = 0, colour = 7;
+};
+const TextFieldPlace& textFieldPlace();

@@ -1,6 +1,8 @@
 #include "ui/guide.h"
 
 #include "ui/charset.h"
+#include "ui/host/host_files.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -17,8 +19,12 @@ std::string fitted(const std::string& text, int columns) {
 }
 
 std::string lines[kGuideLines];
+std::string pace;
 unsigned generation = 0;
 bool shown = true;
+int screenShown = kGuideNone;
+std::string screenHint;  // line 1 while no message is up
+bool messageUp = false;
 
 }  // namespace
 
@@ -44,8 +50,81 @@ void setGuideBarShown(bool on) {
     ++generation;
 }
 
+const std::string& guidePace() { return pace; }
+
+void setGuidePace(const std::string& sjis) {
+    std::string cut = fitted(sjis, kGuideColumns);
+    if (cut == pace) return;
+    pace = std::move(cut);
+    ++generation;
+}
+
 void resetGuide() {
     for (std::string& line : lines) line.clear();
+    pace.clear();
     shown = true;
+    screenShown = kGuideNone;
+    screenHint.clear();
+    messageUp = false;
     ++generation;
+}
+
+void showGuide(int guideScreen) { showGuide(guideScreen, guideHint(guideScreen)); }
+
+void showGuide(int guideScreen, const std::string& hint) {
+    screenShown = guideScreen;
+    screenHint = hint;
+    setGuideLine(0, guideKeys(guideScreen));
+    if (!messageUp) setGuideLine(1, screenHint);
+}
+
+int shownGuide() { return screenShown; }
+
+void showGuideMessage(const std::string& sjis) {
+    messageUp = true;
+    setGuideLine(1, sjis);
+}
+
+void refuse(int refusal) {
+    beep();
+    showGuideMessage(refusalText(refusal));
+}
+
+void explainRefusal(int refusal) { showGuideMessage(refusalText(refusal)); }
+
+void guideKeyTaken() {
+    if (!messageUp) return;
+    messageUp = false;
+    setGuideLine(1, screenHint);
+}
+
+void showGuideNotice(int notice, const std::string& sjis) { showGuideMessage(noticeText(notice) + sjis); }
+
+void showScreenshotSaved(const std::string& utf8Path) {
+    const std::string head = noticeText(kNoticeScreenshot);
+    std::string path = utf8ToSjis(utf8Path);
+    // A long path keeps its end, where the file's own name is.
+    const int room = kGuideColumns - static_cast<int>(head.size());
+    if (static_cast<int>(path.size()) > room) {
+        size_t start = path.size() - static_cast<size_t>(room - 2);
+        size_t at = 0;
+        while (at < start) at += isLeadByte(static_cast<uint8_t>(path[at])) ? 2 : 1;
+        path = ".." + path.substr(at);
+    }
+    showGuideNotice(kNoticeScreenshot, path);
+}
+
+GuideState guideState() { return {screenShown, screenHint, {lines[0], lines[1]}, messageUp}; }
+
+void restoreGuideState(const GuideState& state) {
+    screenShown = state.screen;
+    screenHint = state.hint;
+    messageUp = state.messageUp;
+    for (int k = 0; k < kGuideLines; ++k) setGuideLine(k, state.lines[k]);
+}
+
+bool writeGuideText(const std::string& utf8Path) {
+    std::string text;
+    for (const std::string& line : lines) text += sjisToUtf8(line) + '\n';
+    return writeHostOutputFile(utf8Path, text);
 }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "ui/clock.h"
+#include "ui/guide.h"
 #include "ui/key_script.h"
 #include "ui/backend.h"
 #include "ui/program_end.h"
@@ -78,6 +79,7 @@ KeyCode readKey() {
     }
     if (!key.empty()) {
         emptyReads = 0;
+        guideKeyTaken();
         return key;
     }
     if (inputExhausted() && ++emptyReads > kEmptyReadLimit) endProgram(3);
@@ -113,9 +115,13 @@ KeyCode pollDayKey() {
     if (!dayEvents.empty()) {
         KeyCode key = dayEvents.front();
         dayEvents.pop_front();
+        guideKeyTaken();
         return key;
     }
-    if (keyScriptHasNext() && isDayEventKey(peekScriptKey())) return takeScriptKey();
+    if (keyScriptHasNext() && isDayEventKey(peekScriptKey())) {
+        guideKeyTaken();
+        return takeScriptKey();
+    }
     return {};
 }
 

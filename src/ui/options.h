@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "ui/pace.h"
 
 struct Options {
     bool help = false;
@@ -18,6 +21,9 @@ struct Options {
     bool aspect = false;
     bool fullscreen = false;
     bool mute = false;
+    bool integerScale = false;   // --integer-scale
+    bool noGuide = false;        // --no-guide
+    int volume = -1;             // -1: not given, else 0 ... 100
     std::string audioOut;        // UTF-8 path of a WAV file (headless)
     std::string csvFile;         // UTF-8 path
     bool revisedRules = false;   // --rules=revised: a new store plays under the revised rules
@@ -34,3 +40,27 @@ bool parseOptions(int argc, const char* const* argv, Options& result, std::strin
 std::string usageText();  // UTF-8
 // --step-ms, or the default of the mode.
 int effectiveStepMs(const Options& o);
+
+// What the player chose in the window, kept between windowed runs in the
+// settings file (never read or written headless). The command line
+// overrides it for one run.
+struct WindowPreferences {
+    bool integerScale = false;
+    bool fullscreen = false;
+    bool mute = false;
+    int volume = 100;  // 0 ... 100
+    bool guideBar = true;
+    int pace = kNormalPace;  // the business day's speed (ui/pace.h)
+};
+
+// The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/nebo/nebo.ini (a host
+// path, UTF-8); empty when neither variable names a folder.
+std::string preferencesPath();
+// Reads the settings file's text. A line that cannot be read adds a
+// message naming the file (path) and the line, and leaves that setting as it
+// was in the defaults.
+WindowPreferences parsePreferences(const std::string& text, const std::string& path,
+                                   std::vector<std::string>& messages);
+std::string preferencesText(const WindowPreferences& preferences);
+// The preferences with the options the command line gave put over them.
+WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o);

@@ -75,7 +75,7 @@ std::vector<std::string> messageLines(const std::string& message) {
 }  // namespace
 
 ScreenSnapshot takeScreenSnapshot() {
-    ScreenSnapshot saved{std::make_unique<ScreenModel>(screen), dayKeyEventsOn(), textInputOn()};
+    ScreenSnapshot saved{std::make_unique<ScreenModel>(screen), dayKeyEventsOn(), textInputOn(), guideState()};
     setDayKeyEvents(false);  // the cursor keys are the window's now
     setTextInput(false);
     return saved;
@@ -87,6 +87,7 @@ void restoreScreenSnapshot(const ScreenSnapshot& saved) {
     screen.changeCount = changes + 1;  // the backend must present it again
     setTextInput(saved.textInput);
     setDayKeyEvents(saved.dayKeyEvents);
+    restoreGuideState(saved.guide);
 }
 
 void showMessageWindow(const std::string& message) {
@@ -115,6 +116,8 @@ void showMessageWindow(const std::string& message) {
     setTextColour(kMessageColour);
     printFrame(frame, top, left);
     printAt(bottom - 1, left + 2, kPromptColour, kMessagePrompt);
+    restoreGuideState(GuideState{});
+    showGuide(kGuideMessage);
     beep();
     flushKeyboard();
     waitKey();

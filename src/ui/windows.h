@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/guide.h"
 #include "ui/screen.h"
 
 // Copies the shown page to the other page, draws the window box there (fill
@@ -12,17 +13,19 @@ void openWindow(int fillColour, int top, int left, int bottom, int right);
 // Shows and draws the other page again, which removes the window opened last.
 void flipPage();
 
-// The whole screen model with the keyboard modes that go with it, so that a
+// The whole screen model with the keyboard modes and the guide bar that go
+// with it, so that a
 // window can come over any screen, even over another window, and leave it
 // exactly as it was.
 struct ScreenSnapshot {
     std::unique_ptr<ScreenModel> model;
     bool dayKeyEvents;
     bool textInput;
+    GuideState guide;
 };
 // Copies the screen and switches the day key events and text input off.
 ScreenSnapshot takeScreenSnapshot();
-// Puts the screen and the keyboard modes back, to be presented again.
+// Puts the screen, the keyboard modes and the guide back, to be presented again.
 void restoreScreenSnapshot(const ScreenSnapshot& saved);
 
 // Shows a message (Shift-JIS; "\n" starts a new line, long lines are wrapped)

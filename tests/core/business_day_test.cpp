@@ -10,8 +10,11 @@
 #include "core/game_state.h"
 #include "core/machine_play.h"
 #include "core/program_reset.h"
+#include "core/run_settings.h"
 #include "ui/hall_display.h"
+#include "ui/backend.h"
 #include "ui/keyboard.h"
+#include "ui/pace.h"
 #include "ui/screen.h"
 
 namespace {
@@ -306,6 +309,59 @@ TEST_F(BusinessDay, FullDayRunsToClosing) {
     for (int k = 0; k < kSlotCount; ++k) {
         ASSERT_EQ(order[k], k);
     }
+}
+
+// The player's pace sets the wait after each of the day's 72 steps, from
+// four times the set wait down to none; the set wait itself is the 1x pace.
+TEST_F(BusinessDay, ThePlayersPaceSetsTheWaitAfterEachStep) {
+    runSettings.stepMs = 120;
+    const struct {
+        int pace;
+        long long stepMs;
+    } cases[] = {{0, 480}, {1, 240}, {kNormalPace, 120}, {3, 60}, {5, 15}, {kFastestPace, 0}};
+    for (const auto& c : cases) {
+        setPaceIndex(c.pace);
+        runDayStart();
+        EXPECT_TRUE(dayUnderWay());
+        const long long start = backendMillis();
+        runBusinessDay();
+        EXPECT_EQ(backendMillis() - start, 72 * c.stepMs) << "pace " << c.pace;
+        EXPECT_EQ(game.clockMinutes, 1320);
+        EXPECT_FALSE(dayUnderWay());
+    }
+    setDayKeyEvents(false);
+}
+
+// A paused day waits after its step with the clock standing until the
+// player resumes it (here the backend's fifth wait), then runs to its end.
+int pausedWaits = 0;
+int clockWhilePaused = -1;
+void waitAndResumeAtTheFifth(int ms) {
+    if (pacePaused()) {
+        ++pausedWaits;
+        clockWhilePaused = game.clockMinutes;
+        if (pausedWaits == 5) setPacePaused(false);
+    }
+    headlessBackend.pause(ms);
+}
+
+TEST_F(BusinessDay, APausedDayWaitsUntilResumed) {
+    pausedWaits = 0;
+    Backend resuming = headlessBackend;
+    resuming.pause = waitAndResumeAtTheFifth;
+    {
+        setActiveBackend(resuming);
+        struct Restore {
+            ~Restore() { setActiveBackend(headlessBackend); }
+        } restore;
+        runDayStart();
+        setPacePaused(true);
+        runBusinessDay();
+    }
+    EXPECT_EQ(pausedWaits, 5);
+    EXPECT_EQ(clockWhilePaused, 610);  // after the first step
+    EXPECT_EQ(game.clockMinutes, 1320);
+    setDayKeyEvents(false);
 }
 
 TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "core/draw_hooks.h"
 #include "core/game_state.h"
+#include "core/random.h"
 
 namespace {
 
@@ -260,4 +267,153 @@ TEST(MachinePlay, BallCountersOfAModelThatAlwaysWinsStopAtTheirLargestValue) {
         EXPECT_EQ(counter, INT32_MAX);
         EXPECT_GE(game.slotDailyBallsIn[kSlot][0], 0);
     }
+}
+
+namespace {
+
+// A state of the random source whose next output is the given 32 bits (the
+// output function inverted: x 9, rotate by 7, x 5).
+RandomState stateGiving(uint32_t output) {
+    const uint32_t unrotated = output * 0x38E38E39u;  // / 9
+    const uint32_t x = (unrotated >> 7) | (unrotated << 25);
+    return {{0x1234567u, x * 0xCCCCCCCDu, 0x89ABCDEu, 0xF00DFACEu}};  // / 5
+}
+
+// What one step leaves of the slot, and the draws it took.
+struct Played {
+    int credit, box, paidOut, lent, jackpots, mode, occupant, lamp;
+    uint64_t draws;
+    bool operator==(const Played&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Played& p) {
+    return out << "credit " << p.credit << " box " << p.box << " out " << p.paidOut << " in " << p.lent << " jackpots "
+               << p.jackpots << " mode " << p.mode << " occupant " << p.occupant << " lamp " << p.lamp << " draws "
+               << p.draws;
+}
+
+Played playedSlot(uint64_t drawsBefore) {
+    return {game.slotTimeCredit[kSlot],      game.slotBoxBalls[kSlot],      game.slotDailyBallsOut[kSlot][0],
+            game.slotDailyBallsIn[kSlot][0], game.slotJackpotsToday[kSlot], game.slotKakuhenCount[kSlot],
+            game.slotOccupant[kSlot],        game.slotLamp[kSlot],          drawHooks.drawCount - drawsBefore};
+}
+
+// One step with the draws straight from the random source, and the same
+// step with those draws queued, which takes them one by one.
+std::pair<Played, Played> stepBothWays(const GameState& start, const RandomState& random) {
+    game = start;
+    randomState = random;
+    uint64_t before = drawHooks.drawCount;
+    playSlot(kSlot);
+    const Played drawn = playedSlot(before);
+    const RandomState after = randomState;
+
+    RandomState source = random;
+    std::vector<float> draws(drawn.draws + 1);
+    for (float& draw : draws) draw = rndFrom(source);
+    game = start;
+    forceDraws(draws);
+    before = drawHooks.drawCount;
+    playSlot(kSlot);
+    const Played forced = playedSlot(before);
+    forceDraws({});
+    // The source goes on after the draws the step took.
+    RandomState expected = random;
+    for (uint64_t k = 0; k < drawn.draws; ++k) rndFrom(expected);
+    EXPECT_TRUE(std::equal(std::begin(after.s), std::end(after.s), std::begin(expected.s)));
+    return {drawn, forced};
+}
+
+}  // namespace
+
+// The spins drawn from the random source play exactly as the same draws
+// taken one at a time: the same jackpots, modes, credits, balls and number
+// of draws, for ordinary models and for values at the edges (odds of 1, 0
+// and below, spins that take no balls or give balls back, credits that
+// stop at either end of their range, a step that reaches the spin limit).
+TEST(MachinePlay, DrawnSpinsPlayAsTheSameDrawsOneByOne) {
+    struct Case {
+        const char* what;
+        int type;
+        int16_t odds;  // normal mode; 確変 one tenth of it
+        int16_t ballsPerSpin;
+        int16_t spinSeconds;
+        int16_t creditBefore;
+        int16_t spinsAfterJackpot;
+        int32_t boxBefore;
+    };
+    const Case cases[] = {
+        {"ordinary, 確変 types", 2, 250, 8, 6, 600, 3, 0},
+        {"type 7 playing on from its box", 7, 90, 5, 5, 600, 20, 3000},
+        {"type 1 with a small box", 1, 30, 4, 6, 600, 10, 70},
+        {"odds 1: every spin wins", 3, 1, 5, 6, 600, 4, 0},
+        {"odds 1 and long play: the spin limit", 1, 1, 1, 0, 32767, 30000, 0},
+        {"odds 2", 8, 2, 5, 6, 600, 2, 0},
+        {"odds 3", 5, 3, 7, 6, 600, 2, 0},
+        {"odds 7", 6, 7, 3, 6, 600, 5, 0},
+        {"odds 0", 1, 0, 25, 6, 600, 0, 0},
+        {"odds below 0", 2, -40, 5, 6, 600, 0, 0},
+        {"largest odds", 4, 32767, 1, 6, 600, 1, 0},
+        {"no balls a spin: the spin limit", 1, 32767, 0, 1, 600, 1, 0},
+        {"balls given back a spin", 2, 400, -9, 6, 600, 1, 0},
+        {"the most balls given back", 2, 400, -32768, 6, 600, 1, 0},
+        {"more balls a spin than the budget", 2, 50, 32767, 6, 600, 1, 0},
+        {"credit at the bottom", 2, 60, 1, 900, -32000, 5, 0},
+        {"credit at the top", 2, 60, 1, -900, 32000, 5, 0},
+        {"the largest spin seconds", 7, 40, 2, 32767, 0, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpMachine(c.type);
+        game.slotOccupant[kSlot] = 1;
+        game.slotBallsPerSpin[kSlot] = {c.ballsPerSpin, c.ballsPerSpin, static_cast<int16_t>(c.ballsPerSpin / 2)};
+        game.islandSpinSeconds[0] = {c.spinSeconds, c.spinSeconds, c.spinSeconds};
+        const int16_t kakuhenOdds = static_cast<int16_t>(c.odds / 10);
+        game.slotJackpotOdds[kSlot] = {{{c.odds, c.odds, c.odds}, {kakuhenOdds, kakuhenOdds, kakuhenOdds},
+                                        {kakuhenOdds, kakuhenOdds, kakuhenOdds}}};
+        game.slotOddsSetting[kSlot] = 1;
+        game.slotTimeCredit[kSlot] = c.creditBefore;
+        game.islandSpinsAfterJackpot[0] = c.spinsAfterJackpot;
+        game.slotBoxBalls[kSlot] = c.boxBefore;
+        seedRandom(41);
+        for (int step = 0; step < 12; ++step) {
+            SCOPED_TRACE(step);
+            const GameState start = game;
+            const RandomState random = randomState;
+            const auto [drawn, forced] = stepBothWays(start, random);
+            ASSERT_EQ(drawn, forced);
+            game = start;  // on to the next step
+            randomState = random;
+            playSlot(kSlot);
+        }
+    }
+}
+
+// A spin's draw at and next to the edge 1 / odds of a jackpot, from the
+// random source, hits exactly where the same value queued does.
+TEST(MachinePlay, DrawnSpinAtTheEdgeOfAJackpot) {
+    constexpr uint32_t kDraws = 1u << 24;
+    for (const int16_t odds : {1, 2, 3, 5, 7, 11, 250, 999, 32767, 0, -1, -32768}) {
+        const uint32_t edge = odds <= 0 ? 1 : (kDraws + static_cast<uint32_t>(odds) - 1) / static_cast<uint32_t>(odds);
+        for (const uint32_t u : {0u, 1u, edge - 2, edge - 1, edge, edge + 1, kDraws - 1}) {
+            if (u >= kDraws) continue;
+            SCOPED_TRACE(testing::Message() << "odds " << odds << " draw " << u);
+            setUpMachine(0);  // no symbols drawn; the step ends at a jackpot
+            game.slotOccupant[kSlot] = 1;
+            game.slotBallsPerSpin[kSlot] = {125, 125, 125};  // one spin a step
+            for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {odds, odds, odds};
+            const GameState start = game;
+            for (const uint32_t low : {0u, 0xFFu}) {  // the 8 bits below a draw do not count
+                randomState = stateGiving(u << 8 | low);
+                playSlot(kSlot);
+                const int drawn = game.slotJackpotsToday[kSlot];
+                game = start;
+                forceDraws({drawValue(u)});
+                playSlot(kSlot);
+                EXPECT_EQ(game.slotJackpotsToday[kSlot], drawn);
+                game = start;
+            }
+        }
+    }
+    forceDraws({});
 }

@@ -160,8 +160,8 @@ TEST(CommandLineTargets, Utf8NamesMakeExactlyThoseFiles) {
     std::set<fs::path> made(fs::directory_iterator(folder.dir), fs::directory_iterator());
     for (const fs::path& old : before) made.erase(old);
     const std::set<fs::path> expected = {folder.dir / u8"café.csv", folder.dir / u8"画面.txt", folder.dir / u8"画面.png",
-                                         folder.dir / u8"音.wav",  folder.dir / "keys.txt",    folder.dir / "out.log",
-                                         folder.dir / "err.log"};
+                                         folder.dir / u8"画面-guide.txt", folder.dir / u8"音.wav", folder.dir / "keys.txt",
+                                         folder.dir / "out.log",          folder.dir / "err.log"};
     EXPECT_EQ(made, expected);
     const std::string csv = readAll(folder.dir / u8"café.csv");
     EXPECT_EQ(csv.rfind(csvHeaderLine(), 0), 0u) << csv;

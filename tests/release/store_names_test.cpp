@@ -21,7 +21,9 @@ std::map<std::string, std::string> filesOf(const fs::path& dir) {
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         const std::string name = fs::relative(entry.path(), dir).string();
-        if (name == "keys.txt" || name == "out.log" || name == "err.log" || name.starts_with("screen.")) continue;
+        if (name == "keys.txt" || name == "out.log" || name == "err.log" || name.starts_with("screen.") ||
+            name == "screen-guide.txt")
+            continue;
         files[name] = readAll(entry.path());
     }
     return files;

@@ -13,9 +13,15 @@
 
 namespace {
 
-// A graphics word of block b, word w: large values, so that the blocks alone
-// take more than 32,767 bytes.
-int16_t imageWord(int b, int w) { return static_cast<int16_t>(-30000 + (w * 37 + b * 11) % 60000); }
+// A graphics word of block b, word w: the width and height of the block's
+// picture, then large values, so that the blocks alone take more than 32,767
+// bytes.
+int16_t imageWord(int b, int w) {
+    static const int16_t sizes[9][2] = {{8, 5},   {40, 6},  {40, 6},  {16, 59}, {40, 74},
+                                        {40, 74}, {40, 74}, {40, 74}, {40, 74}};
+    if (w < 2) return sizes[b][w];
+    return static_cast<int16_t>(-30000 + (w * 37 + b * 11) % 60000);
+}
 
 class DataFileTest : public StorageTest {
 protected:
@@ -61,6 +67,12 @@ protected:
     void makeDataFile() {
         makeDataFile(kGuardLine, {pathSettingField("NEBO\\MODELS.TXT"), pathSettingField("BGM\\"),
                                   pathSettingField("SAVE\\"), pathSettingField("KLT\\")});
+    }
+    // The file's text with its 1-based line `line` replaced by item.
+    std::string withLine(int line, const std::string& item) const {
+        size_t start = 0;
+        for (int k = 1; k < line; ++k) start = text.find("\r\n", start) + 2;
+        return text.substr(0, start) + item + text.substr(text.find("\r\n", start));
     }
 };
 
@@ -355,4 +367,125 @@ TEST_F(DataFileTest, StartingStoreBeyondTheBusinessDayIsDamaged) {
                                             " 行目: closingMinutes[3] の数値が範囲外です（32761）")),
               std::string::npos)
         << fatal.message;
+}
+
+// A business parameter beyond what the game can work with, or a picture
+// whose size leaves the page or needs more words than its block holds, is a
+// damaged data file named with its line and field; the edges load.
+TEST_F(DataFileTest, ParametersAndPictureSizesBeyondTheirRangesAreDamaged) {
+    // The first line of each block: after the guard line, the four paths, the
+    // three parameters and the five customer factors.
+    const int stateMark = 14;
+    const int cursor = stateMark + kStateMarkImageWords + kCursorImageWords;
+    const int island = cursor + kCursorImageWords;
+    const int machine4 = island + kIslandImageWords + 4 * kMachineImageWords;
+    struct Case {
+        int line;
+        const char* value;
+        const char* next;   // the line after it, or nullptr to keep it
+        const char* field;  // nullptr: the file loads
+        int badLine;
+        const int16_t* block;  // where a loaded block's width and height go
+    };
+    const int16_t* const noBlock = nullptr;
+    const Case cases[] = {
+        {6, "-1", nullptr, "crUnitCost", 6, noBlock},
+        {6, "0", nullptr, nullptr, 0, noBlock},
+        {7, "-1", nullptr, "dailyFixedCost", 7, noBlock},
+        {8, "0", nullptr, "popularityDivisor", 8, noBlock},
+        {8, "1", nullptr, nullptr, 0, noBlock},
+        {13, "-1E-03", nullptr, "dayTypeCustomerFactor[4]", 13, noBlock},
+        {13, "0", nullptr, nullptr, 0, noBlock},
+        // 20 bytes of pixels: rows of up to 40 pixels, 5 rows of 8.
+        {stateMark, "40", "1", nullptr, 0, game.stateMarkImage.data()},
+        {stateMark, "41", "1", "stateMarkImage[0]", stateMark, noBlock},
+        {stateMark, "0", "5", "stateMarkImage[0]", stateMark, noBlock},
+        {stateMark, "8", "6", "stateMarkImage[1]", stateMark + 1, noBlock},
+        {stateMark, "8", "0", "stateMarkImage[1]", stateMark + 1, noBlock},
+        {cursor, "240", "1", nullptr, 0, game.cursorImage.data()},
+        {cursor, "241", "1", "cursorImage[0]", cursor, noBlock},
+        {island, "17", "39", nullptr, 0, game.islandImage.data()},
+        {island, "17", "40", "islandImage[1]", island + 1, noBlock},
+        // 1480 bytes: as wide as the page, or 370 rows of 8 pixels.
+        {machine4, "640", "4", nullptr, 0, game.machineImage[4].data()},
+        {machine4, "641", "1", "machineImage[4][0]", machine4, noBlock},
+        {machine4, "640", "5", "machineImage[4][1]", machine4 + 1, noBlock},
+        {machine4, "8", "370", nullptr, 0, game.machineImage[4].data()},
+        {machine4, "8", "371", "machineImage[4][1]", machine4 + 1, noBlock},
+    };
+    makeDataFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ": " + c.value);
+        const std::string original = text;
+        text = withLine(c.line, std::string(" ") + c.value + " ");
+        if (c.next) text = withLine(c.line + 1, std::string(" ") + c.next + " ");
+        writeHostFile(host("NEBO31.INT"), text);
+        text = original;
+        resetGameState();
+        FatalEnd end = runToFatal([] { loadDataFile(); });
+        if (!c.field) {
+            EXPECT_FALSE(end.ended) << end.message;
+            if (c.block) {
+                EXPECT_EQ(c.block[0], std::stoi(c.value));
+                EXPECT_EQ(c.block[1], std::stoi(c.next));
+            }
+            continue;
+        }
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        const std::string expected = "NEBO31.INT の " + std::to_string(c.badLine) + " 行目: " + c.field +
+                                     " の数値が範囲外です（" + (c.badLine == c.line ? c.value : c.next) + "）";
+        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+    }
+}
+
+// The starting store's settings, hall and spins after a jackpot are read in
+// the ranges of a save's: beyond them the data file is damaged.
+TEST_F(DataFileTest, StartingStoreValuesBeyondTheirRangesAreDamaged) {
+    struct Case {
+        const char* field;
+        const char* value;  // as written
+        void (*set)();
+        int scenario;
+    };
+    const Case cases[] = {
+        {"nailLevel", "21", [] { game.nailLevel = 21; }, kNewStoreScenario},
+        {"islandKakuhenCount[0]", "3", [] { game.islandKakuhenCount[0] = 3; }, kRebuildScenario},
+        {"slotJackpotOdds[179][2][2]", "-1", [] { game.slotJackpotOdds[179][2][2] = -1; }, kCrScenario},
+        {"islandSpinsAfterJackpot[2]", "132", [] { game.islandSpinsAfterJackpot[2] = 132; }, kRebuildScenario},
+    };
+    makeDataFile();
+    const auto withStore = [&] {
+        std::string out = text.substr(0, static_cast<size_t>(storeStart));
+        writeStoreSettings(out);
+        writeHall(out);
+        writeSpinsAfterJackpot(out);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        game = *written;
+        const std::string good = withStore();
+        c.set();
+        const std::string bad = withStore();
+        const size_t differs =
+            static_cast<size_t>(std::mismatch(good.begin(), good.end(), bad.begin()).first - good.begin());
+        const int line =
+            1 + static_cast<int>(std::count(good.begin(), good.begin() + static_cast<long>(differs), '\n'));
+        writeHostFile(host("NEBO31.INT"), bad);
+        resetGameState();
+        loadDataFile();
+        FatalEnd end = runToFatal([&] { loadStartingStore(c.scenario); });
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        const std::string expected =
+            "NEBO31.INT の " + std::to_string(line) + " 行目: " + c.field + " の数値が範囲外です（" + c.value + "）";
+        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+
+        writeHostFile(host("NEBO31.INT"), good);
+        resetGameState();
+        loadDataFile();
+        loadStartingStore(c.scenario);
+        EXPECT_EQ(game.nailLevel, written->nailLevel);
+    }
 }

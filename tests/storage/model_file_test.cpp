@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "machines/altered_rom.h"
 #include "machines/model_file.h"
+#include "machines/purchase_rules.h"
 #include "storage/item_writer.h"
+#include "storage/store_file.h"
 #include "storage_fixture.h"
+#include "store_fields.h"
 
 namespace {
 
@@ -106,6 +113,129 @@ TEST_F(ModelFileTest, DamagedRecordEndsWithFileAndLine) {
     EXPECT_NE(end.message.find(sjisToUtf8("BAD.TXT の 9 行目: jackpotPayout の数値が読めません（many）")),
               std::string::npos)
         << end.message;
+}
+
+// The file with the value of the line labelled label replaced; line gets the
+// 1-based number of that line.
+std::string withValue(const std::string& file, const std::string& label, const std::string& value, int& line) {
+    const std::string key = padToBytes(label, kModelLabelBytes);
+    const size_t start = file.find(key);
+    const size_t end = file.find("\r\n", start);
+    line = 1 + static_cast<int>(std::count(file.begin(), file.begin() + static_cast<long>(start), '\n'));
+    return file.substr(0, start) + key + value + file.substr(end);
+}
+
+// A value beyond what the game can play with is a damaged record, named
+// with its file, line and field; the value at the edge of the range reads.
+// The record's other values: lucky 33, exchange 17.
+TEST_F(ModelFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesRead) {
+    struct Case {
+        const char* label;
+        const char* field;
+        const char* beyond;
+        const char* edge;
+        double (*value)(const ModelRecord&);
+        double edgeValue;
+    };
+    const Case cases[] = {
+        {"価格,円", "price", "-1", "2147483647", [](const ModelRecord& m) -> double { return m.price; }, 2147483647},
+        {"タイプ", "machineType", "0", "1", [](const ModelRecord& m) -> double { return m.machineType; }, 1},
+        {"タイプ", "machineType", "9", "8", [](const ModelRecord& m) -> double { return m.machineType; }, 8},
+        {"大当り後回転", "spinsAfterJackpot", "132", "131",
+         [](const ModelRecord& m) -> double { return m.spinsAfterJackpot; }, 131},
+        {"大当り後回転", "spinsAfterJackpot", "-1", "0",
+         [](const ModelRecord& m) -> double { return m.spinsAfterJackpot; }, 0},
+        {"人気基準", "popularityBase", "-.5", "0", [](const ModelRecord& m) -> double { return m.popularityBase; }, 0},
+        {"初期人気", "initialPopularity", "1.21", "1.2",
+         [](const ModelRecord& m) -> double { return m.initialPopularity; }, 1.2f},
+        {"初期人気", "initialPopularity", "-1E-03", "0",
+         [](const ModelRecord& m) -> double { return m.initialPopularity; }, 0},
+        {"出玉", "jackpotPayout", "-1", "32767", [](const ModelRecord& m) -> double { return m.jackpotPayout; }, 32767},
+        {"確変回数", "kakuhenCount", "3", "0", [](const ModelRecord& m) -> double { return m.kakuhenCount; }, 0},
+        {"確変回数", "kakuhenCount", "-1", "2", [](const ModelRecord& m) -> double { return m.kakuhenCount; }, 2},
+        {"大当り時間", "jackpotSeconds", "-1", "0", [](const ModelRecord& m) -> double { return m.jackpotSeconds; }, 0},
+        {"ラッキー", "luckyPercent", "101", "83", [](const ModelRecord& m) -> double { return m.luckyPercent; }, 83},
+        {"交換", "exchangePercent", "68", "67", [](const ModelRecord& m) -> double { return m.exchangePercent; }, 67},
+        {"交換", "exchangePercent", "-1", "0", [](const ModelRecord& m) -> double { return m.exchangePercent; }, 0},
+        {"回転秒数通常", "spinSeconds0", "-1", "0", [](const ModelRecord& m) -> double { return m.spinSeconds0; }, 0},
+        {"千円回転通常", "spinsPer1000Normal", "0", "1",
+         [](const ModelRecord& m) -> double { return m.spinsPer1000Normal; }, 1},
+        {"千円回転通常", "spinsPer1000Normal", "251", "250",
+         [](const ModelRecord& m) -> double { return m.spinsPer1000Normal; }, 250},
+        {"回転秒数確変", "spinSeconds1", "-1", "32767", [](const ModelRecord& m) -> double { return m.spinSeconds1; },
+         32767},
+        {"千円回転確変", "spinsPer1000Kakuhen", "251", "250",
+         [](const ModelRecord& m) -> double { return m.spinsPer1000Kakuhen; }, 250},
+        {"確率1", "jackpotOdds[0]", "0", "1", [](const ModelRecord& m) -> double { return m.jackpotOdds[0]; }, 1},
+        {"確率9", "jackpotOdds[8]", "-200", "32767", [](const ModelRecord& m) -> double { return m.jackpotOdds[8]; },
+         32767},
+    };
+    game.newMachineDataPath = folder + "BAD.TXT";
+    ModelRecord model;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.beyond);
+        int line = 0;
+        writeHostFile(host("BAD.TXT"), withValue(record(1, "OK"), c.label, c.beyond, line));
+        buildModelIndex();
+        FatalEnd end = runToFatal([&] { readModelRecord(1, model); });
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        const std::string expected =
+            "BAD.TXT の " + std::to_string(line) + " 行目: " + c.field + " の数値が範囲外です（" + c.beyond + "）";
+        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+
+        writeHostFile(host("BAD.TXT"), withValue(record(1, "OK"), c.label, c.edge, line));
+        readModelRecord(1, model);
+        EXPECT_EQ(c.value(model), c.edgeValue);
+    }
+}
+
+// Whatever the reader takes can be bought: a model at the low and one at the
+// high edge of every range, bought onto two islands (the first then with
+// both altered ROMs, which take its odds of 1 down to 0), give a store whose
+// save loads back as it was saved.
+TEST_F(ModelFileTest, ModelsAtTheEdgesOfTheRangesAreBoughtSavedAndLoadedBack) {
+    const char* const labels[] = {"価格,円",      "タイプ",       "大当り後回転", "人気基準",    "初期人気",
+                                  "出玉",         "確変回数",     "大当り時間",   "ラッキー",    "交換",
+                                  "回転秒数通常", "千円回転通常", "回転秒数確変", "千円回転確変"};
+    const char* const low[] = {"0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "1"};
+    const char* const high[] = {"2147483647", "8",   "131", "1E+38", "1.2", "32767", "2",
+                                "32767",      "100", "0",   "32767", "250", "32767", "250"};
+    std::string file;
+    for (const char* const* values : {low, high}) {
+        std::string one = record(1, values == low ? "LOW" : "HIGH");
+        int line = 0;
+        for (size_t k = 0; k < std::size(labels); ++k) one = withValue(one, labels[k], values[k], line);
+        for (int v = 1; v <= 9; ++v)
+            one = withValue(one, "確率" + std::to_string(v), values == low ? "1" : "32767", line);
+        file += one;
+    }
+    writeHostFile(host("EDGES.TXT"), file);
+    game.newMachineDataPath = folder + "EDGES.TXT";
+    buildModelIndex();
+    ASSERT_EQ(game.modelCount, 2);
+
+    fillSavedFields();
+    game.bgmFileName.clear();
+    for (int k = 1; k <= 2; ++k) {
+        ModelRecord model;
+        readModelRecord(k, model);
+        commitPurchase(model, model.name, k - 1);
+    }
+    for (int s = 0; s < kSlotsPerIsland; ++s) {
+        const int version = s % 2 == 0 ? kKantoRom : kKansaiRom;
+        for (int setting = 0; setting < 3; ++setting)
+            game.slotJackpotOdds[s][0][setting] = alteredOdds(game.slotJackpotOdds[s][0][setting], version);
+        game.slotRomFlag[s] = static_cast<int16_t>(version);
+    }
+    EXPECT_EQ(game.slotJackpotOdds[0][0][0], 0);
+    const std::string saved = storeFileText();
+    writeHostFile(host("EDGES.DAT"), saved);
+    resetGameState();
+    loadStore(folder + "EDGES.DAT");
+    EXPECT_EQ(game.islandMachineType[1], 8);
+    EXPECT_EQ(game.islandSpinsAfterJackpot[1], 131);
+    EXPECT_TRUE(storeFileText() == saved);
 }
 
 }  // namespace

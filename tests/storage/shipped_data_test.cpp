@@ -14,11 +14,15 @@
 #include "core/game_state.h"
 #include "core/program_reset.h"
 #include "machines/model_file.h"
+#include "machines/purchase_rules.h"
+#include "setup/title_menu.h"
 #include "storage/data_file.h"
+#include "storage/store_file.h"
 #include "storage/item_writer.h"
 #include "ui/charset.h"
 #include "core/run_settings.h"
 #include "ui/screen.h"
+#include "../support/screen_test_support.h"
 
 namespace {
 
@@ -53,7 +57,10 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
 
 class ShippedDataTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { startProgram(); }
+    // The state of a program started in the game folder with the data file
+    // loaded.
+    void startProgram() {
         resetProgram();
         runSettings.dataFolder = kGameFolder;
         loadDataFile();
@@ -322,6 +329,38 @@ TEST_F(ShippedDataTest, MusicFilesArePlayableLineFiles) {
         for (const std::string& line : lines) EXPECT_EQ(line.find('\n'), std::string::npos);
     }
     EXPECT_GE(tunes, 3);
+}
+
+// The shipped files hold only values the readers take: each scenario's
+// starting store loads (the data file and every model were read above), and
+// with every shipped model bought, twelve islands at a time, each store's
+// save loads back as it was written.
+TEST_F(ShippedDataTest, StartingStoresAndEveryModelBoughtGiveSavesThatLoadBack) {
+    const std::vector<ModelRecord> models = allModels();
+    const std::string folder = test_support::makeTempFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto savesAndLoadsBack = [&] {
+        const std::string saved = storeFileText();
+        test_support::writeHostFile(folder + "SHIPPED.DAT", saved);
+        loadStore(folder + "SHIPPED.DAT");
+        EXPECT_TRUE(storeFileText() == saved);
+    };
+    for (int scenario : {kNewStoreScenario, kRebuildScenario, kCrScenario}) {
+        SCOPED_TRACE("scenario " + std::to_string(scenario));
+        startProgram();
+        game.bgmPath = inGameFolder(game.bgmPath);
+        game.scenario = static_cast<int16_t>(scenario);
+        game.storeName = "SHIPPED";
+        startNewStore();
+        savesAndLoadsBack();
+        for (size_t first = 0; first < models.size(); first += kIslandCount) {
+            SCOPED_TRACE("models from " + std::to_string(first + 1));
+            for (size_t k = first; k < std::min(models.size(), first + kIslandCount); ++k)
+                commitPurchase(models[k], models[k].name, static_cast<int>(k - first));
+            savesAndLoadsBack();
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

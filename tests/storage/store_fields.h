@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -108,6 +109,35 @@ inline void fillSavedFields() {
     fold(game.playMode, 0, 2);
     for (int16_t& v : game.openingMinutes) fold(v, 0, 1440);
     for (int16_t& v : game.closingMinutes) fold(v, 0, 1440);
+    fold(game.nailLevel, 0, 20);
+    // The hall: what a purchase and the machine window give an island and
+    // its slots.
+    for (int i = 0; i < kIslandCount; ++i) {
+        fold(game.islandMachineType[i], 0, 8);
+        fold(game.islandModelAge[i], 0, 3);
+        fold(game.islandJackpotPayout[i], 0, 32767);
+        fold(game.islandKakuhenCount[i], 0, 2);
+        for (int16_t& v : game.islandSpinSeconds[i]) fold(v, 0, 32767);
+        fold(game.islandJackpotSeconds[i], 0, 32767);
+        fold(game.islandLuckyPercent[i], 0, 100);
+        fold(game.islandLuckyExchangeLimit[i], game.islandLuckyPercent[i], 100);
+        fold(game.islandSpinsAfterJackpot[i], 0, 131);
+        game.islandPopularityBase[i] = std::fabs(game.islandPopularityBase[i]);
+        for (int d = 0; d < kHistoryDays; ++d) {
+            // Fractions of 6 digits below 1, each its own.
+            char text[16];
+            std::snprintf(text, sizeof text, "0.%02d%04d", i * kHistoryDays + d, (i * 7919 + d * 104729) % 10000);
+            game.islandPopularity[i][d] = std::strtof(text, nullptr);
+        }
+    }
+    for (int n = 0; n < kSlotCount; ++n) {
+        // Spins of 0 only on an island without machines.
+        const int fewest = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
+        for (int16_t& v : game.slotSpinsPer1000[n]) fold(v, fewest, 250);
+        for (int16_t& v : game.slotSpinsTarget[n]) fold(v, fewest, 250);
+        for (auto& count : game.slotJackpotOdds[n])
+            for (int16_t& v : count) fold(v, 0, 32767);
+    }
     game.storeName = "大都会ホール";
     game.funds = 123456789.125;
     for (int i = 0; i < kIslandCount; ++i) {

@@ -451,6 +451,39 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         {"holidayFlag", [](int16_t v) { game.holidayFlag = v; }, 1, kFlagSet},
         {"crIslandCount", [](int16_t v) { game.crIslandCount = v; }, -13, -12},
         {"backgroundColour", [](int16_t v) { game.backgroundColour = v; }, 0x1000, 0xFFF},
+        {"nailLevel", [](int16_t v) { game.nailLevel = v; }, 21, 20},
+        {"nailLevel", [](int16_t v) { game.nailLevel = v; }, -1, 0},
+        {"islandMachineType[3]", [](int16_t v) { game.islandMachineType[3] = v; }, 9, 8},
+        {"islandMachineType[0]", [](int16_t v) { game.islandMachineType[0] = v; }, -1, 0},
+        {"islandModelAge[2]", [](int16_t v) { game.islandModelAge[2] = v; }, 4, 3},
+        {"islandModelAge[2]", [](int16_t v) { game.islandModelAge[2] = v; }, -1, 0},
+        {"islandJackpotPayout[1]", [](int16_t v) { game.islandJackpotPayout[1] = v; }, -1, 0},
+        {"islandKakuhenCount[5]", [](int16_t v) { game.islandKakuhenCount[5] = v; }, 3, 2},
+        {"islandKakuhenCount[5]", [](int16_t v) { game.islandKakuhenCount[5] = v; }, -1, 0},
+        {"islandSpinSeconds[4][2]", [](int16_t v) { game.islandSpinSeconds[4][2] = v; }, -1, 0},
+        {"islandJackpotSeconds[7]", [](int16_t v) { game.islandJackpotSeconds[7] = v; }, -1, 0},
+        {"islandLuckyPercent[6]",
+         [](int16_t v) { game.islandLuckyPercent[6] = v; game.islandLuckyExchangeLimit[6] = 100; }, 101, 100},
+        {"islandLuckyPercent[6]", [](int16_t v) { game.islandLuckyPercent[6] = v; }, -1, 0},
+        // The lucky percent is 40: the limit adds the exchange percent to it.
+        {"islandLuckyExchangeLimit[8]",
+         [](int16_t v) { game.islandLuckyPercent[8] = 40; game.islandLuckyExchangeLimit[8] = v; }, 39, 40},
+        {"islandLuckyExchangeLimit[8]",
+         [](int16_t v) { game.islandLuckyPercent[8] = 40; game.islandLuckyExchangeLimit[8] = v; }, 101, 100},
+        {"slotSpinsPer1000[100][1]", [](int16_t v) { game.slotSpinsPer1000[100][1] = v; }, 251, 250},
+        // Spins of 0 on an island without machines only.
+        {"slotSpinsPer1000[0][0]",
+         [](int16_t v) { game.islandMachineType[0] = 0; game.slotSpinsPer1000[0][0] = v; }, -1, 0},
+        {"slotSpinsPer1000[30][2]",
+         [](int16_t v) { game.islandMachineType[2] = 3; game.slotSpinsPer1000[30][2] = v; }, 0, 1},
+        {"slotSpinsTarget[17][0]", [](int16_t v) { game.slotSpinsTarget[17][0] = v; }, 251, 250},
+        {"slotSpinsTarget[179][1]",
+         [](int16_t v) { game.islandMachineType[11] = 0; game.slotSpinsTarget[179][1] = v; }, -1, 0},
+        {"slotSpinsTarget[45][0]",
+         [](int16_t v) { game.islandMachineType[3] = 5; game.slotSpinsTarget[45][0] = v; }, 0, 1},
+        {"slotJackpotOdds[9][2][1]", [](int16_t v) { game.slotJackpotOdds[9][2][1] = v; }, -1, 0},
+        {"islandSpinsAfterJackpot[11]", [](int16_t v) { game.islandSpinsAfterJackpot[11] = v; }, 132, 131},
+        {"islandSpinsAfterJackpot[0]", [](int16_t v) { game.islandSpinsAfterJackpot[0] = v; }, -1, 0},
         {"ruleSet", [](int16_t v) { game.ruleSet = v; }, 2, kRevisedRules},
         {"ruleSet", [](int16_t v) { game.ruleSet = v; }, -1, kRevisedRules},
     };
@@ -472,6 +505,45 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         fillStore();
         c.set(c.edge);
         const std::string edge = storeFileText();
+        writeHostFile(host("AB.DAT"), edge);
+        resetGameState();
+        game.bgmPath = folder;
+        loadStore(folder + "AB.DAT");
+        EXPECT_TRUE(storeFileText() == edge);
+    }
+}
+
+// The same for the singles of the hall: popularity within the bounds of the
+// daily update (0 before a model was installed), a base that is not negative.
+TEST_F(StoreFileTest, HallSinglesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
+    struct Case {
+        const char* field;
+        void (*set)(float value);
+        float beyond;
+        const char* beyondText;  // as written
+        float edge;
+    };
+    const Case cases[] = {
+        {"islandPopularity[3][2]", [](float v) { game.islandPopularity[3][2] = v; }, 1.21f, "1.21", 1.2f},
+        {"islandPopularity[11][6]", [](float v) { game.islandPopularity[11][6] = v; }, -1E-20f, "-1E-20", 0},
+        {"islandPopularityBase[4]", [](float v) { game.islandPopularityBase[4] = v; }, -.5f, "-.5", 0},
+        {"islandPopularityBase[4]", [](float v) { game.islandPopularityBase[4] = v; }, -.5f, "-.5", 3E+38f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        fillStore();
+        c.set(c.edge);
+        const std::string edge = storeFileText();
+        c.set(c.beyond);
+        const std::string bad = storeFileText();
+        writeHostFile(host("AB.DAT"), bad);
+        FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
+        EXPECT_TRUE(end.ended);
+        EXPECT_EQ(end.status, 1);
+        const std::string expected = folder + "AB.DAT の " + std::to_string(firstDifferingLine(edge, bad)) +
+                                     " 行目: " + c.field + " の数値が範囲外です（" + c.beyondText + "）";
+        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+
         writeHostFile(host("AB.DAT"), edge);
         resetGameState();
         game.bgmPath = folder;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/guide.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -34,6 +35,31 @@ TEST(GuideBar, LinesAreCutBetweenWholeCharactersAndCountChanges) {
     resetGuide();
     EXPECT_TRUE(guideBarShown());
     EXPECT_EQ(guideLine(0), "");
+}
+
+// A refusal beeps and puts its reason up; an explanation puts it up
+// without a sound. Either stays over the screen's changes of guide until the
+// next key, which brings the screen's own line 1 back.
+TEST(GuideBar, ReasonsStayUntilTheNextKey) {
+    struct Case {
+        void (*say)(int);
+        bool beeps;
+    };
+    for (const Case& c : {Case{refuse, true}, Case{explainRefusal, false}}) {
+        resetGuide();
+        resetSound();
+        showGuide(kGuideMenu, "hint");
+        c.say(kRefuseNotEquipped);
+        EXPECT_EQ(soundIdle(), !c.beeps);
+        showGuide(kGuideMenu, "hint");  // the screen's loop comes round again
+        EXPECT_EQ(guideLine(0), guideKeys(kGuideMenu));
+        EXPECT_EQ(guideLine(1), refusalText(kRefuseNotEquipped));
+        guideKeyTaken();
+        EXPECT_EQ(guideLine(1), "hint");
+        guideKeyTaken();
+        EXPECT_EQ(guideLine(1), "hint");
+    }
+    resetSound();
 }
 
 }  // namespace

@@ -165,16 +165,98 @@ TEST_F(Render, BlanksShowTheGraphicsUnlessReversed) {
     EXPECT_EQ(pixel(rgb, 47, 31), 0x0000FFu);
 }
 
-TEST_F(Render, CursorScanLines) {
-    locate(3, 5);
-    showCursor(13, 15);
-    auto rgb = frame(true, true);
+TEST_F(Render, CursorScanLinesInvertWhatTheyCoverOnEveryBackdrop) {
     const int x = 4 * 8, y = 2 * 16;
-    for (int line = 0; line < 16; ++line)
-        EXPECT_EQ(pixel(rgb, x + 3, y + line) == kWhite, line >= 13) << line;
-    EXPECT_NE(pixel(frame(true, false), x + 3, y + 14), kWhite);  // not asked for
-    hideCursor();
-    EXPECT_NE(pixel(frame(true, true), x + 3, y + 14), kWhite);
+    // The black page, and the cream backdrop of the game's windows.
+    for (int backdrop : {0, 9}) {
+        SCOPED_TRACE(backdrop);
+        fillBox(0, 0, 639, 399, backdrop);
+        locate(3, 5);
+        hideCursor();
+        const auto plain = frame(true, true);
+        showCursor(13, 15);
+        const auto rgb = frame(true, true);
+        for (int line = 0; line < 16; ++line) {
+            const uint32_t under = pixel(plain, x + 3, y + line);
+            EXPECT_EQ(under, paletteRgb(backdrop)) << line;
+            EXPECT_EQ(pixel(rgb, x + 3, y + line), line >= 13 ? (under ^ 0xFFFFFFu) : under) << line;
+        }
+        EXPECT_EQ(pixel(frame(true, false), x + 3, y + 14), paletteRgb(backdrop));  // not asked for
+        hideCursor();
+        EXPECT_EQ(pixel(frame(true, true), x + 3, y + 14), paletteRgb(backdrop));
+    }
+}
+
+// What an input method composes shows over the field from its start: the
+// field's old text moved on after it, the characters underlined in the
+// field's colour with a bar cursor, nothing past the field's end.
+TEST_F(Render, CompositionCoversTheFieldUnderlinedAndClipped) {
+    constexpr int kRow = 5, kColumn = 11, kWidth = 6;
+    locate(kRow, kColumn);
+    printText("XXXXXXXXXX");
+    const auto before = frame();
+    const int y = (kRow - 1) * 16;
+    // Ink anywhere in the cells of columns [from, to).
+    auto inkIn = [&](const std::vector<uint32_t>& rgb, int from, int to, int lines) {
+        int n = 0;
+        for (int line = 0; line < lines; ++line)
+            for (int x = (from - 1) * 8; x < (to - 1) * 8; ++x) n += pixel(rgb, x, y + line) == kWhite;
+        return n;
+    };
+    ASSERT_GT(inkIn(before, kColumn, kColumn + 10, 15), 0);
+    struct Case {
+        std::string text;
+        int cursor;
+        int inkColumns;  // cells the composition fills
+        int cursorColumn;
+    };
+    const Case cases[] = {
+        {"", 0, 0, kColumn},
+        {"sa", 2, 2, kColumn + 2},
+        {"さくら", 1, 6, kColumn + 2},
+        {"さくらです", 5, 6, -1},  // cut at the field's end; the cursor beyond it not drawn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto rgb = before;
+        drawComposition(rgb, kRow, kColumn, kWidth, c.text, c.cursor, 7);
+        // With the field's text after it, that text follows the composition.
+        auto moved = before;
+        drawComposition(moved, kRow, kColumn, kWidth, c.text, c.cursor, 7, "X");
+        if (c.inkColumns < kWidth) {
+            const int x = (kColumn + c.inkColumns - 1) * 8;
+            const int bar = (c.cursorColumn - 1) * 8;
+            for (int line = 0; line < 15; ++line)
+                for (int px = 0; px < 8; ++px)
+                    if (x + px != bar && x + px != bar + 1) {
+                        ASSERT_EQ(pixel(moved, x + px, y + line) == kWhite,
+                                  pixel(before, (kColumn - 1) * 8 + px, y + line) == kWhite)
+                            << px << "," << line;
+                    }
+        }
+        // Underlined exactly where it has characters.
+        for (int col = kColumn; col < kColumn + kWidth; ++col) {
+            const bool under = pixel(rgb, (col - 1) * 8 + 4, y + 15) == kWhite;
+            EXPECT_EQ(under, col < kColumn + c.inkColumns) << col;
+        }
+        if (c.inkColumns > 0) {
+            EXPECT_GT(inkIn(rgb, kColumn, kColumn + c.inkColumns, 15), 4);
+        }
+        // The rest of the field shows its backdrop only, and nothing changes past it.
+        const int cursorX = (c.cursorColumn - 1) * 8;
+        for (int line = 0; line < 15; ++line)
+            for (int x = (kColumn + c.inkColumns - 1) * 8; x < (kColumn + kWidth - 1) * 8; ++x)
+                if (x != cursorX && x != cursorX + 1) {
+                    ASSERT_EQ(pixel(rgb, x, y + line), paletteRgb(readPoint(screen.shownPage, x, y + line)))
+                        << x << "," << line;
+                }
+        for (int line = 0; line < 16; ++line)
+            for (int x = (kColumn + kWidth - 1) * 8; x < (kColumn + 10 - 1) * 8; ++x)
+                ASSERT_EQ(pixel(rgb, x, y + line), pixel(before, x, y + line));
+        if (c.cursorColumn > 0) {
+            for (int line = 0; line < 16; ++line) EXPECT_EQ(pixel(rgb, cursorX, y + line), kWhite) << line;
+        }
+    }
 }
 
 TEST_F(Render, GlyphsAndReplacementBox) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/guide.h"
 #include "ui/keyboard.h"
+#include "ui/pace.h"
 #include "ui/window_backend.h"
 
 namespace {
@@ -66,19 +68,77 @@ TEST_F(SdlKeys, KeyPressesBecomeKeyCodes) {
     EXPECT_TRUE(taken().empty());
 }
 
-TEST_F(SdlKeys, WindowKeysAreNotGameKeys) {
-    SDL_Keysym key{};
-    key.sym = SDLK_RETURN;
-    key.mod = KMOD_LALT;
-    std::vector<WindowEvent> events;
-    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::toggleFullscreen);
-    key.sym = SDLK_F11;
-    key.mod = KMOD_NONE;
-    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::toggleFullscreen);
-    key.sym = SDLK_F12;
-    EXPECT_EQ(handleSdlKeyDown(key, 0, false, events), SdlKeyAction::screenshot);
-    deliver(events);
-    EXPECT_TRUE(taken().empty());
+TEST_F(SdlKeys, WindowKeysAreNotGameKeysEvenInATextField) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        SdlKeyAction action;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, KMOD_LALT, SdlKeyAction::toggleFullscreen},
+        {SDLK_F11, KMOD_NONE, SdlKeyAction::toggleFullscreen},
+        {SDLK_F12, KMOD_NONE, SdlKeyAction::screenshot},
+        {SDLK_F10, KMOD_NONE, SdlKeyAction::toggleGuide},
+        {SDLK_F6, KMOD_NONE, SdlKeyAction::toggleScaleMode},
+        {SDLK_F7, KMOD_NONE, SdlKeyAction::volumeDown},
+        {SDLK_F8, KMOD_NONE, SdlKeyAction::volumeUp},
+        {SDLK_F9, KMOD_NONE, SdlKeyAction::toggleMute},
+        {SDLK_PAUSE, KMOD_NONE, SdlKeyAction::pause},
+    };
+    for (bool textField : {false, true}) {
+        setTextInput(textField);
+        for (const Case& c : cases) {
+            SDL_Keysym key{};
+            key.sym = c.sym;
+            key.mod = c.mod;
+            std::vector<WindowEvent> events;
+            EXPECT_EQ(handleSdlKeyDown(key, 0, textField, events), c.action) << SDL_GetKeyName(c.sym);
+            EXPECT_TRUE(events.empty()) << SDL_GetKeyName(c.sym);
+        }
+        EXPECT_TRUE(taken().empty());
+    }
+    setTextInput(false);
+}
+
+// During a business day P and Pause pause and resume it and - and + step its
+// speed; they are taken there, and any other key stays for the next screen.
+TEST_F(SdlKeys, PaceKeysActOnlyWhileADayRuns) {
+    resetPace();
+    press(SDLK_p);
+    press(SDLK_MINUS);
+    EXPECT_EQ(taken(), (std::vector<KeyCode>{"p", "-"}));  // no day: the game's keys as before
+    EXPECT_FALSE(pacePaused());
+    EXPECT_EQ(paceIndex(), kNormalPace);
+
+    setDayUnderWay(true);
+    setDayKeyEvents(true);
+    press(SDLK_p);
+    EXPECT_TRUE(pacePaused());
+    deliver({WindowEvent{WindowEventKind::pauseKey, {}}});
+    EXPECT_FALSE(pacePaused());
+    press(SDLK_MINUS);
+    press(SDLK_KP_MINUS);
+    press(SDLK_MINUS);  // the slowest already
+    EXPECT_EQ(paceIndex(), 0);
+    EXPECT_EQ(pacedStepMs(120), 480);
+    for (int i = 0; i < 8; ++i) press(SDLK_EQUALS, KMOD_LSHIFT);
+    EXPECT_EQ(paceIndex(), kFastestPace);
+    EXPECT_EQ(pacedStepMs(120), 0);
+    press(SDLK_a);
+    press(SDLK_RETURN);
+    press(SDLK_UP);
+    EXPECT_EQ(pollDayKey(), kKeyUp);
+    EXPECT_EQ(taken(), (std::vector<KeyCode>{"a", kKeyReturn}));
+    EXPECT_NE(guidePace(), "");
+
+    // A window over the hall takes its own keys.
+    setDayKeyEvents(false);
+    press(SDLK_p);
+    EXPECT_FALSE(pacePaused());
+    EXPECT_EQ(taken(), (std::vector<KeyCode>{"p"}));
+    setDayUnderWay(false);
+    EXPECT_EQ(guidePace(), "");
+    resetPace();
 }
 
 TEST_F(SdlKeys, TextInputGivesShiftJisKeysAndTheConfirmingReturnIsSwallowed) {
@@ -87,13 +147,22 @@ TEST_F(SdlKeys, TextInputGivesShiftJisKeysAndTheConfirmingReturnIsSwallowed) {
     typeText(reinterpret_cast<const char*>(u8"aﾃ店"), 0);
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"a", "ﾃ", "店"}));
 
-    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 100);
+    // The cursor after the part being worked on, however the input method tells it.
+    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 1, 0, 90);
+    EXPECT_EQ(sdlCompositionCursor(), 1);
+    handleSdlTextEditing(reinterpret_cast<const char*>(u8"てん"), 0, 2, 100);
+    EXPECT_EQ(sdlComposition(), reinterpret_cast<const char*>(u8"てん"));  // shown until committed
+    EXPECT_EQ(sdlCompositionCursor(), 2);
     press(SDLK_BACKSPACE, KMOD_NONE, 110);  // the input method's own
     press(SDLK_RETURN, KMOD_NONE, 120);
     typeText(reinterpret_cast<const char*>(u8"店"), 120);
+    EXPECT_EQ(sdlComposition(), "");
     press(SDLK_RETURN, KMOD_NONE, 125);  // the confirming Return, after the text
     press(SDLK_RETURN, KMOD_NONE, 900);  // a Return of its own ends the field
     EXPECT_EQ(taken(), (std::vector<KeyCode>{"店", kKeyReturn}));
+    handleSdlTextEditing("sa", 0, 2, 950);
+    handleSdlTextEditing("", 0, 0, 960);  // cancelled
+    EXPECT_EQ(sdlComposition(), "");
     setTextInput(false);
     typeText("z", 1000);
     EXPECT_TRUE(taken().empty());

@@ -21,8 +21,11 @@ constexpr int kStretchedFrameHeight = 480;
 struct WindowSettings {
     int scale = 0;  // 0: as large as fits the screen
     bool fullscreen = false;
-    bool aspect = false;  // the 4:3 stretch
-    bool mute = false;    // no audio device
+    bool aspect = false;        // the 4:3 stretch
+    bool mute = false;          // silent (the audio device opens when sound is switched on)
+    int volume = 100;           // 0 ... 100
+    bool integerScale = false;  // whole-number scaling only, else sharp to any size
+    bool guideBar = true;       // the first size leaves room for the guide bar
 };
 
 // Fills out with count samples (mono, -1..1, ui/audio_format.h) for the
@@ -43,6 +46,16 @@ enum class WindowEventKind {
     end,         // SIGINT or SIGTERM: the program ends at once
     exposed,     // the window changed: the next frame must be drawn whole
     screenshot,  // F12: the game writes the picture (screenshotName)
+    // The window's own keys (function keys and Pause, which no screen reads);
+    // the game decides what they change.
+    guideKey,           // F10: the guide bar on or off
+    scaleModeKey,       // F6: sharp or whole-number scaling
+    volumeDownKey,      // F7
+    volumeUpKey,        // F8
+    muteKey,            // F9
+    pauseKey,           // Pause
+    fullscreenChanged,  // F11 or Alt+Return switched it; text "1" or "0"
+    composition,        // what the input method composes changed (windowComposition)
 };
 struct WindowEvent {
     WindowEventKind kind = WindowEventKind::key;
@@ -55,9 +68,21 @@ struct WindowEvent {
 void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& events);
 // Key presses seen so far (any key), so a wait can end on any key.
 uint64_t windowKeyPresses();
-// Presents a composed frame. whole: redraw the whole window, not only the
-// rows that differ from the frame presented last.
-void presentWindowFrame(const std::vector<uint32_t>& rgb, bool whole);
+// Presents a composed frame and, below it, the guide bar (kFrameWidth x
+// kGuideBarHeight pixels; empty: no bar, the picture takes its room).
+// whole: redraw the whole window, not only what differs from the frame
+// presented last.
+constexpr int kGuideBarHeight = 32;
+void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint32_t>& bar, bool whole);
+// Whole-number scaling only (true) or sharp scaling to any size.
+void setWindowIntegerScale(bool on);
+// The sound's volume (0 ... 100) and whether it is silent.
+void setWindowVolume(int volume);
+void setWindowMuted(bool muted);
+// What the input method is composing (UTF-8, empty when nothing) and its
+// cursor in characters from the start.
+const std::string& windowComposition();
+int windowCompositionCursor();
 // Switches the input method on (its candidate window at text row and column,
 // 1-based) or off.
 void windowTextInput(bool on, int row, int column);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/host/host.h"
+
 // A rectangle of the window, in its pixels.
 struct PictureRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -18,12 +20,32 @@ struct PictureRect {
 // stretch (rows spread over it).
 PictureRect pictureRect(int windowWidth, int windowHeight, int pictureHeight);
 
+// The window's layout: the picture and, below it, the guide bar of
+// kGuideBarHeight rows of 640 pixels, as one block centred in the window,
+// inside it always, scaled alike.
+struct PictureLayout {
+    PictureRect picture;
+    PictureRect bar;   // empty when the bar is off
+    int preScale = 1;  // the whole-number enlargement before smoothing down (1 when shrunk)
+    bool sharp = false;
+};
+
+// Whole-number scaling (integerScale) as pictureRect does, for the picture
+// and the bar together; otherwise the largest size that fits, drawn sharp:
+// enlarged to the next whole multiple by repeating pixels, then smoothed
+// down to the size, so edges stay crisp at any size. Smaller than the
+// picture, both modes shrink by averaging.
+PictureLayout pictureLayout(int windowWidth, int windowHeight, int pictureHeight, bool integerScale, bool bar);
+
+// Output row oy (0 ... dest.h - 1) of an image 640 pixels wide and rows high
+// drawn at dest with the layout's scaling: dest.w pixels into out.
+void layoutRow(const uint32_t* image, int rows, const PictureRect& dest, const PictureLayout& layout, int oy,
+               uint32_t* out);
+
+// The source rows (first, last) that output row oy of an image of rows rows
+// at dest may draw on in the layout's scaling.
+void layoutRowSources(int rows, const PictureRect& dest, const PictureLayout& layout, int oy, int& first, int& last);
+
 // Output row oy (0 ... dest.h - 1) of the picture at dest: dest.w pixels
 // into out.
 void pictureRow(const std::vector<uint32_t>& frame, const PictureRect& dest, int oy, uint32_t* out);
-
-// Output row oy of a picture at least 640 wide and height rows high, from
-// the 640-pixel rows of the frame, each pixel repeated scale times. Where an output row straddles
-// two frame rows (the 4:3 stretch) it blends them by their share, so the
-// picture stays even without losing sharpness across.
-void scaleRow(const std::vector<uint32_t>& frame, int oy, int height, int scale, uint32_t* out);

@@ -1,5 +1,6 @@
 #include "ui/host/sdl_keys.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ui/key_codes.h"
@@ -12,6 +13,8 @@ constexpr long long kConfirmGraceMs = 50;
 
 bool composing = false;
 long long compositionEndMs = -1000000;
+std::string composition;
+int compositionCursor = 0;
 
 const KeyCode* specialKey(SDL_Keycode sym, bool numLock) {
     switch (sym) {
@@ -87,7 +90,16 @@ SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs, bool textI
         return SdlKeyAction::none;
     }
     if (sym == SDLK_F11) return SdlKeyAction::toggleFullscreen;
-    if (sym == SDLK_F12) return SdlKeyAction::screenshot;
+    switch (sym) {
+    case SDLK_F12: return SdlKeyAction::screenshot;
+    case SDLK_F10: return SdlKeyAction::toggleGuide;
+    case SDLK_F6: return SdlKeyAction::toggleScaleMode;
+    case SDLK_F7: return SdlKeyAction::volumeDown;
+    case SDLK_F8: return SdlKeyAction::volumeUp;
+    case SDLK_F9: return SdlKeyAction::toggleMute;
+    case SDLK_PAUSE: return SdlKeyAction::pause;
+    default: break;
+    }
     // While the input method composes, its keys are its own.
     if (textInput && composing) return SdlKeyAction::none;
     if (const KeyCode* special = specialKey(sym, mod & KMOD_NUM)) {
@@ -103,16 +115,25 @@ SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs, bool textI
 void handleSdlTextInput(const char* utf8, long long nowMs, bool textInput, std::vector<WindowEvent>& events) {
     if (composing) compositionEndMs = nowMs;
     composing = false;
+    composition.clear();
+    compositionCursor = 0;
     if (textInput) events.push_back(WindowEvent{WindowEventKind::text, utf8});
 }
 
-void handleSdlTextEditing(const char* utf8, long long nowMs) {
+void handleSdlTextEditing(const char* utf8, int start, int length, long long nowMs) {
     bool now = utf8 && utf8[0] != '\0';
     if (composing && !now) compositionEndMs = nowMs;
     composing = now;
+    composition = now ? utf8 : "";
+    compositionCursor = now ? std::max(0, start) + std::max(0, length) : 0;
 }
+
+const std::string& sdlComposition() { return composition; }
+int sdlCompositionCursor() { return compositionCursor; }
 
 void resetSdlKeys() {
     composing = false;
     compositionEndMs = -1000000;
+    composition.clear();
+    compositionCursor = 0;
 }
