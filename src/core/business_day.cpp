@@ -113,7 +113,8 @@ void computeArrivalRanges() {
                 // Under the original rules the minimum is the value itself, so
                 // an island at 0 still gets a customer every other step; under
                 // the revised ones the chance follows the value.
-                game.islandArrivalMin[i][period] = revised ? chanceMinimum(revisedDraw[period]) : static_cast<int16_t>(v);
+                game.islandArrivalMin[i][period] =
+                    revised ? chanceMinimum(revisedDraw[period]) : static_cast<int16_t>(v);
                 game.islandArrivalMax[i][period] = 1;
                 game.islandStayFactor[i][period] = 1;
             } else if (v > 30) {

@@ -140,7 +140,8 @@ static void writeRuleSet(std::string& out) {
 
 // A save that ends before the item plays under the original rules.
 static void readRuleSet(ItemReader& reader) {
-    game.ruleSet = itemsAtEnd(reader) ? kOriginalRules : readIntegerItem(reader, "ruleSet", kOriginalRules, kRevisedRules);
+    game.ruleSet =
+        itemsAtEnd(reader) ? kOriginalRules : readIntegerItem(reader, "ruleSet", kOriginalRules, kRevisedRules);
 }
 
 std::string storeFileText() {
