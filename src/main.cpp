@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     setDayLimit(options.days);
     runSettings.dataFolder = options.folder;
     runSettings.stepMs = effectiveStepMs(options);
+    runSettings.ruleSet = options.revisedRules ? kRevisedRules : kOriginalRules;
     if (!prepareTargets(options)) return 1;
 
     error = startPlatform(options);

@@ -23,11 +23,17 @@ constexpr int kStepSeconds = 600;
 constexpr int kMaxArrivals = 15;
 // How often a paused day looks at its keys.
 constexpr int kPausedPollMs = 16;
+// Under the revised rules a customer with an empty box who has lent this
+// many balls (10,000 yen) since sitting down or since the last jackpot has
+// had enough, as one whose time is spent.
+constexpr int32_t kRevisedCustomerBudgetBalls = 2500;
 
-// Day-local values: the time after which nobody arrives, and per island the
-// stay factor of the current step.
+// Day-local values: the time after which nobody arrives, per island the
+// stay factor of the current step, and per slot the balls its customer has
+// lent since sitting down or since the last jackpot (revised rules).
 int arrivalCutoff = 0;
 int stayFactor[kIslandCount];
+int32_t ballsLentSinceJackpot[kSlotCount];
 
 int clampIndex(int value, int high) { return value < 0 ? 0 : value > high ? high : value; }
 
@@ -41,18 +47,48 @@ int16_t floorTo16(float x) {
     return static_cast<int16_t>(f);
 }
 
+// The revised rules' satisfaction of an island: the mean of the days of its
+// seven-day history that have a record (a history starts at 0), and 15, the
+// value of fifteen empty seats, when none has.
+float recordedSatisfaction(int i) {
+    float sum = 0;
+    int days = 0;
+    for (float measure : game.islandDailyMeasure[i]) {
+        if (measure == 0.0f) continue;
+        sum += measure;
+        ++days;
+    }
+    return days > 0 ? sum / static_cast<float>(days) : 15.0f;
+}
+
+// The revised rules' minimum of an island whose arrivals came out below one
+// customer a step: the draw INT(RND x (1 - min + 1) + min) then seats one
+// customer with a chance of about x, the value before INT.
+int16_t chanceMinimum(float x) {
+    constexpr float kLowest = -32766.0f;  // a chance of 1 in 32,768
+    const float m = x > 0.0f ? 2.0f - std::nearbyint(1.0f / x) : kLowest;
+    return static_cast<int16_t>(m > 0.0f ? 0.0f : m < kLowest ? kLowest : m);
+}
+
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const bool revised = game.ruleSet == kRevisedRules;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
         const float s = sum / 7.0f;
+        // Under the revised rules satisfaction scales the arrivals instead of
+        // adding to them: S' / 15 is 1 for an island nobody played.
+        const float recorded = revised ? recordedSatisfaction(i) : 0.0f;
+        float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {
             // A model installed less than three days ago draws by itself.
-            const int16_t v = floorTo16(location * game.dayTypeCustomerFactor[type] * 2.0f * r + s);
+            const float factor = game.dayTypeCustomerFactor[type];
+            revisedDraw[0] = revisedDraw[1] = location * factor * 2.0f * r * recorded / 15.0f;
+            const int16_t v = revised ? floorTo16(revisedDraw[0]) : floorTo16(location * factor * 2.0f * r + s);
             game.islandArrivalMax[i][0] = game.islandArrivalMax[i][1] = v;
         } else {
             const float p = game.islandPopularity[i][0];
@@ -60,14 +96,25 @@ void computeArrivalRanges() {
             const bool weekend = game.weekday >= 5;
             const float early = game.dayTypeCustomerFactor[weekend ? kSundayOrHoliday : kWeekdayOpen];
             const float late = game.dayTypeCustomerFactor[weekend ? kWeekdayOpen : kSundayOrHoliday];
-            game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
-            game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
+            if (revised) {
+                revisedDraw[0] = p * location * r * early * recorded / 15.0f;
+                revisedDraw[1] = p * location * r * late * recorded / 15.0f;
+                game.islandArrivalMax[i][0] = floorTo16(revisedDraw[0]);
+                game.islandArrivalMax[i][1] = floorTo16(revisedDraw[1]);
+            } else {
+                game.islandArrivalMax[i][0] = floorTo16(p * location * r * early + s);
+                game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
+            }
         }
         for (int period = 0; period < 2; ++period) {
             const int v = game.islandArrivalMax[i][period];
             game.islandStayFactor[i][period] = floorTo16(static_cast<float>(v) / 5.0f + 1.0f);
             if (v < 1) {
-                game.islandArrivalMin[i][period] = static_cast<int16_t>(v);
+                // Under the original rules the minimum is the value itself, so
+                // an island at 0 still gets a customer every other step; under
+                // the revised ones the chance follows the value.
+                game.islandArrivalMin[i][period] =
+                    revised ? chanceMinimum(revisedDraw[period]) : static_cast<int16_t>(v);
                 game.islandArrivalMax[i][period] = 1;
                 game.islandStayFactor[i][period] = 1;
             } else if (v > 30) {
@@ -149,6 +196,10 @@ void arrivals(int i) {
         --a;
         ++game.islandCustomerSteps[i];
         game.slotOccupant[s] = drawCustomerKind();
+        // Under the original rules the seat's last credit passes to the new
+        // customer; under the revised ones every customer starts afresh.
+        if (game.ruleSet == kRevisedRules) game.slotTimeCredit[s] = 0;
+        ballsLentSinceJackpot[s] = 0;
     }
 }
 
@@ -186,11 +237,21 @@ void processSlot(int s) {
         if (credit > 0) {
             const int m = clampIndex(game.slotKakuhenCount[s], 2);
             const int factor = stayFactor[game.slotIsland[s]];
-            if (game.slotBoxBalls[s] == 0 && credit <= game.slotStepSeconds[s][m] &&
-                std::floor(dayRnd() * static_cast<float>(factor)) == 0.0f)
+            const bool revised = game.ruleSet == kRevisedRules;
+            const bool hadEnough = credit <= game.slotStepSeconds[s][m] ||
+                                   (revised && ballsLentSinceJackpot[s] >= kRevisedCustomerBudgetBalls);
+            if (game.slotBoxBalls[s] == 0 && hadEnough && std::floor(dayRnd() * static_cast<float>(factor)) == 0.0f) {
                 leaves = true;
-            else
+            } else if (revised) {
+                const int32_t lent = game.slotDailyBallsIn[s][0];
+                const int16_t jackpots = game.slotJackpotsToday[s];
                 playSlot(s);
+                ballsLentSinceJackpot[s] = game.slotJackpotsToday[s] != jackpots
+                                               ? 0
+                                               : ballsLentSinceJackpot[s] + (game.slotDailyBallsIn[s][0] - lent);
+            } else {
+                playSlot(s);
+            }
         }
     }
     updateSlot(s);
@@ -219,6 +280,7 @@ void runDayStart() {
     const int closing = game.closingMinutes[type];
     arrivalCutoff = game.dayType <= kSecondNewOpeningDay ? closing - 10 : closing - 60;
     for (int i = 0; i < kIslandCount; ++i) stayFactor[i] = 1;
+    for (int32_t& balls : ballsLentSinceJackpot) balls = 0;
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
     showStatus(0, 2, 0, 0);

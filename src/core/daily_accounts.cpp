@@ -1,6 +1,7 @@
 // The daily accounts of a business day.
 #include "core/daily_accounts.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,19 @@ namespace {
 
 constexpr int kLendingPrice = 4;       // yen per lent ball
 constexpr float kExchangeMargin = 1.028f;  // 2.8 yen per 100 yen exchanged
+
+// The revised rules' own values. Their arrivals come from popularity and
+// reputation alone, so a hall holds fewer customers than under the original
+// rules, and pays a smaller fixed cost: one at which the run-down store
+// lives on when it is managed and dies when it is left alone.
+constexpr int32_t kRevisedDailyFixedCost = 120000;
+// An established model gains popularity on days above its base and loses it
+// below. 17 is a little above the 15 of an island nobody plays: the old
+// models' base of 20 (for the original rules, under which they only age)
+// would take every one of them down whatever it pays back.
+constexpr float kRevisedPopularityBaseLimit = 17.0f;
+// A forgotten island falls further, so that its few customers come seldom.
+constexpr float kRevisedPopularityLow = 0.001f;
 
 // 32-bit sums wrap as the machine's registers would, without undefined
 // behaviour in the (never expected) case of an overflow.
@@ -27,7 +41,8 @@ int32_t saturate32(double value) {
 int32_t roundToInt32(double value) { return saturate32(std::nearbyint(value)); }
 
 float limitPopularity(float value) {
-    if (!(value >= kPopularityLow)) return kPopularityLow;  // also NaN
+    const float low = game.ruleSet == kRevisedRules ? kRevisedPopularityLow : kPopularityLow;
+    if (!(value >= low)) return low;  // also NaN
     if (value > kPopularityHigh) return kPopularityHigh;
     return value;
 }
@@ -92,9 +107,14 @@ void closeIsland(int i, float dayMinutes) {
         ++game.islandModelAge[i];
         popularity = popularity + game.islandDailyMeasure[i][0] / 120.0f + std::pow(2.0f, dayMinutes / 1800.0f);
     } else {
-        // An established model only loses popularity, on days below its base.
-        float d = (game.islandDailyMeasure[i][0] - game.islandPopularityBase[i]) / 280.0f;
-        if (d > 0) d = 0;
+        // An established model loses popularity on days below its base; under
+        // the original rules it never gains, under the revised ones it gains
+        // on days above it as well.
+        const bool revised = game.ruleSet == kRevisedRules;
+        const float base = revised ? std::min(game.islandPopularityBase[i], kRevisedPopularityBaseLimit)
+                                   : game.islandPopularityBase[i];
+        float d = (game.islandDailyMeasure[i][0] - base) / 280.0f;
+        if (d > 0 && !revised) d = 0;
         popularity += d;
     }
     popularity = limitPopularity(popularity);
@@ -129,18 +149,26 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    game.dailyExpenses[0] = game.dailyFixedCost;
+    game.dailyExpenses[0] = game.ruleSet == kRevisedRules ? kRevisedDailyFixedCost : game.dailyFixedCost;
 
     const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.
+    // Under the revised rules the sample is centred on full pay-back: 1 for
+    // a hall that pays back what it takes, below 1 for a stingy one.
     const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
     if (game.dayBallsLent > 0) {
-        const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
-                                (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
-        game.reputationSamples[0] = saturateSingle(std::pow(3.0, paidBack));
+        if (game.ruleSet == kRevisedRules) {
+            const double share = static_cast<double>(game.dayBallsPaidOut) * game.exchangeRate /
+                                 (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
+            game.reputationSamples[0] = saturateSingle(std::pow(3.0, static_cast<double>(w) * (share - 1.0)));
+        } else {
+            const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
+                                    (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
+            game.reputationSamples[0] = saturateSingle(std::pow(3.0, paidBack));
+        }
     }
     game.reputationLevel[0] = reputationAverage();
 

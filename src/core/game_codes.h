@@ -55,6 +55,16 @@ constexpr int16_t kLocationTypes = 3;
 constexpr int16_t kRegularHolidays = 5;
 constexpr int16_t kManagerCharacters = 4;
 
+// ruleSet: the rules a store plays under, chosen when it is set up and kept
+// with it. The original rules are the default; under the revised ones every
+// lever has a price: satisfaction scales the arrivals, reputation samples are
+// centred on full pay-back, an established model's popularity can also rise,
+// a customer brings no time credit and leaves after losing long enough, and
+// the fixed cost and popularity limits are the rules' own
+// (core/business_day.cpp, core/daily_accounts.cpp).
+constexpr int16_t kOriginalRules = 0;
+constexpr int16_t kRevisedRules = 1;
+
 // exchangeRate, in tenths of a yen per ball.
 constexpr int16_t kExchangeRateMin = 20;
 constexpr int16_t kExchangeRateMax = 40;

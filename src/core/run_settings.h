@@ -3,11 +3,15 @@
 // as a run would.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/game_codes.h"
 
 struct RunSettings {
     std::string dataFolder;  // Shift-JIS prefix of NEBO31.INT (the FOLDER argument)
     int stepMs = 120;        // real milliseconds per 10-minute step of a business day
+    int16_t ruleSet = kOriginalRules;  // the rules a new store plays under (--rules)
 };
 
 extern RunSettings runSettings;

@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/run_settings.h"
 #include "setup/continue_store.h"
 #include "setup/new_store_dialogs.h"
 #include "setup/path_settings.h"
@@ -73,11 +74,14 @@ int runTitleMenu(int& entry) {
 void drawTitlePanel() {
     openWindow(9, 6, 18, 20, 63);
     setTextColour(0);
+    // A new store takes the rules of the command line: the revised ones are
+    // named under the version.
+    const bool revised = runSettings.ruleSet == kRevisedRules;
     printFrame(
         {
             "┌─────────────────────┐",
             "│             NEBO Version 3.1             │",
-            "│                                          │",
+            revised ? "│                改訂ルール                │" : "│                                          │",
             "│                                          │",
             "│                                          │",
             "│ 　　　 ┌───────────┐     　 │",
@@ -103,6 +107,7 @@ void startNewStore() {
     game.weekday = game.regularHoliday;
     game.dayType = kClosedDay;
     game.newOpeningCounter = kNewOpeningDays;
+    game.ruleSet = runSettings.ruleSet;
 
     reseedRandom();
     const int location = game.locationType;

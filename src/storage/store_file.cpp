@@ -130,6 +130,20 @@ void writeStoreStatus(std::string& out) {
     }
 }
 
+// The rules of the store, the last item of a save file. Only the store's own
+// writer and loader hold it (the data file's starting store must not set the
+// rules of a new store), and only a store under other than the original rules
+// writes it, so that an original store's save stays as it always was.
+static void writeRuleSet(std::string& out) {
+    if (game.ruleSet != kOriginalRules) writeIntegerItem(out, game.ruleSet);
+}
+
+// A save that ends before the item plays under the original rules.
+static void readRuleSet(ItemReader& reader) {
+    game.ruleSet =
+        itemsAtEnd(reader) ? kOriginalRules : readIntegerItem(reader, "ruleSet", kOriginalRules, kRevisedRules);
+}
+
 std::string storeFileText() {
     std::string out;
     out.reserve(64 * 1024);
@@ -137,6 +151,7 @@ std::string storeFileText() {
     writeStoreSettings(out);
     writeHall(out);
     writeSpinsAfterJackpot(out);
+    writeRuleSet(out);
     return out;
 }
 
@@ -299,6 +314,7 @@ void loadStore(const std::string& fileName) {
     readStoreSettings(reader);
     readHall(reader);
     readSpinsAfterJackpot(reader);
+    readRuleSet(reader);
     closeItemReader(reader);
     game.storeUnsaved = false;
 }

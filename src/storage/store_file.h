@@ -27,7 +27,9 @@ void writeSpinsAfterJackpot(std::string& out);
 // ends with the hall (one written before they were added) gives every
 // island 0.
 void readSpinsAfterJackpot(ItemReader& reader);
-// The whole save file of the store in the game state.
+// The whole save file of the store in the game state: the three blocks, the
+// spins after a jackpot and, for a store not under the original rules, its
+// rules.
 std::string storeFileText();
 
 // Writes the save file storeFileName; a missing store folder is made first
@@ -38,7 +40,7 @@ std::string storeFileText();
 // player can mend the folder and save again.
 bool saveStore();
 // Reads a whole save file into the game state; the store then has nothing
-// unsaved.
+// unsaved. A save without the rules item plays under the original rules.
 void loadStore(const std::string& fileName);
 
 void readStoreSettings(ItemReader& reader);

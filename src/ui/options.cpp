@@ -49,6 +49,13 @@ std::string usageText() {
            "  --volume=N          sound volume 0-100 (F7 softer, F8 louder)\n"
            "  --audio-out=FILE    headless: write everything that sounds to a WAV file\n"
            "  --csv=FILE          append one line of figures per business day\n"
+           "  --rules=SET         the rules of a new store; a saved store keeps its own:\n"
+           "                      original  the game's rules as they always were (default)\n"
+           "                      revised   every lever has a price: customers come as\n"
+           "                                satisfied as they were, a stingy hall loses\n"
+           "                                reputation and a generous one gains it, a\n"
+           "                                model's popularity can recover, and a new\n"
+           "                                customer brings no play time of the last one\n"
            "\n"
            "FILE and PREFIX are paths of your own (UTF-8); /dev/stdout and FIFOs work too.\n"
            "The window remembers scaling, full screen, sound, guide bar and the day's pace in\n"
@@ -110,6 +117,14 @@ bool parseOptions(int argc, const char* const* argv, Options& result, std::strin
                 return false;
             }
             *text = value;
+            continue;
+        }
+        if (name == "--rules") {
+            if (value != "original" && value != "revised") {
+                error = "bad value for --rules: \"" + value + "\" (original or revised)";
+                return false;
+            }
+            result.revisedRules = value == "revised";
             continue;
         }
 

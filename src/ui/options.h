@@ -26,6 +26,7 @@ struct Options {
     int volume = -1;             // -1: not given, else 0 ... 100
     std::string audioOut;        // UTF-8 path of a WAV file (headless)
     std::string csvFile;         // UTF-8 path
+    bool revisedRules = false;   // --rules=revised: a new store plays under the revised rules
     std::string folder;          // Shift-JIS, ends in a separator when given
 };
 

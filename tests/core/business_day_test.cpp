@@ -104,6 +104,156 @@ TEST_F(BusinessDay, ArrivalRanges) {
     setDayKeyEvents(false);
 }
 
+// The same islands under both rule sets (R = 0.6, L = 15, P = 0.8, weekday
+// factors 1.0 early and 1.5 late, so P L R factor = 7.2 and 10.8): the
+// original rules add S, the 7-day mean, the revised ones scale by S' / 15,
+// S' the mean of the days with a record, 15 when there is none.
+TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
+    struct Island {
+        const char* what;
+        Table<float, kHistoryDays> measure;
+        int16_t age;
+    };
+    const Island islands[] = {
+        {"satisfaction 14 every day", {14, 14, 14, 14, 14, 14, 14}, 3},
+        {"no records", {}, 3},
+        {"one day of 30", {0, 0, 30, 0, 0, 0, 0}, 3},
+        {"new model, one day of 6", {0, 0, 0, 6, 0, 0, 0}, 2},
+        {"satisfaction 60", {60, 60, 60, 60, 60, 60, 60}, 3},
+        {"satisfaction 1", {1, 1, 1, 1, 1, 1, 1}, 3},
+        {"satisfaction 0.15", {0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f, 0.15f}, 3},
+    };
+    struct Range {
+        int min0, max0, stay0, min1, max1, stay1;
+    };
+    const struct {
+        int16_t rules;
+        Range ranges[7];
+    } cases[] = {
+        {kOriginalRules,
+         {
+             {0, 21, 5, 0, 24, 5},  // 7.2 + 14, 10.8 + 14
+             {0, 7, 2, 0, 10, 3},   // 7.2 + 0
+             {0, 11, 3, 0, 15, 4},  // 7.2 + 30 / 7
+             {0, 18, 4, 0, 18, 4},  // 15 x 1.0 x 2 x 0.6 + 6 / 7
+             {0, 30, 7, 0, 30, 7},  // 67.2
+             {0, 8, 2, 0, 11, 3},   // 7.2 + 1
+             {0, 7, 2, 0, 10, 3},   // 7.2 + 0.15
+         }},
+        {kRevisedRules,
+         {
+             {0, 6, 2, 0, 10, 3},   // 7.2 x 14 / 15, 10.8 x 14 / 15
+             {0, 7, 2, 0, 10, 3},   // neutral: 7.2 x 15 / 15
+             {0, 14, 3, 0, 21, 5},  // 7.2 x 30 / 15: the one record counts alone
+             {0, 7, 2, 0, 7, 2},    // 18 x 6 / 15
+             {0, 28, 6, 0, 30, 7},  // 7.2 x 4, 10.8 x 4 = 43.2
+             {0, 1, 1, 0, 1, 1},    // 0.48 and 0.72: INT gives 0, a chance of 1 in 2
+             // 0.072 and 0.108: a customer with a chance of 1 in 14 and 1 in
+             // 9, from a minimum of 2 - 14 and 2 - 9
+             {-12, 1, 1, -7, 1, 1},
+         }},
+    };
+    for (const auto& c : cases) {
+        game.ruleSet = c.rules;
+        for (int k = 0; k < 7; ++k) {
+            game.islandDailyMeasure[k] = islands[k].measure;
+            game.islandModelAge[k] = islands[k].age;
+        }
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int k = 0; k < 7; ++k) {
+            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(c.rules));
+            const Range& r = c.ranges[k];
+            EXPECT_EQ(game.islandArrivalMin[k][0], r.min0);
+            EXPECT_EQ(game.islandArrivalMax[k][0], r.max0);
+            EXPECT_EQ(game.islandStayFactor[k][0], r.stay0);
+            EXPECT_EQ(game.islandArrivalMin[k][1], r.min1);
+            EXPECT_EQ(game.islandArrivalMax[k][1], r.max1);
+            EXPECT_EQ(game.islandStayFactor[k][1], r.stay1);
+        }
+    }
+}
+
+// A customer who sits down at a seat whose last customer left a time credit
+// takes it over under the original rules and starts at 0 under the revised
+// ones; a customer already seated keeps the credit under both.
+TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
+    struct Case {
+        int16_t rules;
+        int startCredit;  // of a newcomer at a seat left at -5000
+    };
+    const Case cases[] = {
+        {kOriginalRules, -5000},  // + 600 is too little to play
+        {kRevisedRules, 0},       // + 600: plays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rules);
+        SetUp();
+        game.ruleSet = c.rules;
+        // One step on a new-opening day (its cutoff is 10 minutes before
+        // closing), in which island 2 fills and no other island gets anyone;
+        // jackpots are too rare to come in it.
+        game.dayType = kFirstNewOpeningDay;
+        game.closingMinutes.fill(610);
+        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandArrivalMin[i] = {0, 0};
+            game.islandArrivalMax[i] = {0, 0};
+        }
+        game.islandArrivalMin[2] = game.islandArrivalMax[2] = {15, 15};
+        for (int s = 30; s < 45; ++s) game.slotTimeCredit[s] = -5000;
+        game.slotOccupant[30] = 1;  // seated since the day before
+        game.showMachineStates = 0;
+        runBusinessDay();
+        EXPECT_EQ(game.slotTimeCredit[30], -4400);
+        EXPECT_EQ(game.slotDailyBallsIn[30][0], 0);
+        const bool plays = c.startCredit + 600 > 0;
+        for (int s = 31; s < 45; ++s) {
+            ASSERT_GT(game.slotOccupant[s], 0) << s;
+            ASSERT_EQ(game.slotJackpotsToday[s], 0) << s;
+            // Playing lends 125 balls for 13 spins of 5 seconds.
+            EXPECT_EQ(game.slotDailyBallsIn[s][0], plays ? 125 : 0) << s;
+            EXPECT_EQ(game.slotTimeCredit[s], c.startCredit + 600 - (plays ? 13 * 5 : 0)) << s;
+        }
+    }
+}
+
+// A customer with an empty box and time in hand stays under the original
+// rules however much he has lent; under the revised ones he has had enough
+// once he has lent 2,500 balls since sitting down (or since his last
+// jackpot) and leaves like one whose time is spent.
+TEST_F(BusinessDay, LosingCustomerLeavesOnlyUnderTheRevisedRules) {
+    const struct {
+        int16_t rules;
+        bool stays;
+    } cases[] = {{kOriginalRules, true}, {kRevisedRules, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        SetUp();
+        game.ruleSet = c.rules;
+        // 24 steps of a weekday; nobody arrives, and no jackpot comes.
+        game.closingMinutes.fill(840);
+        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandArrivalMin[i] = {0, 0};
+            game.islandArrivalMax[i] = {0, 0};
+            game.islandStayFactor[i] = {1, 1};
+        }
+        game.slotOccupant[50] = 1;
+        game.slotTimeCredit[50] = 20000;  // far more than a step's spins take
+        game.showMachineStates = 0;
+        runBusinessDay();
+        ASSERT_EQ(game.slotJackpotsToday[50], 0);
+        EXPECT_EQ(game.slotOccupant[50] > 0, c.stays);
+        // 125 balls a step: 20 steps make the 2,500, and at the next he goes.
+        EXPECT_EQ(game.slotDailyBallsIn[50][0], c.stays ? 24 * 125 : 2500);
+    }
+}
+
 TEST_F(BusinessDay, StepLimitsAndHistoryShift) {
     game.slotDailyBallsOut[7] = {10, 20, 30, 40, 50, 60, 70};
     game.slotDailyBallsIn[7] = {1, 2, 3, 4, 5, 6, 7};

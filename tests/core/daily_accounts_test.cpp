@@ -141,6 +141,103 @@ TEST_F(DailyAccounts, HugeWinSaturatesAndStaysFinite) {
     EXPECT_FLOAT_EQ(game.islandDailyMeasure[2][0], 14.0f);
 }
 
+// The day's reputation sample at every location (w = 1.0, 0.9, 0.8): 3 to
+// the power w times the share paid back under the original rules, and w
+// times that share less 1 under the revised ones, so that a hall paying back
+// exactly what it lent gives 1 wherever it stands.
+TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
+    struct Case {
+        const char* what;
+        int16_t rate;   // tenths of a yen
+        int32_t out;    // balls paid out of 1000 lent
+        double share;   // of the customers' money paid back
+    };
+    const Case cases[] = {
+        {"full pay-back", 40, 1000, 1.0},
+        {"full pay-back at 2.5", 25, 1600, 1.0},
+        {"stingy", 20, 1000, 0.5},
+        {"generous", 40, 1500, 1.5},
+        {"nothing paid back", 25, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        for (int16_t location : {0, 1, 2}) {
+            const double w = 1.0 - location / 10.0;
+            for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+                SCOPED_TRACE(std::string(c.what) + ", location " + std::to_string(location) + ", rules " +
+                             std::to_string(rules));
+                SetUp();
+                game.ruleSet = rules;
+                game.locationType = location;
+                game.exchangeRate = c.rate;
+                game.slotDailyBallsIn[0][0] = 1000;
+                game.slotDailyBallsOut[0][0] = c.out;
+                closeDailyAccounts();
+                const double exponent = rules == kRevisedRules ? w * (c.share - 1.0) : w * c.share;
+                EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
+                if (rules == kRevisedRules && c.share == 1.0) {
+                    EXPECT_EQ(game.reputationSamples[0], 1.0f);
+                }
+                EXPECT_FLOAT_EQ(game.reputationSamples[1], 0.5f);
+            }
+        }
+    }
+}
+
+// An established model's popularity moves by (satisfaction - base) / 280 a
+// day: under the original rules only down, within 0.01 ... 1.2; under the
+// revised ones up on days above the base as well, with a base of at most 17,
+// within 0.001 ... 1.2. A day with nobody gives the satisfaction of 15 empty
+// seats.
+TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
+    struct Case {
+        const char* what;
+        float base;
+        float before;
+        float original;
+        float revised;
+    };
+    const Case cases[] = {
+        {"above the base", 10, 0.8f, 0.8f, 0.8f + 5.0f / 280.0f},
+        {"at the base", 15, 0.8f, 0.8f, 0.8f},
+        {"below the base", 16, 0.8f, 0.8f - 1.0f / 280.0f, 0.8f - 1.0f / 280.0f},
+        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 2.0f / 280.0f},
+        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 2.0f / 280.0f},
+        {"above the base near the top", 1, 1.19f, 1.19f, 1.2f},
+        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 2.0f / 280.0f},
+        {"below the base at the bottom", 30, 0.005f, 0.01f, 0.001f},
+        {"above the base from the bottom", 1, 0.01f, 0.01f, 0.06f},
+    };
+    for (const Case& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+            SetUp();
+            game.ruleSet = rules;
+            game.islandPopularityBase[4] = c.base;
+            game.islandPopularity[4][0] = c.before;
+            closeDailyAccounts();
+            EXPECT_FLOAT_EQ(game.islandDailyMeasure[4][0], 15.0f);
+            EXPECT_FLOAT_EQ(game.islandPopularity[4][0], rules == kRevisedRules ? c.revised : c.original);
+            EXPECT_FLOAT_EQ(game.islandPopularity[4][1], c.before);
+        }
+    }
+}
+
+// The day's fixed cost: the data file's under the original rules, the
+// revised rules' own under those.
+TEST_F(DailyAccounts, FixedCostOfBothRuleSets) {
+    const struct {
+        int16_t rules;
+        int32_t cost;
+    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 120000}};
+    for (const auto& c : cases) {
+        SetUp();
+        game.ruleSet = c.rules;
+        closeDailyAccounts();
+        EXPECT_EQ(game.dailyExpenses[0], c.cost) << c.rules;
+        EXPECT_DOUBLE_EQ(game.funds, 1000000.0 - c.cost) << c.rules;
+    }
+}
+
 TEST(ReputationAverage, MeanLimited) {
     resetGameState();
     game.reputationSamples.fill(0.0f);

@@ -100,13 +100,9 @@ TEST_F(ContinuedPlay, SavedAndContinuedStorePlaysTheSameDays) {
     }
 }
 
-// The real program: a new store equipped with twelve islands and saved in
-// its first management phase plays on; a second run continues the save.
-// With --seed=N for the first run and N + 1 for the second, the second
-// run's first reseed (its first business day) is the first run's second,
-// so both play the same days.
-TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
-    release_test::GameFolder gameFolder("continued");
+// The keys of a new store equipped with twelve islands of the first model,
+// saved in its first management phase and left in automatic play.
+std::string equipSaveAndGoOnKeys() {
     std::string equip;
     for (int island = 0; island < kIslandCount; ++island) {
         if (island > 0) equip += "<Esc><Down>";                       // the next island
@@ -114,15 +110,60 @@ TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
     }
     const std::string saveAndGoOn = menuKeysFrom(MenuEntry::replacement, MenuEntry::save, Press::up) +
                                     menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness);
-    const std::string automatic = "<Help><Return><Return><Esc>";
-    const release_test::RunEnd first = gameFolder.run("<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + automatic,
+    return "<Return><Return><Return><Return><Return>" + equip + saveAndGoOn + "<Help><Return><Return><Esc>";
+}
+
+// Continues the save of the game folder in automatic play.
+const std::string kContinueKeys = titleKeys(TitleEntry::continueStore) + "<Return>" +
+                                  menuKeys(MenuEntry::continueBusiness) + "<Help><Return><Return><Esc>";
+
+// The real program: a new store equipped with twelve islands and saved in
+// its first management phase plays on; a second run continues the save.
+// With --seed=N for the first run and N + 1 for the second, the second
+// run's first reseed (its first business day) is the first run's second,
+// so both play the same days.
+TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysTheDaysOfTheStoreThatWentOn) {
+    release_test::GameFolder gameFolder("continued");
+    const release_test::RunEnd first = gameFolder.run(equipSaveAndGoOnKeys(),
                                                 {"--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
     ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
     const release_test::RunEnd second =
-        gameFolder.run(titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) + automatic,
-                 {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
+        gameFolder.run(kContinueKeys, {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"}, 60000);
     ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
     const std::string played = release_test::readAll(gameFolder.dir / "first.csv");
     EXPECT_GE(std::count(played.begin(), played.end(), '\n'), 6) << played;  // a header and business days
     EXPECT_EQ(release_test::readAll(gameFolder.dir / "second.csv"), played);
+}
+
+// A store started under the revised rules and continued by a run without
+// the switch plays the days of the revised store that went on, not those of
+// an original one; a run under the switch continues an original store as
+// original.
+TEST(ContinuedPlayAcrossRuns, ContinuedStorePlaysUnderItsOwnRulesWhateverTheCommandLine) {
+    struct Case {
+        const char* started;    // --rules of the first run
+        const char* continued;  // of the second, "" for none
+    };
+    const Case cases[] = {
+        {"--rules=revised", ""},
+        {"--rules=original", "--rules=revised"},
+    };
+    std::string figures[2];
+    for (int k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.started);
+        release_test::GameFolder gameFolder(std::string("rules-") + std::to_string(k));
+        const release_test::RunEnd first = gameFolder.run(
+            equipSaveAndGoOnKeys(), {c.started, "--seed=40", "--step-ms=0", "--days=8", "--csv=first.csv"}, 60000);
+        ASSERT_TRUE(first.exited && (first.status == 0 || first.status == 3)) << first.describe();
+        std::vector<std::string> again = {"--seed=41", "--step-ms=0", "--days=8", "--csv=second.csv"};
+        if (*c.continued) again.push_back(c.continued);
+        const release_test::RunEnd second = gameFolder.run(kContinueKeys, again, 60000);
+        ASSERT_TRUE(second.exited && (second.status == 0 || second.status == 3)) << second.describe();
+        figures[k] = release_test::readAll(gameFolder.dir / "first.csv");
+        EXPECT_GE(std::count(figures[k].begin(), figures[k].end(), '\n'), 6) << figures[k];
+        EXPECT_EQ(release_test::readAll(gameFolder.dir / "second.csv"), figures[k]);
+    }
+    // The two rule sets play different days from the same seeds.
+    EXPECT_NE(figures[0], figures[1]);
 }

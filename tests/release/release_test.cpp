@@ -51,6 +51,10 @@ TEST(Release, InstalledGameRunsFromThePlayersOwnFolder) {
     const std::string entry = readAll(prefix / "share/applications/nebo.desktop");
     EXPECT_NE(entry.find("\nExec=nebo-play\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=nebo\n"), std::string::npos) << entry;
+    // Its one action starts new stores under the revised rules.
+    EXPECT_NE(entry.find("\nActions=revised;\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\n[Desktop Action revised]\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=nebo-play --rules=revised\n"), std::string::npos) << entry;
     EXPECT_EQ(readAll(prefix / "share/icons/hicolor/48x48/apps/nebo.png").substr(1, 3), "PNG");
 
     // 経営の続きをする finds nothing and beeps; やめる ends the game.

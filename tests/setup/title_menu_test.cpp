@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/game_state.h"
 #include "core/program_reset.h"
+#include "core/run_settings.h"
 #include "setup/title_menu.h"
 #include "../support/setup_fixture.h"
 
@@ -170,6 +171,34 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
         EXPECT_EQ(game.managerCharacter, 2);
         EXPECT_EQ(game.dayType, 5);
         EXPECT_EQ(game.newOpeningCounter, 3);
+    }
+}
+
+// The rules of the command line: the revised ones are named under the
+// version (the original panel stays as it was), and every new store takes
+// them, whatever store was in the game state before.
+TEST_F(TitleMenu, NewStoresTakeTheRulesOfTheCommandLineWhichThePanelNames) {
+    const struct {
+        int16_t rules;
+        const char* line;
+    } cases[] = {
+        {kOriginalRules, "│                                          │"},
+        {kRevisedRules, "│                改訂ルール                │"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        resetProgram();
+        runSettings.ruleSet = c.rules;
+        EXPECT_EQ(runKeys("", runOpening), 3);
+        EXPECT_TEXT_AT(7, 18, "│             NEBO Version 3.1             │");
+        EXPECT_TEXT_AT(8, 18, c.line);
+        for (TitleEntry entry : {TitleEntry::newStore, TitleEntry::rebuildStore, TitleEntry::crStore}) {
+            SCOPED_TRACE(static_cast<int>(entry));
+            resetProgram();
+            game.ruleSet = c.rules == kRevisedRules ? kOriginalRules : kRevisedRules;
+            EXPECT_EQ(runKeys(titleKeys(entry) + "<Return><Return><Return><Return>", runOpening), -1);
+            EXPECT_EQ(game.ruleSet, c.rules);
+        }
     }
 }
 

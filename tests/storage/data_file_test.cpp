@@ -140,6 +140,27 @@ TEST_F(DataFileTest, StartingStoreTakesTheSpinsAfterJackpotThatFollowItsHall) {
     }
 }
 
+// The rules of a new store are the command line's: a starting store never
+// sets them, not even one that ends as the save of a revised store does.
+TEST_F(DataFileTest, StartingStoreLeavesTheRulesAsTheyAre) {
+    makeDataFile();
+    text += "\r\n";  // an empty music item
+    for (int i = 0; i < kIslandCount; ++i) writeIntegerItem(text, 5);
+    for (int16_t itemRules : {kOriginalRules, kRevisedRules}) {
+        std::string file = text;
+        writeIntegerItem(file, itemRules);
+        writeHostFile(host("NEBO31.INT"), file);
+        loadDataFile();
+        for (int scenario : {kNewStoreScenario, kRebuildScenario, kCrScenario}) {
+            for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+                game.ruleSet = rules;
+                loadStartingStore(scenario);
+                EXPECT_EQ(game.ruleSet, rules) << "item " << itemRules << ", scenario " << scenario;
+            }
+        }
+    }
+}
+
 TEST_F(DataFileTest, PathSettingsLoadWithoutLeadingBlanksAndInUpperCase) {
     makeDataFile(kGuardLine, {"  nebo\\models.txt", "　 bgm\\  ", " データ\\save\\", pathSettingField("")});
     loadDataFile();

@@ -29,7 +29,7 @@
     X(islandSpinSeconds) X(islandJackpotSeconds) X(islandLuckyPercent) X(islandLuckyExchangeLimit)   \
     X(slotSpinsPer1000) X(slotSpinsTarget) X(slotJackpotOdds)
 // The items after the hall block.
-#define TRAILING_FIELDS(X) X(islandSpinsAfterJackpot)
+#define TRAILING_FIELDS(X) X(islandSpinsAfterJackpot) X(ruleSet)
 #define SAVED_FIELDS(X) STATUS_FIELDS(X) SETTINGS_FIELDS(X) HALL_FIELDS(X) X(bgmFileName) TRAILING_FIELDS(X)
 
 // Gives every element of a field its own value, the extremes of each type
@@ -102,6 +102,7 @@ inline void fillSavedFields() {
     fold(game.newOpeningCounter, 0, 3);
     for (int16_t& v : game.slotOddsSetting) fold(v, 0, 2);
     for (int16_t& v : game.slotRomFlag) fold(v, 0, 2);
+    game.ruleSet = kRevisedRules;  // an original store's save leaves its rules out
     fold(game.exchangeRate, 20, 40);
     fold(game.showMachineStates, 0, 1);
     fold(game.autoReportMode, 0, 2);

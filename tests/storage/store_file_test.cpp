@@ -37,16 +37,17 @@ TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
 
     // The layout: one item per line, CR LF, guard line first, the status,
     // settings and hall blocks in full (the music name last), then the spins
-    // after a jackpot of the 12 islands.
+    // after a jackpot of the 12 islands and the rules.
     size_t lines = 0;
     for (size_t p = first.find("\r\n"); p != std::string::npos; p = first.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines, 3731u + 15u + 2761u + 12u);
+    EXPECT_EQ(lines, 3731u + 15u + 2761u + 12u + 1u);
     EXPECT_EQ(first.substr(0, 52), std::string(kGuardLine) + "\r\n");
     EXPECT_EQ(first.substr(52, 26), "大都会ホール            \r\n");
     size_t fundsLine = first.find("\r\n", 78) + 2;
     EXPECT_EQ(first.substr(fundsLine, 17), " 123456789.125 \r\n");
     std::string trailing = "TUNE.MCS\r\n";
     for (int16_t spins : expected->islandSpinsAfterJackpot) trailing += (spins < 0 ? "-" : " ") + std::to_string(std::abs(spins)) + " \r\n";
+    trailing += " 1 \r\n";
     EXPECT_EQ(first.substr(first.size() - trailing.size()), trailing);
 
     resetGameState();
@@ -223,6 +224,46 @@ TEST_F(StoreFileTest, SpinsAfterJackpotFollowTheHallAndOlderSavesLoadWithZero) {
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(end.status, 1);
     EXPECT_NE(end.message.find("islandSpinsAfterJackpot[5]"), std::string::npos) << end.message;
+}
+
+// The rules follow the spins after a jackpot, written only for a store not
+// under the original rules; a save that ends before them (an original
+// store's, or one written before the rules could be chosen) loads as
+// original, whatever store was in memory.
+TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
+    fillStore();
+    const std::string revised = storeFileText();
+    game.ruleSet = kOriginalRules;
+    const std::string original = storeFileText();
+    const std::string rulesItem = " 1 \r\n";
+    ASSERT_EQ(revised.size(), original.size() + rulesItem.size());
+    EXPECT_EQ(revised.substr(0, original.size()), original);
+    EXPECT_EQ(revised.substr(original.size()), rulesItem);
+    const std::string hall = original.substr(0, original.rfind("TUNE.MCS\r\n") + 10);
+    struct Case {
+        const char* what;
+        std::string file;
+        int16_t rules;
+        bool saveAgain;  // saved again, the file of its rules (one without spins gets 0 spins)
+    };
+    const Case cases[] = {
+        {"revised", revised, kRevisedRules, true},
+        {"original", original, kOriginalRules, true},
+        {"ending with the hall", hall, kOriginalRules, false},
+        {"revised, saved by hand without a line end", revised.substr(0, revised.size() - 2), kRevisedRules, true},
+    };
+    for (const Case& c : cases) {
+        for (int16_t before : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", before " + std::to_string(before));
+            writeHostFile(host("R.DAT"), c.file);
+            game.ruleSet = before;
+            loadStore(folder + "R.DAT");
+            EXPECT_EQ(game.ruleSet, c.rules);
+            if (c.saveAgain) {
+                EXPECT_TRUE(storeFileText() == (c.rules == kRevisedRules ? revised : original));
+            }
+        }
+    }
 }
 
 TEST_F(StoreFileTest, MusicLinesAreAppendedUpToNinetyNine) {
@@ -443,6 +484,8 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         {"slotJackpotOdds[9][2][1]", [](int16_t v) { game.slotJackpotOdds[9][2][1] = v; }, -1, 0},
         {"islandSpinsAfterJackpot[11]", [](int16_t v) { game.islandSpinsAfterJackpot[11] = v; }, 132, 131},
         {"islandSpinsAfterJackpot[0]", [](int16_t v) { game.islandSpinsAfterJackpot[0] = v; }, -1, 0},
+        {"ruleSet", [](int16_t v) { game.ruleSet = v; }, 2, kRevisedRules},
+        {"ruleSet", [](int16_t v) { game.ruleSet = v; }, -1, kRevisedRules},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -75,6 +75,10 @@ TEST(Options, RefusesBadCommandLines) {
         {"--volume=-5"},
         {"--no-guide=1"},
         {"--integer-scale=on"},
+        {"--rules"},
+        {"--rules="},
+        {"--rules=Revised"},
+        {"--rules=new"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -83,6 +87,34 @@ TEST(Options, RefusesBadCommandLines) {
         EXPECT_FALSE(error.empty()) << args[0];
     }
     EXPECT_NE(usageText().find("--keys=FILE"), std::string::npos);
+}
+
+// The rule set of new stores: original unless revised is asked for; the last
+// one given counts, as for every option.
+TEST(Options, RulesAreOriginalUnlessRevisedIsGiven) {
+    const struct {
+        std::vector<std::string> args;
+        bool revised;
+    } cases[] = {
+        {{}, false},
+        {{"--rules=original"}, false},
+        {{"--rules=revised"}, true},
+        {{"--rules=revised", "--rules=original"}, false},
+        {{"--headless", "--rules=revised", "--seed=3"}, true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.revisedRules = !c.revised;  // parsing starts afresh
+        std::string error;
+        ASSERT_TRUE(parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.revisedRules, c.revised) << testing::PrintToString(c.args);
+    }
+    std::string error;
+    Options o;
+    EXPECT_FALSE(parse({"--rules=Revised"}, o, error));
+    EXPECT_NE(error.find("original or revised"), std::string::npos) << error;
+    for (const char* text : {"--rules=SET", "original", "revised"})
+        EXPECT_NE(usageText().find(text), std::string::npos) << text;
 }
 
 TEST(Options, FolderGetsSeparatorOnlyWhenItIsAFolder) {
