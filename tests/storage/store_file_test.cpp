@@ -27,6 +27,13 @@ protected:
         writeHostFile(host("TUNE.MCS"), "T120O4L8CDE,FG\r\nAB>C\r\n\r\nEND");
         buildStoreFileNames();
     }
+
+    // A save whose value beyond its range (written as beyondText) ends the
+    // load with the message that names the file, the first line where it
+    // differs from the save at the range's edge, and the field; the save at
+    // the edge loads back as written.
+    void expectDamagedBeyondAndEdgeLoads(const std::string& field, const std::string& edge, const std::string& bad,
+                                         const std::string& beyondText);
 };
 
 TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
@@ -419,6 +426,23 @@ int firstDifferingLine(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+void StoreFileTest::expectDamagedBeyondAndEdgeLoads(const std::string& field, const std::string& edge,
+                                                    const std::string& bad, const std::string& beyondText) {
+    writeHostFile(host("AB.DAT"), bad);
+    FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(end.status, 1);
+    const std::string expected = folder + "AB.DAT の " + std::to_string(firstDifferingLine(edge, bad)) + " 行目: " +
+                                 field + " の数値が範囲外です（" + beyondText + "）";
+    EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
+
+    writeHostFile(host("AB.DAT"), edge);
+    resetGameState();
+    game.bgmPath = folder;
+    loadStore(folder + "AB.DAT");
+    EXPECT_TRUE(storeFileText() == edge);
+}
+
 // A value beyond what the game gives its field is a damaged save: the
 // message names the file, the field's line and the field. The edges of
 // each range load.
@@ -494,22 +518,7 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         const std::string good = storeFileText();
         c.set(c.beyond);
         const std::string bad = storeFileText();
-        writeHostFile(host("AB.DAT"), bad);
-        FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 1);
-        const std::string expected = folder + "AB.DAT の " + std::to_string(firstDifferingLine(good, bad)) +
-                                     " 行目: " + c.field + " の数値が範囲外です（" + std::to_string(c.beyond) + "）";
-        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
-
-        fillStore();
-        c.set(c.edge);
-        const std::string edge = storeFileText();
-        writeHostFile(host("AB.DAT"), edge);
-        resetGameState();
-        game.bgmPath = folder;
-        loadStore(folder + "AB.DAT");
-        EXPECT_TRUE(storeFileText() == edge);
+        expectDamagedBeyondAndEdgeLoads(c.field, good, bad, std::to_string(c.beyond));
     }
 }
 
@@ -536,19 +545,7 @@ TEST_F(StoreFileTest, HallSinglesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         const std::string edge = storeFileText();
         c.set(c.beyond);
         const std::string bad = storeFileText();
-        writeHostFile(host("AB.DAT"), bad);
-        FatalEnd end = runToFatal([&] { loadStore(folder + "AB.DAT"); });
-        EXPECT_TRUE(end.ended);
-        EXPECT_EQ(end.status, 1);
-        const std::string expected = folder + "AB.DAT の " + std::to_string(firstDifferingLine(edge, bad)) +
-                                     " 行目: " + c.field + " の数値が範囲外です（" + c.beyondText + "）";
-        EXPECT_NE(end.message.find(sjisToUtf8(expected)), std::string::npos) << end.message;
-
-        writeHostFile(host("AB.DAT"), edge);
-        resetGameState();
-        game.bgmPath = folder;
-        loadStore(folder + "AB.DAT");
-        EXPECT_TRUE(storeFileText() == edge);
+        expectDamagedBeyondAndEdgeLoads(c.field, edge, bad, c.beyondText);
     }
 }
 
