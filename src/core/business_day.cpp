@@ -190,7 +190,7 @@ void processSlot(int s) {
                 std::floor(dayRnd() * static_cast<float>(factor)) == 0.0f)
                 leaves = true;
             else
-                playSlot(s);
+                playPreparedSlot(s);
         }
     }
     updateSlot(s);
@@ -231,6 +231,7 @@ void runDayStart() {
 void runBusinessDay() {
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int stepMs = runSettings.stepMs;
+    preparePlay();  // the day changes no model, odds setting or balls per spin
     // The clock is counted in int: a closing time near the top of the 16-bit
     // range would otherwise wrap it and the day would never end.
     for (int clock = game.clockMinutes; clock < game.closingMinutes[type]; clock = game.clockMinutes) {
