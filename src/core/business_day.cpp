@@ -245,12 +245,12 @@ void processSlot(int s) {
             } else if (revised) {
                 const int32_t lent = game.slotDailyBallsIn[s][0];
                 const int16_t jackpots = game.slotJackpotsToday[s];
-                playSlot(s);
+                playPreparedSlot(s);
                 ballsLentSinceJackpot[s] = game.slotJackpotsToday[s] != jackpots
                                                ? 0
                                                : ballsLentSinceJackpot[s] + (game.slotDailyBallsIn[s][0] - lent);
             } else {
-                playSlot(s);
+                playPreparedSlot(s);
             }
         }
     }
@@ -293,6 +293,7 @@ void runDayStart() {
 void runBusinessDay() {
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int stepMs = runSettings.stepMs;
+    preparePlay();  // the day changes no model, odds setting or balls per spin
     // The clock is counted in int: a closing time near the top of the 16-bit
     // range would otherwise wrap it and the day would never end.
     for (int clock = game.clockMinutes; clock < game.closingMinutes[type]; clock = game.clockMinutes) {

@@ -253,62 +253,119 @@ int spinsInBudget(int n, int ballsPerSpin) {
     return (INT16_MAX - n) / -ballsPerSpin + 1;
 }
 
+// A slot's spin values in one mode: the spin's seconds and balls, the hit
+// limit of its odds at the slot's setting, and ceil(2^32 / balls) for balls
+// above 0 (0 otherwise), which counts the spins of a budget by a multiply.
+struct SpinValues {
+    int16_t seconds;
+    int16_t balls;
+    uint32_t limit;
+    uint64_t reciprocal;
+};
+
+// The spins a budget n allows, as spinsInBudget counts them. With balls b > 0
+// and x = n + b - 1 < 2^16, r = ceil(2^32 / b) = (2^32 + e) / b with e < b:
+// x * r / 2^32 exceeds x / b by less than x * e / (b * 2^32) < 1 / b, which
+// never carries it past the next whole number, so the shift is ceil(n / b).
+int spinsFor(int n, const SpinValues& v) {
+    if (n <= 0) return 0;
+    if (v.reciprocal != 0)
+        return static_cast<int>((static_cast<uint64_t>(n + v.balls - 1) * v.reciprocal) >> 32);
+    return spinsInBudget(n, v.balls);
+}
+
 // The spins of one step with budget n, the draws straight from the random
 // source: the same steps as playForcedSpins, a run of spins at a time. Within
-// a run (up to the next jackpot) the mode, and so the spin's seconds, balls
-// and odds, stay the same: the spins are counted against the budget and the
-// hit limit of the odds, and the time credit and the budget are moved once
-// for the whole run. The credit moves one way, so holding it in its range
-// after each spin is holding the sum in range once.
-void playDrawnSpins(int s, int i, int n) {
-    const int setting = oddsSetting(s);
+// a run (up to the next jackpot) the mode, and so the spin's values (from
+// valuesOf(mode)), stay the same: the spins are counted against the budget
+// and the hit limit of the odds, and the time credit and the budget are moved
+// once for the whole run. The credit moves one way, so holding it in its
+// range after each spin is holding the sum in range once.
+template <class ValuesOf>
+void playDrawnSpins(int s, int n, ValuesOf valuesOf) {
     RandomState local = randomState;  // kept in registers between jackpots
     int spins = 0;
     for (;;) {
-        const int m = modeIndex(s);
-        const int spinSeconds = game.islandSpinSeconds[i][m];
-        const int ballsPerSpin = game.slotBallsPerSpin[s][m];
-        const uint32_t limit = knownHitLimit(game.slotJackpotOdds[s][m][setting]);
-        const int run = std::min(spinsInBudget(n, ballsPerSpin), kMaxSpinsPerStep - spins);
+        const SpinValues v = valuesOf(modeIndex(s));
+        const int run = std::min(spinsFor(n, v), kMaxSpinsPerStep - spins);
         int k = 0;
         bool hit = false;
         while (k < run) {
             ++k;
-            if ((nextBits(local) >> 8) < limit) [[unlikely]] {
+            if ((nextBits(local) >> 8) < v.limit) [[unlikely]] {
                 hit = true;
                 break;
             }
         }
         spins += k;
-        game.slotTimeCredit[s] = saturate16(game.slotTimeCredit[s] - k * spinSeconds);
-        n = static_cast<int16_t>(n - k * ballsPerSpin);
+        game.slotTimeCredit[s] = saturate16(game.slotTimeCredit[s] - k * v.seconds);
+        n = static_cast<int16_t>(n - k * v.balls);
         if (!hit) break;
         randomState = local;
-        n = jackpot(s, i, n);
+        n = jackpot(s, game.slotIsland[s], n);
         local = randomState;
     }
     randomState = local;
     drawHooks.drawCount += spins;
 }
 
+// The spin values of every slot and mode, as preparePlay found them.
+SpinValues preparedValues[kSlotCount][3];
+
+// The ball budget of a step: lent when the box is empty, else up to 125
+// balls taken from the box.
+int stepBudget(int s) {
+    int32_t& box = game.slotBoxBalls[s];
+    if (box == 0) {
+        const int n = game.slotBallsPerStep[s];
+        game.slotDailyBallsIn[s][0] = addBalls(game.slotDailyBallsIn[s][0], n);
+        return n;
+    }
+    if (box < 125) {
+        const int n = box;
+        box = 0;
+        return n;
+    }
+    box -= 125;
+    return 125;
+}
+
 }  // namespace
 
 void playSlot(int s) {
     const int i = game.slotIsland[s];
-    int n;  // the ball budget of the step (16-bit)
-    int32_t& box = game.slotBoxBalls[s];
-    if (box == 0) {
-        n = game.slotBallsPerStep[s];
-        game.slotDailyBallsIn[s][0] = addBalls(game.slotDailyBallsIn[s][0], n);
-    } else if (box < 125) {
-        n = box;
-        box = 0;
-    } else {
-        n = 125;
-        box -= 125;
-    }
-    if (drawHooks.forcedLeft > 0) [[unlikely]]
+    const int n = stepBudget(s);  // 16-bit
+    if (drawHooks.forcedLeft > 0) [[unlikely]] {
         playForcedSpins(s, i, n);
-    else
-        playDrawnSpins(s, i, n);
+        return;
+    }
+    const int setting = oddsSetting(s);
+    playDrawnSpins(s, n, [s, i, setting](int m) {
+        return SpinValues{game.islandSpinSeconds[i][m], game.slotBallsPerSpin[s][m],
+                          knownHitLimit(game.slotJackpotOdds[s][m][setting]), 0};
+    });
+}
+
+void preparePlay() {
+    for (int s = 0; s < kSlotCount; ++s) {
+        const int i = game.slotIsland[s];
+        const int setting = oddsSetting(s);
+        for (int m = 0; m < 3; ++m) {
+            const int16_t balls = game.slotBallsPerSpin[s][m];
+            const uint64_t b = balls > 0 ? static_cast<uint64_t>(balls) : 0;
+            const uint64_t reciprocal = b > 0 ? ((uint64_t{1} << 32) + b - 1) / b : 0;
+            preparedValues[s][m] = {game.islandSpinSeconds[i][m], balls,
+                                    hitLimit(game.slotJackpotOdds[s][m][setting]), reciprocal};
+        }
+    }
+}
+
+void playPreparedSlot(int s) {
+    const int n = stepBudget(s);
+    if (drawHooks.forcedLeft > 0) [[unlikely]] {
+        playForcedSpins(s, game.slotIsland[s], n);
+        return;
+    }
+    const SpinValues* values = preparedValues[s];
+    playDrawnSpins(s, n, [values](int m) { return values[m]; });
 }

@@ -31,3 +31,11 @@ inline int16_t movedTimeCredit(int credit, int seconds) { return saturate16(cred
 
 // Plays slot s for one step (the caller has decided that its customer plays).
 void playSlot(int s);
+
+// Works out the spin values of every slot (its island's spin seconds, its
+// balls per spin and odds at its setting, in each mode) for playPreparedSlot,
+// from the models, settings and balls per spin as they stand now.
+void preparePlay();
+// playSlot from the values of the last preparePlay: the same play while none
+// of those values has changed since (a business day changes none of them).
+void playPreparedSlot(int s);

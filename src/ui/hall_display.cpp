@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSlotsPerPage = 60;
 constexpr int kLampOffColour = 9;
 constexpr int kLampFlashColour = 15;
 constexpr int kLampLitColour = 7;
@@ -210,9 +209,9 @@ void printFigures(int islandMode, int fundsMode) {
     printChanged(3, 31, text);
 }
 
-// The shown part of updateSlot, out of line: a slot nobody sees then costs
-// updateSlot a test and a count down, nothing more.
-[[gnu::noinline]] void drawSlot(int n) {
+}  // namespace
+
+void drawSlot(int n) {
     if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
         game.slotShownOccupant[n] = game.slotOccupant[n];
         putMachine(n, game.slotOccupant[n]);
@@ -233,8 +232,6 @@ void printFigures(int islandMode, int fundsMode) {
     default: break;
     }
 }
-
-}  // namespace
 
 void redrawHall() {
     const int page = otherPage(game.displayPage);
@@ -259,15 +256,6 @@ void redrawHall() {
         putPicture(16, game.slotY[first], islandPicture, game.islandImage);
     }
     setShownPage(page);
-}
-
-void updateSlot(int n) {
-    int16_t& lamp = game.slotLamp[n];
-    if (n / kSlotsPerPage != game.hallPage || game.showMachineStates != 1) {
-        if (lamp == 1 || lamp == 2 || lamp == 4) --lamp;
-        return;
-    }
-    drawSlot(n);
 }
 
 void highlightIslandRow(int on) {

@@ -308,6 +308,15 @@ std::pair<Played, Played> stepBothWays(const GameState& start, const RandomState
     const Played drawn = playedSlot(before);
     const RandomState after = randomState;
 
+    // The same step from the values worked out beforehand for a business day.
+    game = start;
+    randomState = random;
+    preparePlay();
+    before = drawHooks.drawCount;
+    playPreparedSlot(kSlot);
+    EXPECT_EQ(playedSlot(before), drawn) << "from prepared values";
+    EXPECT_TRUE(std::equal(std::begin(after.s), std::end(after.s), std::begin(randomState.s)));
+
     RandomState source = random;
     std::vector<float> draws(drawn.draws + 1);
     for (float& draw : draws) draw = rndFrom(source);
@@ -358,6 +367,7 @@ TEST(MachinePlay, DrawnSpinsPlayAsTheSameDrawsOneByOne) {
         {"balls given back a spin", 2, 400, -9, 6, 600, 1, 0},
         {"the most balls given back", 2, 400, -32768, 6, 600, 1, 0},
         {"more balls a spin than the budget", 2, 50, 32767, 6, 600, 1, 0},
+        {"the last spin on the budget's last ball", 3, 250, 31, 6, 600, 3, 0},
         {"credit at the bottom", 2, 60, 1, 900, -32000, 5, 0},
         {"credit at the top", 2, 60, 1, -900, 32000, 5, 0},
         {"the largest spin seconds", 7, 40, 2, 32767, 0, 9, 0},
