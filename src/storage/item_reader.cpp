@@ -33,8 +33,9 @@ std::string itemNameText(const ItemName& name) {
 
 void itemError(ItemReader& reader, const std::string& problem) {
     std::string name = reader.file.name;
+    const int line = itemLineNumber(reader);
     closeItemReader(reader);
-    fatalError(name + " の " + std::to_string(reader.lineNumber) + " 行目: " + problem);
+    fatalError(name + " の " + std::to_string(line) + " 行目: " + problem);
 }
 
 // Makes the next line current; false at the end of the file.
@@ -157,27 +158,65 @@ long itemPosition(const ItemReader& reader) {
     return (reader.haveLine ? reader.lineStart + static_cast<long>(reader.column) : reader.nextLineStart) + 1;
 }
 
-bool seekItems(ItemReader& reader, long position) {
-    // Walks the lines from the start, so that messages keep the real line numbers.
-    long target = position - 1;
-    if (target < 0 || !seekFile(reader.file, 0)) return false;
-    reader.haveLine = false;
-    reader.nextLineStart = 0;
-    reader.lineNumber = 0;
-    while (reader.nextLineStart < target) {
-        if (!nextLine(reader)) return false;
-        long column = target - reader.lineStart;
-        if (target < reader.nextLineStart) {
-            if (column > static_cast<long>(reader.line.size())) {
-                reader.haveLine = false;  // inside the line end: the next line is next
-                return seekFile(reader.file, reader.nextLineStart);
-            }
-            reader.column = static_cast<size_t>(column);
-            return true;
+// The bytes of the file at from ... from + count - 1 (fewer at its end); the
+// reading position is left anywhere.
+static std::string fileBytes(GameFile& file, long from, size_t count) {
+    std::string bytes(count, '\0');
+    if (from < 0 || !seekFile(file, from)) return std::string();
+    bytes.resize(std::fread(bytes.data(), 1, count, file.handle));
+    return bytes;
+}
+
+// The number of line ends (CR LF, LF or CR) in the file's first end bytes,
+// where end is never between the CR and the LF of one.
+static int lineEndsBefore(GameFile& file, long end) {
+    constexpr size_t kBlock = 16 * 1024;
+    int count = 0;
+    bool afterCr = false;
+    for (long at = 0; at < end;) {
+        const std::string block = fileBytes(file, at, std::min(kBlock, static_cast<size_t>(end - at)));
+        if (block.empty()) break;
+        for (const char c : block) {
+            if (c == '\r' || (c == '\n' && !afterCr)) ++count;
+            afterCr = c == '\r';
         }
-        reader.haveLine = false;
+        at += static_cast<long>(block.size());
     }
-    return reader.nextLineStart == target;
+    return count;
+}
+
+int itemLineNumber(ItemReader& reader) {
+    if (reader.linesFrom >= 0 && reader.file.handle) {
+        const long position = filePosition(reader.file);
+        reader.lineNumber += lineEndsBefore(reader.file, reader.linesFrom);
+        reader.linesFrom = -1;
+        seekFile(reader.file, position);
+    }
+    return reader.lineNumber;
+}
+
+bool seekItems(ItemReader& reader, long position) {
+    // Moves straight there; the lines before are counted when a message needs
+    // the line number. The bytes around the position tell whether it starts
+    // a line, lies between a CR and its LF or inside a line.
+    const long target = position - 1;
+    const long length = fileLength(reader.file);
+    if (target < 0 || length < 0 || target > length) return false;
+    const std::string around = fileBytes(reader.file, target - 1, 2);  // before and at target
+    const bool lineStart = target == 0 || around[0] == '\n' || (around[0] == '\r' && around.substr(1) != "\n");
+    const bool insideCrLf = target > 0 && around == "\r\n";
+    reader.haveLine = false;
+    reader.lineNumber = 0;
+    reader.nextLineStart = insideCrLf ? target + 1 : target;
+    reader.linesFrom = reader.nextLineStart;
+    if (!seekFile(reader.file, reader.nextLineStart)) return false;
+    if (lineStart || insideCrLf) return true;
+    // Inside a line (or at its end): the rest of it is the current line.
+    if (target == length || !nextLine(reader)) {
+        reader.lineNumber = 1;  // the last line, without a line end
+        return target == length;
+    }
+    return true;
 }
 
 void skipLineBytes(ItemReader& reader, int count) {
