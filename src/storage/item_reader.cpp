@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -41,7 +42,7 @@ void itemError(ItemReader& reader, const std::string& problem) {
 // Makes the next line current; false at the end of the file.
 static bool nextLine(ItemReader& reader) {
     reader.lineStart = reader.nextLineStart;
-    if (!readLine(reader.file, reader.line)) {
+    if (!readLine(reader.file, reader.line, reader.lineCopy)) {
         if (reader.file.lineTooLong) {
             ++reader.lineNumber;
             itemError(reader, "行が長すぎます（" + std::to_string(kMaxLineBytes) + " バイトまで）");
@@ -55,6 +56,11 @@ static bool nextLine(ItemReader& reader) {
     return true;
 }
 
+// The first byte c in from ... to - 1, or null.
+static const char* findByte(const char* from, const char* to, char c) {
+    return from == to ? nullptr : static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
+}
+
 // The raw text of the next item, blanks around it dropped: a view into the
 // reader's line, good until the next line is read.
 static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
@@ -62,28 +68,30 @@ static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
         ++reader.lineNumber;  // the line that should have held the item
         itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
     }
-    const std::string_view line = reader.line;
-    size_t start = reader.column;
-    while (start < line.size() && line[start] == ' ') ++start;
-    std::string_view item;
-    size_t end;
-    if (reader.quotes && start < line.size() && line[start] == '"') {
-        size_t close = line.find('"', start + 1);
-        if (close == std::string_view::npos) close = line.size();
-        item = line.substr(start + 1, close - start - 1);
-        end = line.find(',', close);
+    const char* const begin = reader.line.data();
+    const char* const lineEnd = begin + reader.line.size();
+    const char* start = begin + reader.column;
+    while (start != lineEnd && *start == ' ') ++start;
+    const char* itemBegin = start;
+    const char* itemEnd;
+    const char* comma;
+    if (reader.quotes && start != lineEnd && *start == '"') {
+        itemBegin = start + 1;
+        itemEnd = findByte(itemBegin, lineEnd, '"');
+        if (!itemEnd) itemEnd = lineEnd;
+        comma = findByte(itemEnd, lineEnd, ',');
     } else {
-        end = line.find(',', start);
-        item = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        comma = findByte(start, lineEnd, ',');
+        itemEnd = comma ? comma : lineEnd;
+        while (itemEnd != itemBegin && itemEnd[-1] == ' ') --itemEnd;
     }
-    if (end == std::string_view::npos) {
+    if (comma) {
+        reader.column = static_cast<size_t>(comma - begin) + 1;
+    } else {
         reader.haveLine = false;
-        reader.column = line.size();
-    } else {
-        reader.column = end + 1;
+        reader.column = reader.line.size();
     }
-    return item;
+    return std::string_view(itemBegin, static_cast<size_t>(itemEnd - itemBegin));
 }
 
 static std::string nextItem(ItemReader& reader, const ItemName& what) {

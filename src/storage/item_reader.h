@@ -7,13 +7,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/files.h"
 
 struct ItemReader {
     GameFile file;
     bool quotes = false;     // a leading double quote keeps commas inside a text
-    std::string line;        // the line being read
+    std::string_view line;   // the line being read: in the file's read-ahead bytes or in lineCopy
+    std::string lineCopy;    // a line that did not lie whole in them
     size_t column = 0;       // next byte of line
     bool haveLine = false;   // line still holds an item (possibly empty)
     long lineStart = 0;      // 0-based file position of line
