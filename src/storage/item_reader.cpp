@@ -158,8 +158,14 @@ double readDoubleItem(ItemReader& reader, const ItemName& what) {
     return value;
 }
 
+// The length of the reader's file, asked for once; -1 on failure.
+static long readerFileLength(ItemReader& reader) {
+    if (reader.length < 0) reader.length = fileLength(reader.file);
+    return reader.length;
+}
+
 bool itemsAtEnd(ItemReader& reader) {
-    return !reader.haveLine && reader.nextLineStart >= fileLength(reader.file);
+    return !reader.haveLine && reader.nextLineStart >= readerFileLength(reader);
 }
 
 long itemPosition(const ItemReader& reader) {
@@ -208,7 +214,7 @@ bool seekItems(ItemReader& reader, long position) {
     // the line number. The bytes around the position tell whether it starts
     // a line, lies between a CR and its LF or inside a line.
     const long target = position - 1;
-    const long length = fileLength(reader.file);
+    const long length = readerFileLength(reader);
     if (target < 0 || length < 0 || target > length) return false;
     const std::string around = fileBytes(reader.file, target - 1, 2);  // before and at target
     const bool lineStart = target == 0 || around[0] == '\n' || (around[0] == '\r' && around.substr(1) != "\n");

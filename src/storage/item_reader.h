@@ -24,6 +24,7 @@ struct ItemReader {
     // After a move, the lines that end before this file position are counted
     // only when a message needs the number (-1: none uncounted).
     long linesFrom = -1;
+    long length = -1;  // the file's length, once asked for (the file is only read)
 };
 
 // Opens a file for reading items; false when it cannot be opened.
