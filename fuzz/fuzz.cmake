@@ -52,6 +52,13 @@ target_compile_options(nebo_fuzz_host PUBLIC ${NEBO_WARNINGS} ${NEBO_FUZZ_FLAGS}
 target_link_options(nebo_fuzz_host PUBLIC ${NEBO_FUZZ_FLAGS})
 target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype PNG::PNG)
 
+# The reading of lines and items compares each byte with a line end, a blank
+# or a comma, thousands of times a file: traced, those compares cost a third
+# of a run and give the mutator nothing it lacks (the bytes are in every
+# seed). Their code keeps its edge coverage; only the compare tracing is off.
+set_source_files_properties(${NEBO_ESCAPED_DIR}/src/storage/item_reader.cpp ${NEBO_ESCAPED_DIR}/src/ui/files.cpp
+  PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+
 add_library(nebo_fuzz_lib STATIC ${NEBO_ESCAPED_LIB})
 add_dependencies(nebo_fuzz_lib nebo_escaped_sources)
 target_include_directories(nebo_fuzz_lib PUBLIC ${NEBO_ESCAPED_DIR}/src)

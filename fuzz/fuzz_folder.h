@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_state.h"
 #include "ui/host/memory_files.h"
@@ -41,6 +42,35 @@ inline void enterFuzzFolder() {
     fuzzFolder() = name;
     std::atexit(removeFuzzFolder);
     resetScreen();
+}
+
+// The file targets work in their private folder, so libFuzzer is given
+// every path of its command line (corpus folders, inputs to run again and
+// the path options) as an absolute path before it reads any.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    static const char* const pathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                                              "-features_dir=", "-merge_control_file="};
+    const auto absolute = [](const std::string& path) {
+        std::error_code ignored;
+        const std::filesystem::path made = std::filesystem::absolute(path, ignored);
+        return made.empty() ? path : made.string();
+    };
+    for (int k = 0; k < *argc; ++k) {
+        std::string argument = (*argv)[k];
+        if (k > 0 && !argument.empty() && argument[0] != '-') argument = absolute(argument);
+        for (const char* option : pathOptions) {
+            const std::string_view name(option);
+            if (argument.size() > name.size() && argument.compare(0, name.size(), name) == 0)
+                argument = std::string(name) + absolute(argument.substr(name.size()));
+        }
+        arguments.push_back(argument);
+    }
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+    return 0;
 }
 
 inline void writeFuzzFile(const char* name, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -33,14 +34,15 @@ std::string itemNameText(const ItemName& name) {
 
 void itemError(ItemReader& reader, const std::string& problem) {
     std::string name = reader.file.name;
+    const int line = itemLineNumber(reader);
     closeItemReader(reader);
-    fatalError(name + " の " + std::to_string(reader.lineNumber) + " 行目: " + problem);
+    fatalError(name + " の " + std::to_string(line) + " 行目: " + problem);
 }
 
 // Makes the next line current; false at the end of the file.
 static bool nextLine(ItemReader& reader) {
     reader.lineStart = reader.nextLineStart;
-    if (!readLine(reader.file, reader.line)) {
+    if (!readLine(reader.file, reader.line, reader.lineCopy)) {
         if (reader.file.lineTooLong) {
             ++reader.lineNumber;
             itemError(reader, "行が長すぎます（" + std::to_string(kMaxLineBytes) + " バイトまで）");
@@ -54,6 +56,11 @@ static bool nextLine(ItemReader& reader) {
     return true;
 }
 
+// The first byte c in from ... to - 1, or null.
+static const char* findByte(const char* from, const char* to, char c) {
+    return from == to ? nullptr : static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(to - from)));
+}
+
 // The raw text of the next item, blanks around it dropped: a view into the
 // reader's line, good until the next line is read.
 static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
@@ -61,28 +68,30 @@ static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
         ++reader.lineNumber;  // the line that should have held the item
         itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
     }
-    const std::string_view line = reader.line;
-    size_t start = reader.column;
-    while (start < line.size() && line[start] == ' ') ++start;
-    std::string_view item;
-    size_t end;
-    if (reader.quotes && start < line.size() && line[start] == '"') {
-        size_t close = line.find('"', start + 1);
-        if (close == std::string_view::npos) close = line.size();
-        item = line.substr(start + 1, close - start - 1);
-        end = line.find(',', close);
+    const char* const begin = reader.line.data();
+    const char* const lineEnd = begin + reader.line.size();
+    const char* start = begin + reader.column;
+    while (start != lineEnd && *start == ' ') ++start;
+    const char* itemBegin = start;
+    const char* itemEnd;
+    const char* comma;
+    if (reader.quotes && start != lineEnd && *start == '"') {
+        itemBegin = start + 1;
+        itemEnd = findByte(itemBegin, lineEnd, '"');
+        if (!itemEnd) itemEnd = lineEnd;
+        comma = findByte(itemEnd, lineEnd, ',');
     } else {
-        end = line.find(',', start);
-        item = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        comma = findByte(start, lineEnd, ',');
+        itemEnd = comma ? comma : lineEnd;
+        while (itemEnd != itemBegin && itemEnd[-1] == ' ') --itemEnd;
     }
-    if (end == std::string_view::npos) {
+    if (comma) {
+        reader.column = static_cast<size_t>(comma - begin) + 1;
+    } else {
         reader.haveLine = false;
-        reader.column = line.size();
-    } else {
-        reader.column = end + 1;
+        reader.column = reader.line.size();
     }
-    return item;
+    return std::string_view(itemBegin, static_cast<size_t>(itemEnd - itemBegin));
 }
 
 static std::string nextItem(ItemReader& reader, const ItemName& what) {
@@ -149,35 +158,79 @@ double readDoubleItem(ItemReader& reader, const ItemName& what) {
     return value;
 }
 
+// The length of the reader's file, asked for once; -1 on failure.
+static long readerFileLength(ItemReader& reader) {
+    if (reader.length < 0) reader.length = fileLength(reader.file);
+    return reader.length;
+}
+
 bool itemsAtEnd(ItemReader& reader) {
-    return !reader.haveLine && reader.nextLineStart >= fileLength(reader.file);
+    return !reader.haveLine && reader.nextLineStart >= readerFileLength(reader);
 }
 
 long itemPosition(const ItemReader& reader) {
     return (reader.haveLine ? reader.lineStart + static_cast<long>(reader.column) : reader.nextLineStart) + 1;
 }
 
-bool seekItems(ItemReader& reader, long position) {
-    // Walks the lines from the start, so that messages keep the real line numbers.
-    long target = position - 1;
-    if (target < 0 || !seekFile(reader.file, 0)) return false;
-    reader.haveLine = false;
-    reader.nextLineStart = 0;
-    reader.lineNumber = 0;
-    while (reader.nextLineStart < target) {
-        if (!nextLine(reader)) return false;
-        long column = target - reader.lineStart;
-        if (target < reader.nextLineStart) {
-            if (column > static_cast<long>(reader.line.size())) {
-                reader.haveLine = false;  // inside the line end: the next line is next
-                return seekFile(reader.file, reader.nextLineStart);
-            }
-            reader.column = static_cast<size_t>(column);
-            return true;
+// The bytes of the file at from ... from + count - 1 (fewer at its end); the
+// reading position is left anywhere.
+static std::string fileBytes(GameFile& file, long from, size_t count) {
+    std::string bytes(count, '\0');
+    if (from < 0 || !seekFile(file, from)) return std::string();
+    bytes.resize(std::fread(bytes.data(), 1, count, file.handle));
+    return bytes;
+}
+
+// The number of line ends (CR LF, LF or CR) in the file's first end bytes,
+// where end is never between the CR and the LF of one.
+static int lineEndsBefore(GameFile& file, long end) {
+    constexpr size_t kBlock = 16 * 1024;
+    int count = 0;
+    bool afterCr = false;
+    for (long at = 0; at < end;) {
+        const std::string block = fileBytes(file, at, std::min(kBlock, static_cast<size_t>(end - at)));
+        if (block.empty()) break;
+        for (const char c : block) {
+            if (c == '\r' || (c == '\n' && !afterCr)) ++count;
+            afterCr = c == '\r';
         }
-        reader.haveLine = false;
+        at += static_cast<long>(block.size());
     }
-    return reader.nextLineStart == target;
+    return count;
+}
+
+int itemLineNumber(ItemReader& reader) {
+    if (reader.linesFrom >= 0 && reader.file.handle) {
+        const long position = filePosition(reader.file);
+        reader.lineNumber += lineEndsBefore(reader.file, reader.linesFrom);
+        reader.linesFrom = -1;
+        seekFile(reader.file, position);
+    }
+    return reader.lineNumber;
+}
+
+bool seekItems(ItemReader& reader, long position) {
+    // Moves straight there; the lines before are counted when a message needs
+    // the line number. The bytes around the position tell whether it starts
+    // a line, lies between a CR and its LF or inside a line.
+    const long target = position - 1;
+    const long length = readerFileLength(reader);
+    if (target < 0 || length < 0 || target > length) return false;
+    const std::string around = fileBytes(reader.file, target - 1, 2);  // before and at target
+    const bool lineStart = target == 0 || around[0] == '\n' || (around[0] == '\r' && around.substr(1) != "\n");
+    const bool insideCrLf = target > 0 && around == "\r\n";
+    reader.haveLine = false;
+    reader.lineNumber = 0;
+    reader.nextLineStart = insideCrLf ? target + 1 : target;
+    reader.linesFrom = reader.nextLineStart;
+    if (!seekFile(reader.file, reader.nextLineStart)) return false;
+    if (lineStart || insideCrLf) return true;
+    // Inside a line (or at its end): the rest of it is the current line.
+    if (target == length || !nextLine(reader)) {
+        reader.lineNumber = 1;  // the last line, without a line end
+        return target == length;
+    }
+    return true;
 }
 
 void skipLineBytes(ItemReader& reader, int count) {

@@ -7,18 +7,24 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/files.h"
 
 struct ItemReader {
     GameFile file;
     bool quotes = false;     // a leading double quote keeps commas inside a text
-    std::string line;        // the line being read
+    std::string_view line;   // the line being read: in the file's read-ahead bytes or in lineCopy
+    std::string lineCopy;    // a line that did not lie whole in them
     size_t column = 0;       // next byte of line
     bool haveLine = false;   // line still holds an item (possibly empty)
     long lineStart = 0;      // 0-based file position of line
     long nextLineStart = 0;  // 0-based file position after line and its end
-    int lineNumber = 0;      // 1-based number of line
+    int lineNumber = 0;      // 1-based number of line, less the lines before linesFrom
+    // After a move, the lines that end before this file position are counted
+    // only when a message needs the number (-1: none uncounted).
+    long linesFrom = -1;
+    long length = -1;  // the file's length, once asked for (the file is only read)
 };
 
 // Opens a file for reading items; false when it cannot be opened.
@@ -62,6 +68,8 @@ bool itemsAtEnd(ItemReader& reader);
 long itemPosition(const ItemReader& reader);
 // Moves to a 1-based position got from itemPosition; false on failure.
 bool seekItems(ItemReader& reader, long position);
+// The 1-based number of the reader's line in its file.
+int itemLineNumber(ItemReader& reader);
 // Skips up to count bytes of the current line (or of the next line when the
 // current one is used up), as a label before a value.
 void skipLineBytes(ItemReader& reader, int count);

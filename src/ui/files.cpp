@@ -350,6 +350,7 @@ bool fillAhead(GameFile& file) {
     file.ahead.resize(kReadBlock);
     file.ahead.resize(std::fread(file.ahead.data(), 1, kReadBlock, file.handle));
     file.aheadAt = 0;
+    file.aheadFailed = std::ferror(file.handle) != 0;
     return !file.ahead.empty();
 }
 
@@ -444,6 +445,32 @@ bool readLine(GameFile& file, std::string& line) {
         }
         return true;
     }
+}
+
+bool readLine(GameFile& file, std::string_view& line, std::string& copy) {
+    // Nothing read from the handle since the block was filled, so its error
+    // state is the one the fill left.
+    if (file.handle && !file.writing && !file.aheadFailed && aheadLeft(file) > 0) {
+        const char* begin = file.ahead.data() + file.aheadAt;
+        const char* blockEnd = file.ahead.data() + file.ahead.size();
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', aheadLeft(file)));
+        const char* end = lf ? lf : blockEnd;
+        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<size_t>(end - begin)));
+        if (cr) end = cr;
+        // A line end found, and for a CR the byte after it is in the block too.
+        if ((cr && cr + 1 < blockEnd) || (!cr && lf)) {
+            const size_t length = static_cast<size_t>(end - begin);
+            if (length <= kMaxLineBytes) {
+                file.lineTooLong = false;
+                line = std::string_view(begin, length);
+                file.aheadAt += length + (cr && cr[1] == '\n' ? 2 : 1);
+                return true;
+            }
+        }
+    }
+    const bool read = readLine(file, copy);
+    line = copy;
+    return read;
 }
 
 bool writeBytes(GameFile& file, std::string_view bytes) {

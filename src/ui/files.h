@@ -57,6 +57,7 @@ struct GameFile {
     std::string ahead;         // bytes read from handle that no readLine has taken yet
     size_t aheadAt = 0;        // the next of them
     long aheadStart = 0;       // the file position of ahead's first byte
+    bool aheadFailed = false;  // the read that filled ahead met an error
 };
 
 // The longest line a file of the game may hold, without its line end.
@@ -71,6 +72,10 @@ bool closeGameFile(GameFile& file);
 // Reads one line without its line end (CR LF, LF or CR); false at end of
 // file, or with lineTooLong set when the line exceeds kMaxLineBytes.
 bool readLine(GameFile& file, std::string& line);
+// The same, the line given as a view: into the bytes read ahead when the
+// line and its end lie whole in them, else into copy. Good until the next
+// read, move or close of the file.
+bool readLine(GameFile& file, std::string_view& line, std::string& copy);
 bool writeBytes(GameFile& file, std::string_view bytes);
 long filePosition(GameFile& file);        // 0-based byte position
 bool seekFile(GameFile& file, long position);

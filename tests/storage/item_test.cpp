@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
@@ -149,7 +150,7 @@ TEST_F(ItemTest, ItemsRunAcrossLinesAndCommasSplitThem) {
     EXPECT_EQ(readTextItem(reader, "b"), "CD");
     ASSERT_TRUE(seekItems(reader, 14));
     EXPECT_EQ(readIntegerItem(reader, "c"), 12);
-    EXPECT_EQ(reader.lineNumber, 2);
+    EXPECT_EQ(itemLineNumber(reader), 2);
     closeItemReader(reader);
 
     reader.quotes = true;
@@ -158,6 +159,49 @@ TEST_F(ItemTest, ItemsRunAcrossLinesAndCommasSplitThem) {
     EXPECT_EQ(readTextItem(reader, "q"), "Q,R");
     EXPECT_EQ(readTextItem(reader, "f"), "last");
     closeItemReader(reader);
+}
+
+// A move to any position that reading remembered gives the item read from
+// there and its line number, whatever the line ends around it; a message
+// after a move names the real line.
+TEST_F(ItemTest, MovesReturnToEveryRememberedItemWithItsLine) {
+    const char* const contents[] = {
+        " 1 \r\n 2 , 3 \r\n\r\n4,\r\n 5",  // CR LF, an empty line, a comma at the end, no last line end
+        "a\nb,c\rd\r\n\ne,\r",               // LF, CR, CR LF mixed; a CR at the very end
+        "\r\n\r\nx,y\n",
+    };
+    for (const char* content : contents) {
+        writeHostFile(host("M.TXT"), content);
+        ItemReader reader;
+        ASSERT_TRUE(openItemReader(reader, folder + "M.TXT"));
+        struct Seen { long position; std::string text; int line; };
+        std::vector<Seen> seen;
+        while (!itemsAtEnd(reader)) {
+            const long position = itemPosition(reader);
+            std::string text = readTextItem(reader, "x");
+            seen.push_back({position, text, itemLineNumber(reader)});
+        }
+        const long end = itemPosition(reader);
+        ASSERT_GE(seen.size(), 4u) << content;
+        for (size_t k = seen.size(); k-- > 0;) {  // backwards, so that each move goes back
+            ASSERT_TRUE(seekItems(reader, seen[k].position)) << content << " at " << seen[k].position;
+            EXPECT_EQ(readTextItem(reader, "x"), seen[k].text) << content << " at " << seen[k].position;
+            EXPECT_EQ(itemLineNumber(reader), seen[k].line) << content << " at " << seen[k].position;
+        }
+        ASSERT_TRUE(seekItems(reader, end));
+        EXPECT_TRUE(itemsAtEnd(reader)) << content;
+        EXPECT_FALSE(seekItems(reader, end + 1)) << content;
+        EXPECT_FALSE(seekItems(reader, 0)) << content;
+
+        // The last item again, then one past the end: the message names the
+        // line after the last one read.
+        ASSERT_TRUE(seekItems(reader, seen.back().position));
+        readTextItem(reader, "x");
+        FatalEnd fatal = runToFatal([&] { readIntegerItem(reader, "past"); });
+        EXPECT_TRUE(fatal.ended);
+        const std::string where = " の " + std::to_string(seen.back().line + 1) + " 行目: ";
+        EXPECT_NE(fatal.message.find(sjisToUtf8(where)), std::string::npos) << content << ": " << fatal.message;
+    }
 }
 
 TEST_F(ItemTest, UnreadableOrMissingItemEndsWithFileLineAndItem) {

@@ -321,7 +321,8 @@ TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
     std::string text;
     const char* const ends[] = {"\r\n", "\n", "\r"};
     int k = 0;
-    for (size_t length : {4095u, 255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u}) {  // a CR LF across 4096
+    // a CR LF across 4096, then short lines up to a CR LF across 10240
+    for (size_t length : {4095u, 255u, 256u, 257u, 511u, 512u, 1000u, 0u, 3000u, 326u, 1u, 2u, 1u, 0u, 2u, 1u, 1u}) {
         std::string line;
         for (size_t i = 0; i < length; ++i) {
             char c = static_cast<char>((i * 7 + length) % 256);
@@ -335,23 +336,33 @@ TEST_F(FilesTest, LongLinesReadWholeWithEveryByte) {
     text += written.back();
     after.push_back(static_cast<long>(text.size()));
     put("L.TXT", text);
-    GameFile file;
-    ASSERT_TRUE(openGameFile(file, "L.TXT", FileMode::Read));
-    std::vector<std::string> lines;
-    std::vector<long> positions;
-    std::string line;
-    while (readLine(file, line)) {
-        lines.push_back(line);
-        positions.push_back(filePosition(file));
+    for (bool view : {false, true}) {  // a line as text of its own, or as a view
+        GameFile file;
+        ASSERT_TRUE(openGameFile(file, "L.TXT", FileMode::Read));
+        std::string copy;
+        const auto next = [&](std::string& line) {
+            if (!view) return readLine(file, line);
+            std::string_view seen;
+            const bool read = readLine(file, seen, copy);
+            line = seen;
+            return read;
+        };
+        std::vector<std::string> lines;
+        std::vector<long> positions;
+        std::string line;
+        while (next(line)) {
+            lines.push_back(line);
+            positions.push_back(filePosition(file));
+        }
+        EXPECT_EQ(lines, written) << view;
+        EXPECT_EQ(positions, after) << view;
+        EXPECT_FALSE(file.lineTooLong);
+        // A move lands on its byte, whatever was read ahead.
+        ASSERT_TRUE(seekFile(file, after[2]));
+        ASSERT_TRUE(next(line));
+        EXPECT_EQ(line, written[3]) << view;
+        closeGameFile(file);
     }
-    EXPECT_EQ(lines, written);
-    EXPECT_EQ(positions, after);
-    EXPECT_FALSE(file.lineTooLong);
-    // A move lands on its byte, whatever was read ahead.
-    ASSERT_TRUE(seekFile(file, after[2]));
-    ASSERT_TRUE(readLine(file, line));
-    EXPECT_EQ(line, written[3]);
-    closeGameFile(file);
 }
 
 // A file given bytes in memory reads them, not the file on disk; a stream
