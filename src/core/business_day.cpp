@@ -70,6 +70,29 @@ int16_t chanceMinimum(float x) {
     return static_cast<int16_t>(m > 0.0f ? 0.0f : m < kLowest ? kLowest : m);
 }
 
+// Under the revised rules customers tell others how many balls an island
+// gave back for the balls they lent: over its last kPaybackDays days, a
+// ratio paid out / lent below kFairBallRatio scales the island's arrivals by
+// ratio / kFairBallRatio, so tight nails are felt within days and not only
+// through the month-long reputation. Factory nails give back 1.1 to 1.5
+// balls a ball; the margin below 1 leaves room for an island of few
+// customers that had three days without a jackpot. An island that gives
+// back more, or has no record, keeps its arrivals.
+constexpr int kPaybackDays = 3;
+constexpr double kFairBallRatio = 0.75;
+
+float paybackScale(int i) {
+    int64_t out = 0;
+    int64_t in = 0;
+    for (int j = 0; j < kPaybackDays; ++j) {
+        out += game.islandDailyBallsOut[i][j];
+        in += game.islandDailyBallsIn[i][j];
+    }
+    if (in <= 0) return 1.0f;
+    const double ratio = static_cast<double>(out < 0 ? 0 : out) / static_cast<double>(in) / kFairBallRatio;
+    return ratio < 1.0 ? static_cast<float>(ratio) : 1.0f;
+}
+
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
@@ -81,7 +104,7 @@ void computeArrivalRanges() {
         const float s = sum / 7.0f;
         // Under the revised rules satisfaction scales the arrivals instead of
         // adding to them: S' / 15 is 1 for an island nobody played.
-        const float recorded = revised ? recordedSatisfaction(i) : 0.0f;
+        const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) : 0.0f;
         float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {

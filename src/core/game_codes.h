@@ -59,8 +59,9 @@ constexpr int16_t kManagerCharacters = 4;
 // with it. The original rules are the default; under the revised ones every
 // lever has a price: satisfaction scales the arrivals, reputation samples are
 // centred on full pay-back, an established model's popularity can also rise,
-// a customer brings no time credit and leaves after losing long enough, and
-// the fixed cost and popularity limits are the rules' own
+// a customer brings no time credit and leaves after losing long enough, an
+// island that paid back few balls lately draws fewer customers, and the
+// fixed cost and popularity limits are the rules' own
 // (core/business_day.cpp, core/daily_accounts.cpp).
 constexpr int16_t kOriginalRules = 0;
 constexpr int16_t kRevisedRules = 1;

@@ -174,6 +174,48 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
     }
 }
 
+// Under the revised rules an island whose last three days paid out fewer
+// than three quarters of the balls lent draws ratio / 0.75 of its customers;
+// one that paid out more, or has no record, keeps them. The original rules
+// ignore the balls. S' = 15 throughout, so the revised maxima before the
+// scale are P L R factor = 7.2 early and 10.8 late (18 for a new model).
+TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
+    struct Island {
+        const char* what;
+        Table<int32_t, kHistoryDays> out, in;
+        int16_t age;
+        int max0[2], max1[2];  // [original, revised]
+    };
+    const Island islands[] = {
+        {"nothing lent", {}, {}, 3, {22, 7}, {25, 10}},
+        {"paid out what was lent", {900, 900, 900}, {900, 900, 900}, 3, {22, 7}, {25, 10}},
+        {"paid out three quarters", {700, 800, 750}, {1000, 1000, 1000}, 3, {22, 7}, {25, 10}},
+        {"0.6: a scale of 0.8", {600, 600, 600}, {1000, 1000, 1000}, 3, {22, 5}, {25, 8}},  // 5.76, 8.64
+        {"0.375: half", {100, 200, 300}, {400, 600, 600}, 3, {22, 3}, {25, 5}},              // 3.6, 5.4
+        // The fourth day back no longer counts.
+        {"half, an old day of big payouts", {150, 150, 150, 90000}, {400, 400, 400, 100}, 3, {22, 3}, {25, 5}},
+        {"a quarter, one day lent", {0, 150}, {0, 800}, 3, {22, 1}, {25, 2}},  // 1.8, 2.7
+        {"new model, half", {375}, {1000}, 2, {30, 9}, {30, 9}},  // 33 capped at 30; 18 x 0.5
+    };
+    constexpr int kIslands = sizeof islands / sizeof islands[0];
+    for (int rules : {0, 1}) {
+        game.ruleSet = rules == 0 ? kOriginalRules : kRevisedRules;
+        for (int k = 0; k < kIslands; ++k) {
+            game.islandDailyMeasure[k].fill(15.0f);
+            game.islandDailyBallsOut[k] = islands[k].out;
+            game.islandDailyBallsIn[k] = islands[k].in;
+            game.islandModelAge[k] = islands[k].age;
+        }
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int k = 0; k < kIslands; ++k) {
+            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(game.ruleSet));
+            EXPECT_EQ(game.islandArrivalMax[k][0], islands[k].max0[rules]);
+            EXPECT_EQ(game.islandArrivalMax[k][1], islands[k].max1[rules]);
+        }
+    }
+}
+
 // A customer who sits down at a seat whose last customer left a time credit
 // takes it over under the original rules and starts at 0 under the revised
 // ones; a customer already seated keeps the credit under both.
