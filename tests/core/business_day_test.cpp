@@ -33,6 +33,19 @@ void setMachinePictures() {
 // balls a spin), 5 seconds a spin, on a Tuesday from 10:00 to 22:00.
 class BusinessDay : public testing::Test {
 protected:
+    // Starts a business day that closes at closing (minutes): no island
+    // draws a customer, and jackpots are too rare to come.
+    void startDayWithoutArrivalsOrJackpots(int16_t closing) {
+        game.closingMinutes.fill(closing);
+        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
+        runDayStart();
+        setDayKeyEvents(false);
+        for (int i = 0; i < kIslandCount; ++i) {
+            game.islandArrivalMin[i] = {0, 0};
+            game.islandArrivalMax[i] = {0, 0};
+        }
+    }
+
     void SetUp() override {
         resetProgram();
         test_support::layOutStandardHall();
@@ -236,14 +249,7 @@ TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
         // closing), in which island 2 fills and no other island gets anyone;
         // jackpots are too rare to come in it.
         game.dayType = kFirstNewOpeningDay;
-        game.closingMinutes.fill(610);
-        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
-        runDayStart();
-        setDayKeyEvents(false);
-        for (int i = 0; i < kIslandCount; ++i) {
-            game.islandArrivalMin[i] = {0, 0};
-            game.islandArrivalMax[i] = {0, 0};
-        }
+        startDayWithoutArrivalsOrJackpots(610);
         game.islandArrivalMin[2] = game.islandArrivalMax[2] = {15, 15};
         for (int s = 30; s < 45; ++s) game.slotTimeCredit[s] = -5000;
         game.slotOccupant[30] = 1;  // seated since the day before
@@ -276,15 +282,8 @@ TEST_F(BusinessDay, LosingCustomerLeavesOnlyUnderTheRevisedRules) {
         SetUp();
         game.ruleSet = c.rules;
         // 24 steps of a weekday; nobody arrives, and no jackpot comes.
-        game.closingMinutes.fill(840);
-        for (auto& modes : game.slotJackpotOdds) modes.fill({32767, 32767, 32767});
-        runDayStart();
-        setDayKeyEvents(false);
-        for (int i = 0; i < kIslandCount; ++i) {
-            game.islandArrivalMin[i] = {0, 0};
-            game.islandArrivalMax[i] = {0, 0};
-            game.islandStayFactor[i] = {1, 1};
-        }
+        startDayWithoutArrivalsOrJackpots(840);
+        game.islandStayFactor.fill({1, 1});
         game.slotOccupant[50] = 1;
         game.slotTimeCredit[50] = 20000;  // far more than a step's spins take
         game.showMachineStates = 0;
