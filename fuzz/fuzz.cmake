@@ -55,8 +55,11 @@ target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype 
 # The reading of lines and items compares each byte with a line end, a blank
 # or a comma, thousands of times a file: traced, those compares cost a third
 # of a run and give the mutator nothing it lacks (the bytes are in every
-# seed). Their code keeps its edge coverage; only the compare tracing is off.
+# seed). The text screen likewise compares every printed byte with the lead
+# bytes of double-byte characters for each window a load or a message draws.
+# Their code keeps its edge coverage; only the compare tracing is off.
 set_source_files_properties(${NEBO_ESCAPED_DIR}/src/storage/item_reader.cpp ${NEBO_ESCAPED_DIR}/src/ui/files.cpp
+  ${NEBO_ESCAPED_DIR}/src/ui/screen.cpp ${NEBO_ESCAPED_DIR}/src/ui/charset.cpp ${NEBO_ESCAPED_DIR}/src/ui/windows.cpp
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 add_library(nebo_fuzz_lib STATIC ${NEBO_ESCAPED_LIB})
