@@ -33,12 +33,17 @@ const std::string& guideLine(int index) {
     return index >= 0 && index < kGuideLines ? lines[index] : none;
 }
 
+// Puts the text, cut to a line, into target; a change counts.
+static void setFitted(std::string& target, const std::string& sjis) {
+    std::string cut = fitted(sjis, kGuideColumns);
+    if (cut == target) return;
+    target = std::move(cut);
+    ++generation;
+}
+
 void setGuideLine(int index, const std::string& sjis) {
     if (index < 0 || index >= kGuideLines) return;
-    std::string cut = fitted(sjis, kGuideColumns);
-    if (cut == lines[index]) return;
-    lines[index] = std::move(cut);
-    ++generation;
+    setFitted(lines[index], sjis);
 }
 
 unsigned guideGeneration() { return generation; }
@@ -52,12 +57,7 @@ void setGuideBarShown(bool on) {
 
 const std::string& guidePace() { return pace; }
 
-void setGuidePace(const std::string& sjis) {
-    std::string cut = fitted(sjis, kGuideColumns);
-    if (cut == pace) return;
-    pace = std::move(cut);
-    ++generation;
-}
+void setGuidePace(const std::string& sjis) { setFitted(pace, sjis); }
 
 void resetGuide() {
     for (std::string& line : lines) line.clear();
