@@ -137,7 +137,11 @@ std::string utf8ToSjis(std::string_view utf8) {
             out += static_cast<char>(0x40 + box);
             continue;
         }
-        if (!convertCharacter(CharacterCodec::utf8ToSjis, utf8.substr(start, i - start), out)) out += '?';
+        // The converter drops some characters (tags, for one) without a
+        // word: they have no Shift-JIS form either.
+        const size_t before = out.size();
+        if (!convertCharacter(CharacterCodec::utf8ToSjis, utf8.substr(start, i - start), out) || out.size() == before)
+            out += '?';
     }
     return out;
 }

@@ -64,6 +64,7 @@ TEST(Charset, BadBytesBecomeReplacements) {
     EXPECT_EQ(utf8ToSjis("\xE3\x82\x41"), "??A");          // bad continuation
     EXPECT_EQ(utf8ToSjis("\xC0\xAF"), "??");              // overlong form
     EXPECT_EQ(utf8ToSjis(utf8(u8"x\u20AC\U0001F600y")), "x??y");       // no Shift-JIS form
+    EXPECT_EQ(utf8ToSjis(utf8(u8"x\U000E0041y")), "x?y");  // a tag, which the converter drops
 }
 
 TEST(Charset, UpperCaseLeavesTrailBytesAlone) {

@@ -52,6 +52,7 @@ TEST(KeyScript, RefusesBadScriptsWithLineAndColumn) {
         {"lone <", u8"a<b", 1, 2, "<<"},
         {"unclosed at line end", u8"<Up\n>", 1, 1, "<<"},
         {"bad UTF-8", u8"ab\n\xFF", 2, 1, "UTF-8"},
+        {"a character the converter drops", u8"a\U000E0041", 1, 2, "no Shift-JIS form"},
     };
     for (const BadCase& c : cases) {
         std::vector<KeyCode> keys;
