@@ -205,12 +205,10 @@ void arrivals(int i) {
     }
     if (a > kMaxArrivals) a = kMaxArrivals;
     const int first = i * kSlotsPerIsland;
-    for (int s = first; s < first + kSlotsPerIsland; ++s) {
-        if (game.slotOccupant[s] > kEmptySlot) {
-            --a;
-            ++game.islandCustomerSteps[i];
-        }
-    }
+    int seated = 0;
+    for (int s = first; s < first + kSlotsPerIsland; ++s) seated += game.slotOccupant[s] > kEmptySlot;
+    a -= seated;
+    game.islandCustomerSteps[i] += seated;
     while (a > 0) {
         // i * 15 + INT(RND * 15): the same seat as INT(RND * 15 + i * 15),
         // without the single-precision sum rounding up onto the next island.
@@ -231,13 +229,17 @@ void drawProcessOrder() {
         for (int k = 0; k < kSlotCount; ++k) game.processOrder[k] = static_cast<int16_t>(k);
         return;
     }
+    // Each slot drawn until one not yet picked comes up. Without a branch on
+    // the draw: every draw is written at the next place, which only a slot
+    // not yet picked keeps (whether a draw repeats is a coin toss the
+    // processor cannot foresee).
     game.slotPicked.fill(0);
-    for (int k = 0; k < kSlotCount; ++k) {
-        int s;
-        do s = drawBelow(dayRnd(), kSlotCount);
-        while (game.slotPicked[s] != 0);
+    for (int k = 0; k < kSlotCount;) {
+        const int s = drawBelow(dayRnd(), kSlotCount);
+        const bool fresh = game.slotPicked[s] == 0;
         game.processOrder[k] = static_cast<int16_t>(s);
         game.slotPicked[s] = -1;
+        k += fresh;
     }
 }
 
