@@ -489,11 +489,17 @@ FillRegion findFillRegion(const int16_t* block, size_t words, int pointX, int po
     region.boxX = left, region.boxY = top;
     region.boxWidth = right - left + 1, region.boxHeight = bottom - top + 1;
     region.marks.resize(static_cast<size_t>(region.boxWidth) * region.boxHeight);
+    region.stride = (region.boxWidth + kMaskStep - 1) / kMaskStep * kMaskStep;
+    region.insideMask.assign(static_cast<size_t>(region.stride) * region.boxHeight, 0);
+    region.aroundMask.assign(region.insideMask.size(), 0);
     for (int row = 0; row < region.boxHeight; ++row)
         for (int col = 0; col < region.boxWidth; ++col) {
             const uint8_t m = mark(left + col, top + row);
             region.marks[static_cast<size_t>(row) * region.boxWidth + col] =
                 m == inRegion ? kInsideMark : m == nextToRegion ? kAroundMark : 0;
+            const size_t k = static_cast<size_t>(row) * region.stride + col;
+            region.insideMask[k] = m == inRegion ? 0xFF : 0;
+            region.aroundMask[k] = m == nextToRegion ? 0xFF : 0;
         }
     return region;
 }
@@ -507,9 +513,44 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
     // and'ed with 2 for a pixel that does not stop the fill and with 1 for
     // one that does is not 0 only where that goes wrong.
     static_assert(kInsideMark == 1 && kAroundMark == 2);
+    // A start point in the fill or the border colour: the flood fill does nothing
+    // (a lamp painted in the colour it already shows).
+    const int startX = x + region.pointX, startY = y + region.pointY;
+    if (inside(startX, startY)) {
+        const uint8_t start = pixels[startY * kScreenWidth + startX];
+        if (start == fill || start == border) return;
+    }
     const int boxX = x + region.boxX, boxY = y + region.boxY;
     const int width = region.boxWidth, height = region.boxHeight;
     uint8_t wrong = region.inside.empty() ? 1 : 0;
+    const int stride = region.stride;
+    if (wrong == 0 && boxX >= 0 && boxY >= 0 && boxX + stride <= kScreenWidth && boxY + height <= kScreenHeight &&
+        region.insideMask.size() == static_cast<size_t>(stride) * height) {
+        // The whole box, padded to whole steps, lies on the page: the test and
+        // the painting go through the box's rows by mask, with no branch on a
+        // pixel, so that they run a vector step at a time. A pixel of the
+        // padding is neither inside nor around and is written back unchanged.
+        for (int row = 0; row < height; ++row) {
+            const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
+            const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
+            const uint8_t* around = region.aroundMask.data() + static_cast<size_t>(row) * stride;
+            for (int i = 0; i < stride; ++i) {
+                const uint8_t stops = static_cast<uint8_t>(-((p[i] == fill) | (p[i] == border)));
+                wrong |= static_cast<uint8_t>((in[i] & stops) | (around[i] & ~stops));
+            }
+        }
+        if (wrong != 0) {
+            floodFill(x + region.pointX, y + region.pointY, fillColour, borderColour);
+            return;
+        }
+        for (int row = 0; row < height; ++row) {
+            uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
+            const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
+            for (int i = 0; i < stride; ++i) p[i] = static_cast<uint8_t>((p[i] & ~in[i]) | (fill & in[i]));
+        }
+        changed();
+        return;
+    }
     if (boxX >= 0 && boxY >= 0 && boxX + width <= kScreenWidth && boxY + height <= kScreenHeight) {
         for (int row = 0; row < height && wrong == 0; ++row) {
             const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
@@ -580,14 +621,34 @@ DecodedImage decodeImage(const int16_t* block, size_t words) {
     return image;
 }
 
+namespace {
+
+// A picture's rows are a few dozen pixels: they are copied in 16-byte pieces,
+// the last one overlapping the one before, since a copy of a length only
+// known at run time (the processor's string move) takes longer to start than
+// such a row takes to copy.
+void copyShortRow(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 16) {
+        for (size_t k = 0; k + 16 < n; k += 16) std::memcpy(to + k, from + k, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else {
+        for (size_t k = 0; k < n; ++k) to[k] = from[k];
+    }
+}
+
+}  // namespace
+
 bool putDecodedImage(int x, int y, const DecodedImage& image) {
     const int width = image.width, height = image.height;
     if (!blockSizeFits(width, height) || image.pixels.size() != static_cast<size_t>(width) * height) return false;
     const int firstCol = std::max(0, -x), endCol = std::min(width, kScreenWidth - x);
     const int firstRow = std::max(0, -y), endRow = std::min(height, kScreenHeight - y);
     for (int row = firstRow; row < endRow && firstCol < endCol; ++row)
-        std::memcpy(&screen.pages[screen.drawPage][y + row][x + firstCol],
-                    &image.pixels[static_cast<size_t>(row) * width + firstCol], static_cast<size_t>(endCol - firstCol));
+        copyShortRow(&screen.pages[screen.drawPage][y + row][x + firstCol],
+                     &image.pixels[static_cast<size_t>(row) * width + firstCol], static_cast<size_t>(endCol - firstCol));
     changed();
     return true;
 }

@@ -106,11 +106,16 @@ struct PixelRun {
 // pixel next to the region and not in it, else 0. No runs when the point is
 // outside the picture or on a border pixel.
 constexpr uint8_t kInsideMark = 1, kAroundMark = 2;
+constexpr int kMaskStep = 16;
 struct FillRegion {
     int pointX = 0, pointY = 0;
     std::vector<PixelRun> inside;
     int boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
     std::vector<uint8_t> marks;
+    // The marks again as byte masks (0xFF where the mark is), rows of stride
+    // bytes: the box's width rounded up to whole steps of kMaskStep.
+    int stride = 0;
+    std::vector<uint8_t> insideMask, aroundMask;
 };
 FillRegion findFillRegion(const int16_t* block, size_t words, int pointX, int pointY, int borderColour);
 // For the region's picture at (x, y): exactly what floodFill(x + pointX,
