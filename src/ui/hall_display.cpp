@@ -104,6 +104,13 @@ void printChanged(int row, int column, const std::string& text, bool newline = f
     auto same = [&](size_t k) {
         return cell[k].byte == static_cast<uint8_t>(text[k]) && cell[k].colour == screen.textColour;
     };
+    // Mostly the row already shows every byte in this colour: nothing to print.
+    size_t firstDiffering = 0;
+    while (firstDiffering < size && same(firstDiffering)) ++firstDiffering;
+    if (firstDiffering == size) {
+        locate(row, column + static_cast<int>(size));
+        return;
+    }
     size_t first = size, last = 0;  // the characters [first, last) that differ
     for (size_t k = 0; k < size;) {
         const size_t length = static_cast<size_t>(charLength(text, k));

@@ -534,10 +534,11 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
             const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
             const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
             const uint8_t* around = region.aroundMask.data() + static_cast<size_t>(row) * stride;
-            for (int i = 0; i < stride; ++i) {
-                const uint8_t stops = static_cast<uint8_t>(-((p[i] == fill) | (p[i] == border)));
-                wrong |= static_cast<uint8_t>((in[i] & stops) | (around[i] & ~stops));
-            }
+            for (int step = 0; step < stride; step += kMaskStep)
+                for (int i = step; i < step + kMaskStep; ++i) {
+                    const uint8_t stops = static_cast<uint8_t>(-((p[i] == fill) | (p[i] == border)));
+                    wrong |= static_cast<uint8_t>((in[i] & stops) | (around[i] & ~stops));
+                }
         }
         if (wrong != 0) {
             floodFill(x + region.pointX, y + region.pointY, fillColour, borderColour);
@@ -546,7 +547,8 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
         for (int row = 0; row < height; ++row) {
             uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
             const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
-            for (int i = 0; i < stride; ++i) p[i] = static_cast<uint8_t>((p[i] & ~in[i]) | (fill & in[i]));
+            for (int step = 0; step < stride; step += kMaskStep)
+                for (int i = step; i < step + kMaskStep; ++i) p[i] = static_cast<uint8_t>((p[i] & ~in[i]) | (fill & in[i]));
         }
         changed();
         return;
@@ -646,9 +648,12 @@ bool putDecodedImage(int x, int y, const DecodedImage& image) {
     if (!blockSizeFits(width, height) || image.pixels.size() != static_cast<size_t>(width) * height) return false;
     const int firstCol = std::max(0, -x), endCol = std::min(width, kScreenWidth - x);
     const int firstRow = std::max(0, -y), endRow = std::min(height, kScreenHeight - y);
-    for (int row = firstRow; row < endRow && firstCol < endCol; ++row)
-        copyShortRow(&screen.pages[screen.drawPage][y + row][x + firstCol],
-                     &image.pixels[static_cast<size_t>(row) * width + firstCol], static_cast<size_t>(endCol - firstCol));
+    if (firstRow < endRow && firstCol < endCol) {
+        const size_t n = static_cast<size_t>(endCol - firstCol);
+        uint8_t* to = &screen.pages[screen.drawPage][y + firstRow][x + firstCol];
+        const uint8_t* from = &image.pixels[static_cast<size_t>(firstRow) * width + firstCol];
+        for (int row = firstRow; row < endRow; ++row, to += kScreenWidth, from += width) copyShortRow(to, from, n);
+    }
     changed();
     return true;
 }
