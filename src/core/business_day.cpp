@@ -233,14 +233,35 @@ void drawProcessOrder() {
     // the draw: every draw is written at the next place, which only a slot
     // not yet picked keeps (whether a draw repeats is a coin toss the
     // processor cannot foresee).
-    game.slotPicked.fill(0);
-    for (int k = 0; k < kSlotCount;) {
-        const int s = drawBelow(dayRnd(), kSlotCount);
-        const bool fresh = game.slotPicked[s] == 0;
+    if (drawHooks.forcedLeft > 0) [[unlikely]] {
+        game.slotPicked.fill(0);
+        for (int k = 0; k < kSlotCount;) {
+            const int s = drawBelow(dayRnd(), kSlotCount);
+            const bool fresh = game.slotPicked[s] == 0;
+            game.processOrder[k] = static_cast<int16_t>(s);
+            game.slotPicked[s] = -1;
+            k += fresh;
+        }
+        return;
+    }
+    // The same draws straight from the source, the generator in registers
+    // and the slots picked so far in bytes of their own: about a thousand
+    // draws a step, most of them late, when nearly every slot is picked.
+    static const DrawPlaces slots = makeDrawPlaces(kSlotCount);
+    const uint32_t* first = slots.first.data();
+    RandomState local = randomState;
+    uint8_t picked[kSlotCount] = {};
+    int draws = 0;
+    for (int k = 0; k < kSlotCount; ++draws) {
+        const int s = placeOfDraw(nextBits(local) >> 8, kSlotCount, first);
+        const int fresh = picked[s] ^ 1;
         game.processOrder[k] = static_cast<int16_t>(s);
-        game.slotPicked[s] = -1;
+        picked[s] = 1;
         k += fresh;
     }
+    randomState = local;
+    drawHooks.drawCount += static_cast<uint64_t>(draws);
+    game.slotPicked.fill(-1);
 }
 
 // Events between two slots: the cursor keys and the Help key (the hall

@@ -254,14 +254,17 @@ int spinsInBudget(int n, int ballsPerSpin) {
 }
 
 // A slot's spin values in one mode: the spin's seconds and balls, the hit
-// limit of its odds at the slot's setting, and ceil(2^32 / balls) for balls
-// above 0 (0 otherwise), which counts the spins of a budget by a multiply.
+// limit of its odds at the slot's setting as a limit of the generator's 32
+// bits (u >> 8 < limit exactly when u < limit * 256), and ceil(2^32 / balls)
+// for balls above 0 (0 otherwise), which counts the spins of a budget by a
+// multiply.
 struct SpinValues {
     int16_t seconds;
     int16_t balls;
-    uint32_t limit;
+    uint64_t bitsLimit;
     uint64_t reciprocal;
 };
+uint64_t bitsLimit(uint32_t limit) { return uint64_t{limit} << 8; }
 
 // The spins a budget n allows, as spinsInBudget counts them. With balls b > 0
 // and x = n + b - 1 < 2^16, r = ceil(2^32 / b) = (2^32 + e) / b with e < b:
@@ -288,15 +291,16 @@ void playDrawnSpins(int s, int n, ValuesOf valuesOf) {
     for (;;) {
         const SpinValues v = valuesOf(modeIndex(s));
         const int run = std::min(spinsFor(n, v), kMaxSpinsPerStep - spins);
-        int k = 0;
+        int left = run;
         bool hit = false;
-        while (k < run) {
-            ++k;
-            if ((nextBits(local) >> 8) < v.limit) [[unlikely]] {
+        while (left > 0) {
+            --left;
+            if (nextBits(local) < v.bitsLimit) [[unlikely]] {
                 hit = true;
                 break;
             }
         }
+        const int k = run - left;
         spins += k;
         game.slotTimeCredit[s] = saturate16(game.slotTimeCredit[s] - k * v.seconds);
         n = static_cast<int16_t>(n - k * v.balls);
@@ -342,7 +346,7 @@ void playSlot(int s) {
     const int setting = oddsSetting(s);
     playDrawnSpins(s, n, [s, i, setting](int m) {
         return SpinValues{game.islandSpinSeconds[i][m], game.slotBallsPerSpin[s][m],
-                          knownHitLimit(game.slotJackpotOdds[s][m][setting]), 0};
+                          bitsLimit(knownHitLimit(game.slotJackpotOdds[s][m][setting])), 0};
     });
 }
 
@@ -355,7 +359,7 @@ void preparePlay() {
             const uint64_t b = balls > 0 ? static_cast<uint64_t>(balls) : 0;
             const uint64_t reciprocal = b > 0 ? ((uint64_t{1} << 32) + b - 1) / b : 0;
             preparedValues[s][m] = {game.islandSpinSeconds[i][m], balls,
-                                    hitLimit(game.slotJackpotOdds[s][m][setting]), reciprocal};
+                                    bitsLimit(hitLimit(game.slotJackpotOdds[s][m][setting])), reciprocal};
         }
     }
 }

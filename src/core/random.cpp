@@ -1,5 +1,7 @@
 #include "core/random.h"
 
+#include <cstddef>
+
 #include "ui/clock.h"
 #include "ui/splitmix64.h"
 
@@ -25,3 +27,23 @@ void seedRandom(uint64_t seed) {
 }
 
 void reseedRandom() { seedRandom(nextRandomSeed()); }
+
+DrawPlaces makeDrawPlaces(int n) {
+    constexpr uint32_t kDraws = 1u << 24;
+    DrawPlaces places;
+    places.first.assign(static_cast<std::size_t>(n) + 1, kDraws);
+    // drawBelow is monotonic in the draw: each first draw by bisection.
+    for (int j = 1; j < n; ++j) {
+        uint32_t low = 0, high = kDraws;
+        while (low < high) {
+            const uint32_t middle = low + (high - low) / 2;
+            if (drawBelow(drawValue(middle), n) >= j)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        places.first[static_cast<std::size_t>(j)] = low;
+    }
+    places.first[0] = 0;
+    return places;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The generator's state (xoshiro128**). It lives here so that draws are
 // inlined into the business day's inner loops; a hot loop may work on a
@@ -46,6 +47,21 @@ constexpr float kLargestRnd = 1.0f - 1.0f / 16777216.0f;
 inline int drawBelow(float r, int n) {
     const int k = static_cast<int>(r * static_cast<float>(n));  // r >= 0: truncation is INT
     return k < 0 ? 0 : k >= n ? n - 1 : k;
+}
+
+// The places of the 24-bit draws u among n (1 <= n <= 256) as
+// drawBelow(drawValue(u), n) gives them, found without floating point: the
+// exact product u * n / 2^24 has the whole part q, and the product in single
+// precision rounds up to q + 1 from the draw first[q + 1] on (it never rounds
+// below q, a whole number it can represent). first[j] is the first draw that
+// drawBelow puts at j or beyond; first[n] = 2^24, beyond every draw.
+struct DrawPlaces {
+    std::vector<uint32_t> first;
+};
+DrawPlaces makeDrawPlaces(int n);
+inline int placeOfDraw(uint32_t u, int n, const uint32_t* first) {
+    const uint32_t q = (u * static_cast<uint32_t>(n)) >> 24;
+    return static_cast<int>(q) + (u >= first[q + 1]);
 }
 
 // The state at program start.

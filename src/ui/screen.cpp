@@ -504,6 +504,26 @@ FillRegion findFillRegion(const int16_t* block, size_t words, int pointX, int po
     return region;
 }
 
+namespace {
+
+// Sixteen pixels as one vector of the compiler's (a register of the
+// processor's vector unit where it has one).
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+static_assert(sizeof(Bytes16) == kMaskStep);
+Bytes16 loadBytes16(const uint8_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+void storeBytes16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+bool anyByte(Bytes16 v) {
+    uint64_t halves[2];
+    std::memcpy(halves, &v, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+}  // namespace
+
 void fillRegion(const FillRegion& region, int x, int y, int fillColour, int borderColour) {
     const uint8_t fill = static_cast<uint8_t>(fillColour & 15);
     const uint8_t border = static_cast<uint8_t>(borderColour & 15);
@@ -527,28 +547,32 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
     if (wrong == 0 && boxX >= 0 && boxY >= 0 && boxX + stride <= kScreenWidth && boxY + height <= kScreenHeight &&
         region.insideMask.size() == static_cast<size_t>(stride) * height) {
         // The whole box, padded to whole steps, lies on the page: the test and
-        // the painting go through the box's rows by mask, with no branch on a
-        // pixel, so that they run a vector step at a time. A pixel of the
-        // padding is neither inside nor around and is written back unchanged.
+        // the painting go through the box's rows by mask, a vector of 16
+        // pixels at a time, with no branch on a pixel. A pixel of the padding
+        // is neither inside nor around and is written back unchanged.
+        const Bytes16 fills = Bytes16{} + fill, borders = Bytes16{} + border;
+        Bytes16 wrongs{};
+        const uint8_t* in = region.insideMask.data();
+        const uint8_t* around = region.aroundMask.data();
         for (int row = 0; row < height; ++row) {
             const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
-            const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
-            const uint8_t* around = region.aroundMask.data() + static_cast<size_t>(row) * stride;
-            for (int step = 0; step < stride; step += kMaskStep)
-                for (int i = step; i < step + kMaskStep; ++i) {
-                    const uint8_t stops = static_cast<uint8_t>(-((p[i] == fill) | (p[i] == border)));
-                    wrong |= static_cast<uint8_t>((in[i] & stops) | (around[i] & ~stops));
-                }
+            for (int step = 0; step < stride; step += kMaskStep, in += kMaskStep, around += kMaskStep) {
+                const Bytes16 q = loadBytes16(p + step);
+                const Bytes16 stops = reinterpret_cast<Bytes16>(q == fills) | reinterpret_cast<Bytes16>(q == borders);
+                wrongs |= (loadBytes16(in) & stops) | (loadBytes16(around) & ~stops);
+            }
         }
-        if (wrong != 0) {
+        if (anyByte(wrongs)) {
             floodFill(x + region.pointX, y + region.pointY, fillColour, borderColour);
             return;
         }
+        in = region.insideMask.data();
         for (int row = 0; row < height; ++row) {
             uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
-            const uint8_t* in = region.insideMask.data() + static_cast<size_t>(row) * stride;
-            for (int step = 0; step < stride; step += kMaskStep)
-                for (int i = step; i < step + kMaskStep; ++i) p[i] = static_cast<uint8_t>((p[i] & ~in[i]) | (fill & in[i]));
+            for (int step = 0; step < stride; step += kMaskStep, in += kMaskStep) {
+                const Bytes16 inside = loadBytes16(in);
+                storeBytes16(p + step, (loadBytes16(p + step) & ~inside) | (fills & inside));
+            }
         }
         changed();
         return;

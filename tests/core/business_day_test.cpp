@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 #include "../support/hall_layout.h"
 #include "core/draw_hooks.h"
@@ -473,6 +474,53 @@ TEST_F(BusinessDay, SameSeedSameDay) {
     const auto first = runDay();
     game = start;
     EXPECT_EQ(runDay(), first);
+}
+
+// A day whose draws come straight from the source (the processing order,
+// the spins) plays exactly as the same draws queued and taken one at a time:
+// the same order of the last step, seats, balls, lamps and page, and the same
+// number of draws; with the machine states shown and without.
+TEST_F(BusinessDay, ADayFromTheSourcePlaysAsItsDrawsQueued) {
+    for (int16_t shown : {int16_t{1}, int16_t{0}}) {
+        SCOPED_TRACE(testing::Message() << "machine states shown " << shown);
+        game.showMachineStates = shown;
+        redrawHall();
+        const GameState start = game;
+        auto runDay = [&] {
+            runDayStart();
+            runBusinessDay();
+            setDayKeyEvents(false);
+        };
+        seedRandom(99);
+        const RandomState random = randomState;
+        const uint64_t before = drawHooks.drawCount;
+        runDay();
+        const uint64_t draws = drawHooks.drawCount - before;
+        const GameState fromSource = game;
+        std::vector<uint8_t> page(&screen.pages[game.displayPage][0][0],
+                                  &screen.pages[game.displayPage][0][0] + kScreenWidth * kScreenHeight);
+
+        game = start;
+        redrawHall();
+        randomState = random;
+        std::vector<float> queued(draws);
+        for (float& value : queued) value = rnd();
+        forceDraws(queued);
+        runDay();
+        EXPECT_EQ(forcedDrawsRemaining(), 0);
+        forceDraws({});
+        EXPECT_EQ(game.processOrder, fromSource.processOrder);
+        EXPECT_EQ(game.slotPicked, fromSource.slotPicked);
+        EXPECT_EQ(game.slotOccupant, fromSource.slotOccupant);
+        EXPECT_EQ(game.slotDailyBallsIn, fromSource.slotDailyBallsIn);
+        EXPECT_EQ(game.slotDailyBallsOut, fromSource.slotDailyBallsOut);
+        EXPECT_EQ(game.slotLamp, fromSource.slotLamp);
+        EXPECT_EQ(game.slotJackpotsToday, fromSource.slotJackpotsToday);
+        EXPECT_EQ(game.islandCustomerSteps, fromSource.islandCustomerSteps);
+        EXPECT_TRUE(std::equal(page.begin(), page.end(), &screen.pages[game.displayPage][0][0]));
+        EXPECT_GT(draws, shown == 1 ? 72u * 180u : 1000u);
+        game = start;
+    }
 }
 
 // The kind of a new customer at the edges of its draw: INT(RND * 4 + 1) on

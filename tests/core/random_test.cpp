@@ -71,3 +71,23 @@ TEST(Random, SameSeedSameSequence) {
     seedRandom(8);
     EXPECT_NE(rnd(), a);
 }
+
+// The places found without floating point are drawBelow's for every one of
+// the 2^24 draws: among the slots of the hall (where the product rounds up
+// past its whole part), of an island, and a single place.
+TEST(Random, PlacesOfDrawsAreDrawBelowsForEveryDraw) {
+    for (int n : {180, 15, 1}) {
+        SCOPED_TRACE(testing::Message() << "among " << n);
+        const DrawPlaces places = makeDrawPlaces(n);
+        ASSERT_EQ(places.first.size(), static_cast<size_t>(n) + 1);
+        int roundedUp = 0;
+        for (uint32_t u = 0; u < (1u << 24); ++u) {
+            const int place = placeOfDraw(u, n, places.first.data());
+            ASSERT_EQ(place, drawBelow(drawValue(u), n)) << "draw " << u;
+            roundedUp += place != static_cast<int>((uint64_t{u} * static_cast<uint32_t>(n)) >> 24);
+        }
+        if (n == 180) {
+            EXPECT_GT(roundedUp, 0) << "the product rounds up past the whole part for some draws";
+        }
+    }
+}
