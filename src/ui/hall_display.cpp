@@ -153,13 +153,20 @@ const std::string& fieldText(FieldText& field, std::string_view pattern, double 
     return field.text;
 }
 
-std::string clockText() {
-    static int shownMinutes = -1;
-    static std::string text;
-    if (game.clockMinutes != shownMinutes || text.empty()) {
-        text = formatUsing("##:#0", {static_cast<double>(game.clockMinutes / 60), (game.clockMinutes % 60) / 10.0});
-        shownMinutes = game.clockMinutes;
-    }
+std::string formatClock(int minutes) {
+    return formatUsing("##:#0", {static_cast<double>(minutes / 60), (minutes % 60) / 10.0});
+}
+
+// The clock of the status row changes every step and shows the same times
+// every day: the texts of the day's minutes are kept once formatted.
+const std::string& clockText() {
+    constexpr int kDayMinutes = 24 * 60;
+    static std::array<std::string, kDayMinutes + 1> texts;
+    static std::string other;
+    const int minutes = game.clockMinutes;
+    if (minutes < 0 || minutes > kDayMinutes) return other = formatClock(minutes);
+    std::string& text = texts[static_cast<size_t>(minutes)];
+    if (text.empty()) text = formatClock(minutes);
     return text;
 }
 
