@@ -15,14 +15,15 @@ void redrawHall();
 void drawSlot(int slot);
 // The per-step update of one slot: drawn when it is on the shown page with
 // the machine states on; otherwise only its lamp counts down. Inline, so a
-// slot nobody sees costs the business day a test and a count down.
+// slot nobody sees costs the business day a test and a count down, and a
+// shown one whose occupant and dark lamp stay as they are no more.
 inline void updateSlot(int n) {
     int16_t& lamp = game.slotLamp[n];
     if (n / kSlotsPerPage != game.hallPage || game.showMachineStates != 1) {
         if (lamp == 1 || lamp == 2 || lamp == 4) --lamp;
         return;
     }
-    drawSlot(n);
+    if (game.slotShownOccupant[n] != game.slotOccupant[n] || (lamp >= 1 && lamp <= 4)) drawSlot(n);
 }
 // Cursor bar (on = 1) or no-cursor bar (on = 0) over island row cursorRow.
 void highlightIslandRow(int on);
