@@ -33,6 +33,7 @@ Python 3 standard library; the plot uses matplotlib when it is installed.
 
 import argparse
 import concurrent.futures
+import copy
 import csv
 import datetime
 import fnmatch
@@ -81,6 +82,9 @@ REPLACEMENT_MODEL = {"new": "shouneko", "rebuild": "rocket", "cr": "daruma"}
 FIRST_ISLANDS = ["shouneko"] * 12  # the new store's twelve islands when it does nothing else
 ROMS = {"new": 15, "rebuild": 4, "cr": 15}  # machines of island 1; the run-down store's first-day funds allow 4
 RATES = [20, 25, 30, 35, 40]
+# Under the revised rules the starting hall's nails stand this many spins
+# below the models' values (the game's kRevisedStartingHallNails).
+REVISED_HALL_NAILS = 2
 NAILS = [("tight", "nails at 3 spins per 1000 yen (1–5 with the error)", lambda v: 3),
          ("-3", "nails 3 spins below the factory value", lambda v: v - 3),
          ("+3", "nails 3 spins above the factory value", lambda v: v + 3),
@@ -188,6 +192,16 @@ class Data:
             if entry[1] is None:
                 entry[1] = [int(self.by_key[entry[0]]["spinsPer1000Normal"])] * 15
 
+    def for_rules(self, rules):
+        """The data as a store of the rule set starts with: under the revised
+        rules the starting hall's nails stand REVISED_HALL_NAILS spins below
+        the values of the files (src/setup/title_menu.cpp)."""
+        if rules != "revised":
+            return self
+        data = copy.copy(self)
+        data.hall = [[model, [max(1, v - REVISED_HALL_NAILS) for v in spins]] for model, spins in self.hall]
+        return data
+
 
 def is_cr(machine_type):
     return machine_type in (4, 5)
@@ -254,12 +268,14 @@ class Script:
 
     def nails(self, change):
         """The machine window in island mode on every island: the requested
-        normal spins from the cursor machine's value to change(value)."""
+        normal spins from the cursor machine's value to change(the factory
+        value of the island's model)."""
         self.keys.append("<Home>")
         for island in range(12):
             self.move_to(island)
             now = self.targets[island][self.column]
-            want = max(1, min(250, change(now)))
+            factory = int(self.data.by_key[self.models[island]]["spinsPer1000Normal"])
+            want = max(1, min(250, change(factory)))
             d = want - now
             self.keys.append("<Return><Down><Down><Tab>" + ("<Up>" if d > 0 else "<Down>") * abs(d) + "<Return><Return>")
             self.targets[island] = [want] * 15
@@ -866,7 +882,7 @@ def main():
         games = {c["name"]: build_folder(c, a.build, work) for c in chosen}
         with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
             for r in rule_sets:
-                by_rules["original" if r == "default" else r] = run_cases(chosen, r, a, data, games, work, pool)
+                by_rules["original" if r == "default" else r] = run_cases(chosen, r, a, data.for_rules(r), games, work, pool)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     text = []

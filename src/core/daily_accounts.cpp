@@ -25,6 +25,13 @@ constexpr int32_t kRevisedDailyFixedCost = 120000;
 constexpr float kRevisedPopularityBaseLimit = 17.0f;
 // A forgotten island falls further, so that its few customers come seldom.
 constexpr float kRevisedPopularityLow = 0.001f;
+// The reputation sample is centred on a fair share paid back rather than on
+// full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.9 is
+// what a hall of ball ratio 1.44 pays back at 2.5. The weight makes a month
+// at 2.0 with factory nails cost the new store about half its reputation and
+// a generous rate or loose nails raise it above 1.
+constexpr double kRevisedFairShare = 0.9;
+constexpr double kRevisedReputationWeight = 3.0;
 
 // 32-bit sums wrap as the machine's registers would, without undefined
 // behaviour in the (never expected) case of an overflow.
@@ -156,14 +163,15 @@ void closeDailyAccounts() {
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.
-    // Under the revised rules the sample is centred on full pay-back: 1 for
-    // a hall that pays back what it takes, below 1 for a stingy one.
+    // Under the revised rules the sample is centred on a fair share: 1 for a
+    // hall that pays back that share, below 1 for a stingier one.
     const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
     if (game.dayBallsLent > 0) {
         if (game.ruleSet == kRevisedRules) {
             const double share = static_cast<double>(game.dayBallsPaidOut) * game.exchangeRate /
                                  (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
-            game.reputationSamples[0] = saturateSingle(std::pow(3.0, static_cast<double>(w) * (share - 1.0)));
+            game.reputationSamples[0] = saturateSingle(
+                std::pow(3.0, kRevisedReputationWeight * static_cast<double>(w) * (share - kRevisedFairShare)));
         } else {
             const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
                                     (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);

@@ -26,10 +26,17 @@ const std::vector<std::string> kFrame = {
     "└─────┴────────┘",
 };
 
+constexpr float kRevisedRomStep = 0.1f;
+
 }  // namespace
 
 int16_t alteredOdds(int oldOdds, int romVersion) {
-    const float divided = static_cast<float>(oldOdds) / (static_cast<float>(romVersion) + 0.4f);
+    // Under the revised rules a ROM shortens the odds by a tenth a version:
+    // with version + 0.4 (1.4, 2.4) the island pays back far more than it
+    // takes, and the customers it draws never make up for that.
+    const float version = static_cast<float>(romVersion);
+    const float divisor = game.ruleSet == kRevisedRules ? 1.0f + kRevisedRomStep * version : version + 0.4f;
+    const float divided = static_cast<float>(oldOdds) / divisor;
     return static_cast<int16_t>(std::floor(divided));
 }
 

@@ -7,5 +7,6 @@
 // the funds exceed the price, Esc leaves. The caller opens the backdrop.
 void buyRom();
 // The normal-play odds denominator a ROM version (1 関東, 2 関西) turns
-// oldOdds into: INT(oldOdds / (version + 0.4)) in single precision.
+// oldOdds into: INT(oldOdds / (version + 0.4)) in single precision; under
+// the revised rules (game.ruleSet) INT(oldOdds / (1 + version / 10)).
 int16_t alteredOdds(int oldOdds, int romVersion);

@@ -1,5 +1,6 @@
 #include "setup/title_menu.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,22 @@ const char* const kScenarioAim[kScenarioCount] = {
     "資金１００万円の傾いた店：資金を切らさずに客を呼び戻し、店を立て直そう",
     "資金５００万円の店にＣＲ機を：ＣＲ機のシマを４つ以上にして客を集めよう",
 };
+
+// Under the revised rules the run-down hall's previous manager left every
+// machine's nails this many spins per 1000 yen below the model's value: with
+// the models' own nails its old machines pay back 1.3 balls a ball lent,
+// more than a 換金率 of 3.0 can pay for, and the hall could try a generous
+// rate for no more than a week.
+constexpr int kRevisedStartingHallNails = 2;
+
+void tightenStartingHallNails() {
+    for (int s = 0; s < kSlotCount; ++s) {
+        for (int16_t& spins : game.slotSpinsPer1000[s])
+            spins = static_cast<int16_t>(std::max(1, spins - kRevisedStartingHallNails));
+        for (int16_t& spins : game.slotSpinsTarget[s])
+            spins = static_cast<int16_t>(std::max(1, spins - kRevisedStartingHallNails));
+    }
+}
 
 void showMenuEntry(int entry, int colour) {
     locate(kMenuTopRow + entry, kMenuColumn);
@@ -118,6 +135,8 @@ void startNewStore() {
     }
 
     loadStartingStore(game.scenario);
+    if (game.ruleSet == kRevisedRules && (game.scenario == kRebuildScenario || game.scenario == kCrScenario))
+        tightenStartingHallNails();
     game.funds = kScenarioStart[game.scenario].funds;
     game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);
     game.storeUnsaved = false;

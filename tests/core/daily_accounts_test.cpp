@@ -142,9 +142,10 @@ TEST_F(DailyAccounts, HugeWinSaturatesAndStaysFinite) {
 }
 
 // The day's reputation sample at every location (w = 1.0, 0.9, 0.8): 3 to
-// the power w times the share paid back under the original rules, and w
-// times that share less 1 under the revised ones, so that a hall paying back
-// exactly what it lent gives 1 wherever it stands.
+// the power w times the share paid back under the original rules, and 3 w
+// times that share less the fair share of 0.9 under the revised ones, so
+// that a hall paying back the fair share gives 1 wherever it stands, a
+// stingier one less and a more generous one more.
 TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
     struct Case {
         const char* what;
@@ -155,6 +156,9 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
     const Case cases[] = {
         {"full pay-back", 40, 1000, 1.0},
         {"full pay-back at 2.5", 25, 1600, 1.0},
+        {"fair share", 36, 1000, 0.9},
+        {"fair share at 2.5", 25, 1440, 0.9},
+        {"a little under the fair share at 3.0", 30, 1180, 0.885},
         {"stingy", 20, 1000, 0.5},
         {"generous", 40, 1500, 1.5},
         {"nothing paid back", 25, 0, 0.0},
@@ -172,10 +176,16 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 game.slotDailyBallsIn[0][0] = 1000;
                 game.slotDailyBallsOut[0][0] = c.out;
                 closeDailyAccounts();
-                const double exponent = rules == kRevisedRules ? w * (c.share - 1.0) : w * c.share;
+                const double exponent = rules == kRevisedRules ? 3.0 * w * (c.share - 0.9) : w * c.share;
                 EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
-                if (rules == kRevisedRules && c.share == 1.0) {
-                    EXPECT_EQ(game.reputationSamples[0], 1.0f);
+                if (rules == kRevisedRules) {
+                    if (c.share == 0.9) {
+                        EXPECT_EQ(game.reputationSamples[0], 1.0f);
+                    } else if (c.share < 0.9) {
+                        EXPECT_LT(game.reputationSamples[0], 1.0f);
+                    } else {
+                        EXPECT_GT(game.reputationSamples[0], 1.0f);
+                    }
                 }
                 EXPECT_FLOAT_EQ(game.reputationSamples[1], 0.5f);
             }

@@ -202,6 +202,31 @@ TEST_F(TitleMenu, NewStoresTakeTheRulesOfTheCommandLineWhichThePanelNames) {
     }
 }
 
+// The starting hall of a revised store has every machine's nails 2 spins
+// below the values of the data file (the fixture's 25); an original store
+// and the new store's empty hall keep what the file says.
+TEST_F(TitleMenu, RevisedStartingHallHasItsNailsTwoSpinsTighter) {
+    const struct {
+        TitleEntry entry;
+        int16_t rules;
+        int16_t spins;  // 0: no machine
+    } cases[] = {
+        {TitleEntry::newStore, kOriginalRules, 0},     {TitleEntry::newStore, kRevisedRules, 0},
+        {TitleEntry::rebuildStore, kOriginalRules, 25}, {TitleEntry::rebuildStore, kRevisedRules, 23},
+        {TitleEntry::crStore, kOriginalRules, 25},      {TitleEntry::crStore, kRevisedRules, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.entry)) + ", rules " + std::to_string(c.rules));
+        resetProgram();
+        runSettings.ruleSet = c.rules;
+        EXPECT_EQ(runKeys(titleKeys(c.entry) + "<Return><Return><Return><Return>", runOpening), -1);
+        for (int s : {0, 77, kSlotCount - 1}) {
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(game.slotSpinsPer1000[s][k], c.spins) << s << " " << k;
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(game.slotSpinsTarget[s][k], c.spins) << s << " " << k;
+        }
+    }
+}
+
 TEST_F(TitleMenu, StartDateIsTheRegularHolidayOfTheWeekOfTenthApril1995) {
     struct Case {
         const char* holidayKeys;
