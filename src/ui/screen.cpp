@@ -528,11 +528,6 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
     const uint8_t fill = static_cast<uint8_t>(fillColour & 15);
     const uint8_t border = static_cast<uint8_t>(borderColour & 15);
     uint8_t* pixels = drawPixels();
-    // The fill paints the region and nothing else when no inside pixel stops
-    // it (each on the page) and every around pixel on the page does. A mark
-    // and'ed with 2 for a pixel that does not stop the fill and with 1 for
-    // one that does is not 0 only where that goes wrong.
-    static_assert(kInsideMark == 1 && kAroundMark == 2);
     // A start point in the fill or the border colour: the flood fill does nothing
     // (a lamp painted in the colour it already shows).
     const int startX = x + region.pointX, startY = y + region.pointY;
@@ -540,6 +535,11 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
         const uint8_t start = pixels[startY * kScreenWidth + startX];
         if (start == fill || start == border) return;
     }
+    // The fill paints the region and nothing else when no inside pixel stops
+    // it (each on the page) and every around pixel on the page does. A mark
+    // and'ed with 2 for a pixel that does not stop the fill and with 1 for
+    // one that does is not 0 only where that goes wrong.
+    static_assert(kInsideMark == 1 && kAroundMark == 2);
     const int boxX = x + region.boxX, boxY = y + region.boxY;
     const int width = region.boxWidth, height = region.boxHeight;
     uint8_t wrong = region.inside.empty() ? 1 : 0;
