@@ -81,6 +81,8 @@ ONE_ISLAND = {"rebuild": {"cheap": "rocket", "mid": "kingyo", "expensive": "fuji
 REPLACEMENT_MODEL = {"new": "shouneko", "rebuild": "rocket", "cr": "daruma"}
 FIRST_ISLANDS = ["shouneko"] * 12  # the new store's twelve islands when it does nothing else
 ROMS = {"new": 15, "rebuild": 4, "cr": 15}  # machines of island 1; the run-down store's first-day funds allow 4
+# Cases whose first-phase strategy is also played with altered ROMs (NAME-roms).
+ROMS_WITH = ["new-rate-2.0", "new-rate-3.0", "new-nails-3", "new-nails+3", "new-cheap", "new-mid", "rebuild-nails-3", "cr-nails-3"]
 RATES = [20, 25, 30, 35, 40]
 # Under the revised rules the starting hall's nails stand this many spins
 # below the models' values (the game's kRevisedStartingHallNails).
@@ -108,7 +110,7 @@ def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0):
         setup = [("buy", n, m) for n, m in enumerate(FIRST_ISLANDS)] + setup
     return {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
             "setup": setup, "roms": roms, "base": base,
-            "later": later, "every": every}
+            "later": later, "every": every, "without": f"{story}-nothing" if roms else None}
 
 
 def all_cases():
@@ -144,6 +146,15 @@ def all_cases():
                               base=f"{story}-{base}", every=weeks))
         cases.append(case(story, "roms", f"altered ROMs on {ROMS[story]} machines of island 1 after day 1",
                           roms=ROMS[story]))
+    # Altered ROMs also go with other strategies of the first phase, compared
+    # with the same strategy without them.
+    by_name = {c["name"]: c for c in cases}
+    for name in ROMS_WITH:
+        without = by_name[name]
+        story = without["story"]
+        cases.append(dict(without, name=f"{name}-roms", roms=ROMS[story],
+                          title=f"{without['title']}; altered ROMs on {ROMS[story]} machines of island 1 after day 1",
+                          without=name))
     return cases
 
 
@@ -625,7 +636,8 @@ def goals(summaries, days):
             shown = ", ".join(f"{h['rep_end']:.2f}" for h in high)
             goal(any(h["rep_end"] > 1.0 for h in high),
                  f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
-    roms = [(n, funds(n), funds(n.replace("-roms", "-nothing"))) for n in by if n.endswith("-roms")]
+    without = {c["name"]: c["without"] for c in all_cases() if c["roms"]}
+    roms = [(n, funds(n), funds(without[n])) for n in by if n in without]
     roms = [r for r in roms if r[2] is not None]
     if roms:
         goal(any(f > f0 for _, f, f0 in roms), "altered ROMs end with more than the same store without them in "
