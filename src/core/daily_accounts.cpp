@@ -27,9 +27,9 @@ constexpr float kRevisedPopularityBaseLimit = 17.0f;
 constexpr float kRevisedPopularityLow = 0.001f;
 // The reputation sample is centred on a fair share paid back rather than on
 // full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.875 is
-// what a hall of ball ratio 1.4 pays back at 2.5. The weight makes a month
-// at 2.0 with factory nails cost the new store about half its reputation and
-// a generous rate or loose nails raise it above 1.
+// what a hall of ball ratio 1.4 pays back at 2.5. The weight makes 2.0 with
+// factory nails cost reputation and a generous rate or loose nails raise it
+// above 1.
 constexpr double kRevisedFairShare = 0.875;
 constexpr double kRevisedReputationWeight = 3.0;
 // The share is that of the last week's balls, so that each day counts by the
