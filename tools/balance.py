@@ -599,17 +599,31 @@ def goals(summaries, days):
     def goal(met, text):
         lines.append(f"* {'met' if met else 'NOT met'}: {text}")
 
+    # A store whose median run goes bankrupt stands below every store that
+    # survives, and among bankrupt stores the one that lasts longer stands
+    # higher: their last funds below zero say nothing.
+    def lasted(name):
+        survived = by[name]["in_step"] - len(by[name]["bankrupt"])
+        return statistics.median(by[name]["bankrupt"] + [days + 1] * survived)
+
+    def standing(name):
+        return (1, funds(name)) if funds(name) >= 0 else (0, lasted(name))
+
+    def result_text(name):
+        return yen(funds(name)) if funds(name) >= 0 else f"bankrupt day {lasted(name):g}"
+
     for story, st in STORIES.items():
         title, start = st["title"], st["funds"]
-        rates = {r: funds(f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}") for r in RATES}
-        if None not in rates.values():
-            best = max(rates, key=rates.get)
+        rates = {r: f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}" for r in RATES}
+        if all(n in by for n in rates.values()):
+            best = max(rates, key=lambda r: standing(rates[r]))
             goal(best != 20, f"{title}: 換金率 2.0 is not the most profitable rate ("
-                 + ", ".join(f"{r / 10:.1f} {yen(v)}" for r, v in rates.items()) + ")")
+                 + ", ".join(f"{r / 10:.1f} {result_text(n)}" for r, n in rates.items()) + ")")
         tight, below, above = (funds(f"{story}-nails{k}") for k in ("-tight", "-3", "+3"))
         if tight is not None and below is not None:
-            goal(tight < below, f"{title}: nails at 1–5 spins earn less than 3 below factory "
-                 f"({yen(tight)} against {yen(below)})")
+            goal(standing(f"{story}-nails-tight") < standing(f"{story}-nails-3"),
+                 f"{title}: nails at 1–5 spins earn less than 3 below factory "
+                 f"({result_text(f'{story}-nails-tight')} against {result_text(f'{story}-nails-3')})")
         if above is not None:
             goal(above < start, f"{title}: nails 3 above factory lose money ({yen(above)} from {yen(start)})")
         nothing = by.get(f"{story}-nothing")
@@ -637,11 +651,12 @@ def goals(summaries, days):
             goal(any(h["rep_end"] > 1.0 for h in high),
                  f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
     without = {c["name"]: c["without"] for c in all_cases() if c["roms"]}
-    roms = [(n, funds(n), funds(without[n])) for n in by if n in without]
-    roms = [r for r in roms if r[2] is not None]
+    roms = [(n, without[n]) for n in by if n in without and without[n] in by]
     if roms:
-        goal(any(f > f0 for _, f, f0 in roms), "altered ROMs end with more than the same store without them in "
-             "some story (" + ", ".join(f"{n} {yen(f)} against {yen(f0)}" for n, f, f0 in roms) + ")")
+        # A store that went bankrupt ends the year with nothing.
+        goal(any(funds(n) >= 0 and funds(n) > funds(n0) for n, n0 in roms),
+             "altered ROMs end with more than the same store without them in some story ("
+             + ", ".join(f"{n} {result_text(n)} against {result_text(n0)}" for n, n0 in roms) + ")")
     return "\n".join(lines)
 
 
