@@ -81,6 +81,8 @@ ONE_ISLAND = {"rebuild": {"cheap": "rocket", "mid": "kingyo", "expensive": "fuji
 REPLACEMENT_MODEL = {"new": "shouneko", "rebuild": "rocket", "cr": "daruma"}
 FIRST_ISLANDS = ["shouneko"] * 12  # the new store's twelve islands when it does nothing else
 ROMS = {"new": 15, "rebuild": 4, "cr": 15}  # machines of island 1; the run-down store's first-day funds allow 4
+# Cases whose first-phase strategy is also played with altered ROMs (NAME-roms).
+ROMS_WITH = ["new-rate-2.0", "new-rate-3.0", "new-nails-3", "new-nails+3", "new-cheap", "new-mid", "rebuild-nails-3", "cr-nails-3"]
 RATES = [20, 25, 30, 35, 40]
 # Under the revised rules the starting hall's nails stand this many spins
 # below the models' values (the game's kRevisedStartingHallNails).
@@ -108,7 +110,7 @@ def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0):
         setup = [("buy", n, m) for n, m in enumerate(FIRST_ISLANDS)] + setup
     return {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
             "setup": setup, "roms": roms, "base": base,
-            "later": later, "every": every}
+            "later": later, "every": every, "without": f"{story}-nothing" if roms else None}
 
 
 def all_cases():
@@ -144,6 +146,15 @@ def all_cases():
                               base=f"{story}-{base}", every=weeks))
         cases.append(case(story, "roms", f"altered ROMs on {ROMS[story]} machines of island 1 after day 1",
                           roms=ROMS[story]))
+    # Altered ROMs also go with other strategies of the first phase, compared
+    # with the same strategy without them.
+    by_name = {c["name"]: c for c in cases}
+    for name in ROMS_WITH:
+        without = by_name[name]
+        story = without["story"]
+        cases.append(dict(without, name=f"{name}-roms", roms=ROMS[story],
+                          title=f"{without['title']}; altered ROMs on {ROMS[story]} machines of island 1 after day 1",
+                          without=name))
     return cases
 
 
@@ -588,17 +599,31 @@ def goals(summaries, days):
     def goal(met, text):
         lines.append(f"* {'met' if met else 'NOT met'}: {text}")
 
+    # A store whose median run goes bankrupt stands below every store that
+    # survives, and among bankrupt stores the one that lasts longer stands
+    # higher: their last funds below zero say nothing.
+    def lasted(name):
+        survived = by[name]["in_step"] - len(by[name]["bankrupt"])
+        return statistics.median(by[name]["bankrupt"] + [days + 1] * survived)
+
+    def standing(name):
+        return (1, funds(name)) if funds(name) >= 0 else (0, lasted(name))
+
+    def result_text(name):
+        return yen(funds(name)) if funds(name) >= 0 else f"bankrupt day {lasted(name):g}"
+
     for story, st in STORIES.items():
         title, start = st["title"], st["funds"]
-        rates = {r: funds(f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}") for r in RATES}
-        if None not in rates.values():
-            best = max(rates, key=rates.get)
+        rates = {r: f"{story}-nothing" if r == 25 else f"{story}-rate-{r / 10:.1f}" for r in RATES}
+        if all(n in by for n in rates.values()):
+            best = max(rates, key=lambda r: standing(rates[r]))
             goal(best != 20, f"{title}: 換金率 2.0 is not the most profitable rate ("
-                 + ", ".join(f"{r / 10:.1f} {yen(v)}" for r, v in rates.items()) + ")")
+                 + ", ".join(f"{r / 10:.1f} {result_text(n)}" for r, n in rates.items()) + ")")
         tight, below, above = (funds(f"{story}-nails{k}") for k in ("-tight", "-3", "+3"))
         if tight is not None and below is not None:
-            goal(tight < below, f"{title}: nails at 1–5 spins earn less than 3 below factory "
-                 f"({yen(tight)} against {yen(below)})")
+            goal(standing(f"{story}-nails-tight") < standing(f"{story}-nails-3"),
+                 f"{title}: nails at 1–5 spins earn less than 3 below factory "
+                 f"({result_text(f'{story}-nails-tight')} against {result_text(f'{story}-nails-3')})")
         if above is not None:
             goal(above < start, f"{title}: nails 3 above factory lose money ({yen(above)} from {yen(start)})")
         nothing = by.get(f"{story}-nothing")
@@ -625,11 +650,13 @@ def goals(summaries, days):
             shown = ", ".join(f"{h['rep_end']:.2f}" for h in high)
             goal(any(h["rep_end"] > 1.0 for h in high),
                  f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
-    roms = [(n, funds(n), funds(n.replace("-roms", "-nothing"))) for n in by if n.endswith("-roms")]
-    roms = [r for r in roms if r[2] is not None]
+    without = {c["name"]: c["without"] for c in all_cases() if c["roms"]}
+    roms = [(n, without[n]) for n in by if n in without and without[n] in by]
     if roms:
-        goal(any(f > f0 for _, f, f0 in roms), "altered ROMs end with more than the same store without them in "
-             "some story (" + ", ".join(f"{n} {yen(f)} against {yen(f0)}" for n, f, f0 in roms) + ")")
+        # A store that went bankrupt ends the year with nothing.
+        goal(any(funds(n) >= 0 and funds(n) > funds(n0) for n, n0 in roms),
+             "altered ROMs end with more than the same store without them in some story ("
+             + ", ".join(f"{n} {result_text(n)} against {result_text(n0)}" for n, n0 in roms) + ")")
     return "\n".join(lines)
 
 

@@ -26,12 +26,37 @@ constexpr float kRevisedPopularityBaseLimit = 17.0f;
 // A forgotten island falls further, so that its few customers come seldom.
 constexpr float kRevisedPopularityLow = 0.001f;
 // The reputation sample is centred on a fair share paid back rather than on
-// full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.9 is
-// what a hall of ball ratio 1.44 pays back at 2.5. The weight makes a month
-// at 2.0 with factory nails cost the new store about half its reputation and
-// a generous rate or loose nails raise it above 1.
-constexpr double kRevisedFairShare = 0.9;
+// full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.875 is
+// what a hall of ball ratio 1.4 pays back at 2.5. The weight makes 2.0 with
+// factory nails cost reputation and a generous rate or loose nails raise it
+// above 1.
+constexpr double kRevisedFairShare = 0.875;
 constexpr double kRevisedReputationWeight = 3.0;
+// The share is that of the last week's balls, so that each day counts by the
+// balls lent on it: a near-empty day with one long jackpot run says little.
+// A hall whose seats stay empty is talked about less: below kRevisedBusyHall
+// of its seats taken, the sample falls in proportion.
+constexpr float kRevisedBusyHall = 0.3f;
+
+// The revised rules' reputation sample of a day on which balls were lent.
+float revisedReputationSample(float w) {
+    int64_t out = 0;
+    int64_t in = 0;
+    float attendance = 0;
+    for (int i = 0; i < kIslandCount; ++i) {
+        for (int j = 0; j < kHistoryDays; ++j) {
+            out += game.islandDailyBallsOut[i][j];
+            in += game.islandDailyBallsIn[i][j];
+        }
+        attendance += game.islandAttendance[i][0];
+    }
+    if (in <= 0) return 1.0f;
+    attendance /= static_cast<float>(kIslandCount);
+    const double share = static_cast<double>(out) * game.exchangeRate / (static_cast<double>(kLendingPrice) * in * 10.0);
+    const double busy = attendance < kRevisedBusyHall ? static_cast<double>(attendance / kRevisedBusyHall) : 1.0;
+    return saturateSingle(
+        std::pow(3.0, kRevisedReputationWeight * static_cast<double>(w) * (share - kRevisedFairShare)) * busy);
+}
 
 // 32-bit sums wrap as the machine's registers would, without undefined
 // behaviour in the (never expected) case of an overflow.
@@ -164,14 +189,12 @@ void closeDailyAccounts() {
 
     // The share of the customers' money paid back, weighed by the location.
     // Under the revised rules the sample is centred on a fair share: 1 for a
-    // hall that pays back that share, below 1 for a stingier one.
+    // busy hall that paid back that share over the week, below 1 for a
+    // stingier or emptier one.
     const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
     if (game.dayBallsLent > 0) {
         if (game.ruleSet == kRevisedRules) {
-            const double share = static_cast<double>(game.dayBallsPaidOut) * game.exchangeRate /
-                                 (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);
-            game.reputationSamples[0] = saturateSingle(
-                std::pow(3.0, kRevisedReputationWeight * static_cast<double>(w) * (share - kRevisedFairShare)));
+            game.reputationSamples[0] = revisedReputationSample(w);
         } else {
             const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /
                                     (static_cast<double>(kLendingPrice) * game.dayBallsLent * 10.0);

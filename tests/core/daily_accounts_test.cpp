@@ -141,11 +141,17 @@ TEST_F(DailyAccounts, HugeWinSaturatesAndStaysFinite) {
     EXPECT_FLOAT_EQ(game.islandDailyMeasure[2][0], 14.0f);
 }
 
-// The day's reputation sample at every location (w = 1.0, 0.9, 0.8): 3 to
-// the power w times the share paid back under the original rules, and 3 w
-// times that share less the fair share of 0.9 under the revised ones, so
-// that a hall paying back the fair share gives 1 wherever it stands, a
-// stingier one less and a more generous one more.
+// Every island's seats taken for half of the 720-minute day (0.5 of the
+// seat-steps), a busy hall under the revised rules.
+void fillHalfTheSeats() {
+    for (int i = 0; i < kIslandCount; ++i) game.islandCustomerSteps[i] = 540;
+}
+
+// The day's reputation sample at every location (w = 1.0, 0.9, 0.8) in a
+// busy hall: 3 to the power w times the share paid back under the original
+// rules, and 3 w times that share less the fair share of 0.875 under the
+// revised ones, so that a hall paying back the fair share gives 1 wherever it
+// stands, a stingier one less and a more generous one more.
 TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
     struct Case {
         const char* what;
@@ -156,9 +162,9 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
     const Case cases[] = {
         {"full pay-back", 40, 1000, 1.0},
         {"full pay-back at 2.5", 25, 1600, 1.0},
-        {"fair share", 36, 1000, 0.9},
-        {"fair share at 2.5", 25, 1440, 0.9},
-        {"a little under the fair share at 3.0", 30, 1180, 0.885},
+        {"fair share", 35, 1000, 0.875},
+        {"fair share at 2.5", 25, 1400, 0.875},
+        {"a little under the fair share at 3.0", 30, 1160, 0.87},
         {"stingy", 20, 1000, 0.5},
         {"generous", 40, 1500, 1.5},
         {"nothing paid back", 25, 0, 0.0},
@@ -170,18 +176,19 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 SCOPED_TRACE(std::string(c.what) + ", location " + std::to_string(location) + ", rules " +
                              std::to_string(rules));
                 SetUp();
+                fillHalfTheSeats();
                 game.ruleSet = rules;
                 game.locationType = location;
                 game.exchangeRate = c.rate;
                 game.slotDailyBallsIn[0][0] = 1000;
                 game.slotDailyBallsOut[0][0] = c.out;
                 closeDailyAccounts();
-                const double exponent = rules == kRevisedRules ? 3.0 * w * (c.share - 0.9) : w * c.share;
+                const double exponent = rules == kRevisedRules ? 3.0 * w * (c.share - 0.875) : w * c.share;
                 EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
                 if (rules == kRevisedRules) {
-                    if (c.share == 0.9) {
+                    if (c.share == 0.875) {
                         EXPECT_EQ(game.reputationSamples[0], 1.0f);
-                    } else if (c.share < 0.9) {
+                    } else if (c.share < 0.875) {
                         EXPECT_LT(game.reputationSamples[0], 1.0f);
                     } else {
                         EXPECT_GT(game.reputationSamples[0], 1.0f);
@@ -189,6 +196,49 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 }
                 EXPECT_FLOAT_EQ(game.reputationSamples[1], 0.5f);
             }
+        }
+    }
+}
+
+// The revised sample reads the share over the last week's balls, each day by
+// the balls lent on it, and falls in proportion when fewer than 0.3 of the
+// seats were taken; the original sample reads the day alone at any
+// attendance. Location 0 (w = 1); yesterday's history is an island's own.
+TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
+    struct Case {
+        const char* what;
+        int16_t steps;       // every island's seat-steps today (1080 = all seats)
+        int32_t out;         // balls paid out today of 100 lent at 4 yen
+        int32_t weekIn;      // balls lent on the six days before, on island 3
+        int32_t weekOut;     // and paid out
+        double revised;      // expected revised sample
+        double original;     // expected original sample
+    };
+    const double stingyWeek = std::pow(3.0, 3.0 * ((5000.0 + 500.0) / 10100.0 - 0.875));
+    const Case cases[] = {
+        {"a day a little under the fair share, all seats, no history", 1080, 87, 0, 0,
+         std::pow(3.0, 3.0 * (0.87 - 0.875)), std::pow(3.0, 0.87)},
+        {"a day of few balls and a long run after a stingy week", 1080, 5000, 10000, 500, stingyWeek, std::pow(3.0, 50.0)},
+        {"a fair week, 0.3 of the seats", 324, 875, 9900, 7875, 1.0, std::pow(3.0, 8.75)},
+        {"a fair week, 0.15 of the seats", 162, 875, 9900, 7875, 0.5, std::pow(3.0, 8.75)},
+        {"a fair week, 0.03 of the seats", 32, 875, 9900, 7875, 32.0 / 324.0, std::pow(3.0, 8.75)},
+        {"a generous week, 0.15 of the seats", 162, 2000, 9900, 9900, std::pow(3.0, 3.0 * (11900.0 / 10000.0 - 0.875)) / 2.0,
+         std::pow(3.0, 20.0)},
+    };
+    for (const Case& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+            SetUp();
+            game.ruleSet = rules;
+            game.locationType = 0;
+            for (int i = 0; i < kIslandCount; ++i) game.islandCustomerSteps[i] = c.steps;
+            game.islandDailyBallsIn[3][0] = c.weekIn;  // shifted to yesterday at closing
+            game.islandDailyBallsOut[3][0] = c.weekOut;
+            game.slotDailyBallsIn[0][0] = 100;
+            game.slotDailyBallsOut[0][0] = c.out;
+            closeDailyAccounts();
+            EXPECT_FLOAT_EQ(game.reputationSamples[0],
+                            static_cast<float>(rules == kRevisedRules ? c.revised : c.original));
         }
     }
 }
