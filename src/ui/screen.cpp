@@ -577,27 +577,19 @@ void fillRegion(const FillRegion& region, int x, int y, int fillColour, int bord
         changed();
         return;
     }
-    if (boxX >= 0 && boxY >= 0 && boxX + width <= kScreenWidth && boxY + height <= kScreenHeight) {
-        for (int row = 0; row < height && wrong == 0; ++row) {
-            const uint8_t* p = pixels + (boxY + row) * kScreenWidth + boxX;
-            const uint8_t* m = region.marks.data() + static_cast<size_t>(row) * width;
-            for (int i = 0; i < width; ++i) wrong |= m[i] & (2 - ((p[i] == fill) | (p[i] == border)));
-        }
-    } else {
-        // Across an edge of the page: an inside pixel off the page is wrong,
-        // an around pixel there stops nothing.
-        for (int row = 0; row < height && wrong == 0; ++row)
-            for (int col = 0; col < width; ++col) {
-                const uint8_t m = region.marks[static_cast<size_t>(row) * width + col];
-                const int px = boxX + col, py = boxY + row;
-                if (!inside(px, py)) {
-                    wrong |= m & kInsideMark;
-                    continue;
-                }
-                const uint8_t p = pixels[py * kScreenWidth + px];
-                wrong |= m & (2 - ((p == fill) | (p == border)));
+    // Elsewhere (near or across an edge of the page) pixel by pixel: an inside
+    // pixel off the page is wrong, an around pixel there stops nothing.
+    for (int row = 0; row < height && wrong == 0; ++row)
+        for (int col = 0; col < width; ++col) {
+            const uint8_t m = region.marks[static_cast<size_t>(row) * width + col];
+            const int px = boxX + col, py = boxY + row;
+            if (!inside(px, py)) {
+                wrong |= m & kInsideMark;
+                continue;
             }
-    }
+            const uint8_t p = pixels[py * kScreenWidth + px];
+            wrong |= m & (2 - ((p == fill) | (p == border)));
+        }
     if (wrong != 0) {
         floodFill(x + region.pointX, y + region.pointY, fillColour, borderColour);
         return;
