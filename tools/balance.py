@@ -81,6 +81,9 @@ ONE_ISLAND = {"rebuild": {"cheap": "rocket", "mid": "kingyo", "expensive": "fuji
 REPLACEMENT_MODEL = {"new": "shouneko", "rebuild": "rocket", "cr": "daruma"}
 FIRST_ISLANDS = ["shouneko"] * 12  # the new store's twelve islands when it does nothing else
 ROMS = {"new": 15, "rebuild": 4, "cr": 15}  # machines of island 1; the run-down store's first-day funds allow 4
+# The new store also tries ROMs on every machine of its first islands (the
+# funds of every seed pay for eight islands' at the original price).
+ROM_ISLANDS = [2, 4, 8]
 # Cases whose first-phase strategy is also played with altered ROMs (NAME-roms).
 ROMS_WITH = ["new-rate-2.0", "new-rate-3.0", "new-nails-3", "new-nails+3", "new-cheap", "new-mid", "rebuild-nails-3", "cr-nails-3"]
 RATES = [20, 25, 30, 35, 40]
@@ -146,6 +149,10 @@ def all_cases():
                               base=f"{story}-{base}", every=weeks))
         cases.append(case(story, "roms", f"altered ROMs on {ROMS[story]} machines of island 1 after day 1",
                           roms=ROMS[story]))
+        if story == "new":
+            for islands in ROM_ISLANDS:
+                cases.append(case(story, f"roms-{islands}i", f"altered ROMs on every machine of islands 1–{islands} "
+                                  "after day 1", roms=15 * islands))
     # Altered ROMs also go with other strategies of the first phase, compared
     # with the same strategy without them.
     by_name = {c["name"]: c for c in cases}
@@ -293,14 +300,17 @@ class Script:
         self.keys.append("<Home>")
 
     def roms(self, count):
-        self.move_to(0)
-        self.keys.append("<Left>" * self.column)
-        self.column = 0
-        for n in range(count):
-            if n:
-                self.keys.append("<Right>")
-                self.column += 1
-            self.keys.append(MENU_MACHINES + "<Return><Esc>")
+        """A ROM on each of the first count machines: island 1 from its
+        first machine on, then island 2 and so on."""
+        for island in range((count + 14) // 15):
+            self.move_to(island)
+            self.keys.append("<Left>" * self.column)
+            self.column = 0
+            for n in range(min(15, count - 15 * island)):
+                if n:
+                    self.keys.append("<Right>")
+                    self.column += 1
+                self.keys.append(MENU_MACHINES + "<Return><Esc>")
         self.current["roms"] += count
 
     def cont(self):
@@ -431,7 +441,8 @@ def run_one(job):
 
 # ---------------------------------------------------------------- checks
 
-ROM_PRICES = (100_000, 150_000)  # 関東バージョン, 関西バージョン
+# 関東バージョン, 関西バージョン by rule set (src/machines/altered_rom.cpp)
+ROM_PRICES = {"original": (100_000, 150_000), "revised": (25_000, 50_000)}
 
 
 def funds_before(rows, start, day):
@@ -448,9 +459,10 @@ def bankrupt_day(rows):
     return next((r["day"] for r in rows if r["funds"] < 0), None)
 
 
-def check_run(run, script, start):
-    """Whether the run did what its script says. Returns (problems, refused):
-    refused is the day of the first purchase that the funds did not allow."""
+def check_run(run, script, start, rom_prices):
+    """Whether the run did what its script says, with ROMs at rom_prices.
+    Returns (problems, refused): refused is the day of the first purchase
+    that the funds did not allow."""
     rows, problems = run["rows"], []
     if not rows:
         return ["no business day in the figures"], None
@@ -466,7 +478,7 @@ def check_run(run, script, start):
             problems.append(f"no business day after the purchase of day {ph['day']}")
             break
         spent = round(before - (after["funds"] - after["profit"]))
-        allowed = {ph["cost"] + ph["roms"] * p for p in ROM_PRICES}
+        allowed = {ph["cost"] + ph["roms"] * p for p in rom_prices}
         if spent not in allowed:
             if before <= min(allowed):
                 return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]
@@ -834,7 +846,8 @@ def run_cases(chosen, rules, a, data, games, work, pool):
             c, st = by_name[name], state[name]
             refused = []
             for run in results[name]:
-                run["problems"], day = check_run(run, st["script"], STORIES[c["story"]]["funds"])
+                run["problems"], day = check_run(run, st["script"], STORIES[c["story"]]["funds"],
+                                                 ROM_PRICES["revised" if rules == "revised" else "original"])
                 if day in menus:
                     refused.append(menus.index(day) + 1)
             st["pass"] += 1

@@ -27,8 +27,18 @@ const std::vector<std::string> kFrame = {
 };
 
 constexpr float kRevisedRomStep = 0.1f;
+// Under the revised rules a ROM costs 25,000 yen for each tenth it adds to
+// the jackpots. At the original 100,000 and 150,000 yen a ROM of the
+// revised rules never paid back its price: the customers its jackpots
+// draw bring in about what the jackpots pay out, and the price comes on top.
+constexpr int32_t kRevisedRomPricePerVersion = 25000;
 
 }  // namespace
+
+int32_t romPrice(int romVersion) {
+    if (game.ruleSet == kRevisedRules) return romVersion * kRevisedRomPricePerVersion;
+    return romVersion * 50000 + 50000;
+}
 
 int16_t alteredOdds(int oldOdds, int romVersion) {
     // Under the revised rules a ROM shortens the odds by a tenth a version:
@@ -43,7 +53,7 @@ int16_t alteredOdds(int oldOdds, int romVersion) {
 void buyRom() {
     const int slot = game.currentSlot;
     const int offer = game.romOffer;
-    const int32_t price = offer * 50000 + 50000;
+    const int32_t price = romPrice(offer);
     int16_t newOdds[3];
     for (int setting = 0; setting < 3; ++setting) newOdds[setting] = alteredOdds(game.slotJackpotOdds[slot][0][setting], offer);
 

@@ -10,3 +10,6 @@ void buyRom();
 // oldOdds into: INT(oldOdds / (version + 0.4)) in single precision; under
 // the revised rules (game.ruleSet) INT(oldOdds / (1 + version / 10)).
 int16_t alteredOdds(int oldOdds, int romVersion);
+// The price of one ROM of a version: 50,000 yen a version plus 50,000; under
+// the revised rules 25,000 yen a version.
+int32_t romPrice(int romVersion);

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "machines/altered_rom.h"
+#include "ui/sound.h"
 #include "../support/machines_fixture.h"
 
 using namespace machines_test;
@@ -26,6 +27,7 @@ protected:
 };
 
 struct RomCase {
+    int16_t rules;
     int offer;
     const char* version;
     int32_t price;
@@ -33,22 +35,26 @@ struct RomCase {
 };
 
 const RomCase kRomCases[] = {
-    {1, "関東バージョン", 100000, {225, 228, 285}},  // 315 / 1.4 = 225
-    {2, "関西バージョン", 150000, {131, 133, 166}},  // 315 / 2.4 = 131.25
+    {kOriginalRules, 1, "関東バージョン", 100000, {225, 228, 285}},  // 315 / 1.4 = 225
+    {kOriginalRules, 2, "関西バージョン", 150000, {131, 133, 166}},  // 315 / 2.4 = 131.25
+    {kRevisedRules, 1, "関東バージョン", 25000, {286, 290, 363}},    // 315 / 1.1 = 286.4
+    {kRevisedRules, 2, "関西バージョン", 50000, {262, 266, 333}},    // 315 / 1.2 = 262.5
 };
 
 }  // namespace
 
 TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
     for (const RomCase& c : kRomCases) {
-        SCOPED_TRACE(c.offer);
+        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", offer " + std::to_string(c.offer));
         prepareSlot();
+        game.ruleSet = c.rules;
         game.romOffer = static_cast<int16_t>(c.offer);
         game.funds = c.price + 1.0;
         EXPECT_EQ(run("<Return>"), -1);
         expectFrameJoins(9, 25, 17, 32);
         EXPECT_EQ(textAt(10, 40, 14), utf8(c.version));
-        EXPECT_EQ(textAt(12, 40, 14), utf8(std::to_string(c.price) + "円 / 1個"));
+        EXPECT_EQ(textAt(12, 40, 14), utf8(std::string(6 - std::to_string(c.price).size(), ' ') +
+                                           std::to_string(c.price) + "円 / 1個"));
         EXPECT_EQ(textAt(14, 40, 14), utf8("1/315 → 1/" + std::to_string(c.odds[0])));
         EXPECT_EQ(textAt(16, 40, 14), utf8("1/400 → 1/" + std::to_string(c.odds[2])));
         EXPECT_DOUBLE_EQ(game.funds, 1.0);
@@ -62,17 +68,23 @@ TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
 }
 
 TEST_F(AlteredRom, FundsEqualToThePriceAreRefused) {
-    game.romOffer = kKantoRom;
-    game.funds = 100000;
-    EXPECT_EQ(run("<Return>x"), 3);  // the window stays open
-    EXPECT_FALSE(soundIdle());
-    EXPECT_DOUBLE_EQ(game.funds, 100000);
-    EXPECT_EQ(game.slotRomFlag[33], 0);
-    EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
+    for (const RomCase& c : kRomCases) {
+        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", offer " + std::to_string(c.offer));
+        prepareSlot();
+        game.ruleSet = c.rules;
+        game.romOffer = static_cast<int16_t>(c.offer);
+        game.funds = c.price;
+        resetSound();
+        EXPECT_EQ(run("<Return>x"), 3);  // the window stays open
+        EXPECT_FALSE(soundIdle());
+        EXPECT_DOUBLE_EQ(game.funds, c.price);
+        EXPECT_EQ(game.slotRomFlag[33], 0);
+        EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
 
-    EXPECT_EQ(run("<Esc>"), -1);
-    EXPECT_EQ(game.slotRomFlag[33], 0);
-    EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
+        EXPECT_EQ(run("<Esc>"), -1);
+        EXPECT_EQ(game.slotRomFlag[33], 0);
+        EXPECT_EQ(game.slotJackpotOdds[33][0][0], 315);
+    }
 }
 
 // The odds a ROM gives: oldOdds / (version + 0.4) under the original rules,
