@@ -77,11 +77,6 @@ bool isTrailByte(uint8_t b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b
 
 }  // namespace
 
-int charLength(std::string_view text, size_t i) {
-    if (i + 1 < text.size() && isLeadByte(static_cast<uint8_t>(text[i]))) return 2;
-    return 1;
-}
-
 std::string sjisToUtf8(std::string_view sjis) {
     std::string out;
     out.reserve(sjis.size() * 3 / 2);

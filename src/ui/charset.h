@@ -19,7 +19,10 @@
 inline bool isLeadByte(uint8_t b) { return (b >= 0x80 && b <= 0x9F) || b >= 0xE0; }
 
 // Byte length of the character starting at text[i] (1 or 2; 1 at the end).
-int charLength(std::string_view text, size_t i);
+// Inline: the status rows walk their texts by it every step of the day.
+inline int charLength(std::string_view text, size_t i) {
+    return i + 1 < text.size() && isLeadByte(static_cast<uint8_t>(text[i])) ? 2 : 1;
+}
 
 // CP932 -> UTF-8. The five user-defined box characters become their real
 // box-drawing code points; bytes that do not convert become U+FFFD.
