@@ -111,8 +111,13 @@ void printChanged(int row, int column, const std::string& text, bool newline = f
         locate(row, column + static_cast<int>(size));
         return;
     }
+    // The characters before the one holding the first differing byte are
+    // the same: the walk over the characters starts at that one.
+    size_t start = 0;
+    while (start + static_cast<size_t>(charLength(text, start)) <= firstDiffering)
+        start += static_cast<size_t>(charLength(text, start));
     size_t first = size, last = 0;  // the characters [first, last) that differ
-    for (size_t k = 0; k < size;) {
+    for (size_t k = start; k < size;) {
         const size_t length = static_cast<size_t>(charLength(text, k));
         bool differs = !same(k) || (length == 2 && k + 1 < size && !same(k + 1));
         if (differs) {
@@ -177,19 +182,23 @@ std::string dateLine() {
     return text + (game.dayType == kClosedDay ? std::string("定休日") : clockText());
 }
 
+// The line changes only with the cursor, the island mode or the model: it is
+// built again only then, not at every step of the day.
 void printCursorLine(int islandMode) {
+    static bool shownIsland = false;
+    static std::string first, last, name, text;
+    const bool wholeIsland = islandMode == 1;
     const int island = game.currentSlot / kSlotsPerIsland;
-    std::string text;
-    if (islandMode == 1) {
-        text = game.slotLabel[island * kSlotsPerIsland] + "～" + game.slotLabel[island * kSlotsPerIsland + 14] +
-               "番台  " + game.islandModelName[island];
-    } else {
-        static std::string name, field;
-        if (field.empty() || name != game.islandModelName[island]) {
-            name = game.islandModelName[island];
-            field = formatUsing("&                            &", {name});
-        }
-        text = game.slotLabel[game.currentSlot] + "番台  " + field + "     ";
+    const std::string& a = game.slotLabel[wholeIsland ? island * kSlotsPerIsland : game.currentSlot];
+    const std::string& b = wholeIsland ? game.slotLabel[island * kSlotsPerIsland + 14] : a;
+    const std::string& model = game.islandModelName[island];
+    if (text.empty() || wholeIsland != shownIsland || a != first || b != last || model != name) {
+        shownIsland = wholeIsland;
+        first = a;
+        last = b;
+        name = model;
+        text = wholeIsland ? a + "～" + b + "番台  " + model
+                           : a + "番台  " + formatUsing("&                            &", {model}) + "     ";
     }
     printChanged(2, 31, text);
 }
