@@ -474,11 +474,15 @@ def check_run(run, script, start, rom_prices):
             continue
         before = funds_before(rows, start, ph["day"])
         after = next((r for r in rows if r["day"] >= ph["day"]), None)
+        allowed = {ph["cost"] + ph["roms"] * p for p in rom_prices}
         if after is None:
+            # A purchase refused in the last weeks can leave the rest of the
+            # script waiting in a window before any business day follows.
+            if before <= min(allowed):
+                return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]
             problems.append(f"no business day after the purchase of day {ph['day']}")
             break
         spent = round(before - (after["funds"] - after["profit"]))
-        allowed = {ph["cost"] + ph["roms"] * p for p in rom_prices}
         if spent not in allowed:
             if before <= min(allowed):
                 return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]

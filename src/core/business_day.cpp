@@ -93,18 +93,33 @@ float paybackScale(int i) {
     return ratio < 1.0 ? static_cast<float>(ratio) : 1.0f;
 }
 
+// Under the revised rules people follow people: a hall in which yesterday
+// fewer than kBusyHallArrivals of the seats were taken (the mean over its
+// islands) draws that share / kBusyHallArrivals of its customers on every
+// island, so a hall that has lost its customers keeps losing them. A hall
+// without a record (0: the history starts at 0) keeps its arrivals.
+constexpr float kBusyHallArrivals = 0.4f;
+
+float busyHallScale() {
+    float attendance = 0;
+    for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
+    attendance /= static_cast<float>(kIslandCount);
+    return attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
+}
+
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const bool revised = game.ruleSet == kRevisedRules;
+    const float busy = revised ? busyHallScale() : 1.0f;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
         const float s = sum / 7.0f;
         // Under the revised rules satisfaction scales the arrivals instead of
         // adding to them: S' / 15 is 1 for an island nobody played.
-        const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) : 0.0f;
+        const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) * busy : 0.0f;
         float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {

@@ -23,6 +23,12 @@ constexpr int32_t kRevisedDailyFixedCost = 120000;
 // models' base of 20 (for the original rules, under which they only age)
 // would take every one of them down whatever it pays back.
 constexpr float kRevisedPopularityBaseLimit = 17.0f;
+// The popularity of an established model follows the satisfaction of the
+// seats that were played (scaled to the island's 15 seats), not diluted by
+// the empty ones: an island whose few customers win gains, one whose few
+// customers lose falls, whatever the number of empty seats. An island
+// nobody played counts as fifteen empty seats.
+constexpr float kIslandSeats = 15.0f;
 // A forgotten island falls further, so that its few customers come seldom.
 constexpr float kRevisedPopularityLow = 0.001f;
 // The reputation sample is centred on a fair share paid back rather than on
@@ -119,6 +125,8 @@ void closeIsland(int i, float dayMinutes) {
     game.islandAttendance[i][0] =
         seatMinutes > 0 ? static_cast<float>(game.islandCustomerSteps[i]) / seatMinutes * 10.0f : 0.0f;
 
+    double playedSatisfaction = 0;  // the seats played today (balls lent)
+    int playedSeats = 0;
     for (int s = i * kSlotsPerIsland; s < (i + 1) * kSlotsPerIsland; ++s) {
         // Balls left in the boxes at closing count as paid out.
         game.slotDailyBallsOut[s][0] = add32(game.slotDailyBallsOut[s][0], game.slotBoxBalls[s]);
@@ -126,7 +134,12 @@ void closeIsland(int i, float dayMinutes) {
         game.islandDailyBallsOut[i][0] = add32(game.islandDailyBallsOut[i][0], game.slotDailyBallsOut[s][0]);
         game.islandDailyBallsIn[i][0] = add32(game.islandDailyBallsIn[i][0], game.slotDailyBallsIn[s][0]);
         game.islandJackpotsTotal[i] = static_cast<int16_t>(game.islandJackpotsTotal[i] + game.slotJackpotsToday[s]);
-        game.islandDailyMeasure[i][0] = saturateSingle(game.islandDailyMeasure[i][0] + slotSatisfaction(s));
+        const float satisfaction = slotSatisfaction(s);
+        game.islandDailyMeasure[i][0] = saturateSingle(game.islandDailyMeasure[i][0] + satisfaction);
+        if (game.slotDailyBallsIn[s][0] > 0) {
+            playedSatisfaction += satisfaction;
+            ++playedSeats;
+        }
     }
 
     game.islandSales[i][0] = saturate32(static_cast<double>(kLendingPrice) * game.islandDailyBallsIn[i][0]);
@@ -141,11 +154,15 @@ void closeIsland(int i, float dayMinutes) {
     } else {
         // An established model loses popularity on days below its base; under
         // the original rules it never gains, under the revised ones it gains
-        // on days above it as well.
+        // on days above it as well, and the day is read by its played seats.
         const bool revised = game.ruleSet == kRevisedRules;
         const float base = revised ? std::min(game.islandPopularityBase[i], kRevisedPopularityBaseLimit)
                                    : game.islandPopularityBase[i];
-        float d = (game.islandDailyMeasure[i][0] - base) / 280.0f;
+        float measure = game.islandDailyMeasure[i][0];
+        if (revised) {
+            measure = playedSeats > 0 ? saturateSingle(kIslandSeats * playedSatisfaction / playedSeats) : kIslandSeats;
+        }
+        float d = (measure - base) / 280.0f;
         if (d > 0 && !revised) d = 0;
         popularity += d;
     }

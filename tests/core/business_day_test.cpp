@@ -230,6 +230,46 @@ TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
     }
 }
 
+// Under the revised rules a hall in which yesterday fewer than 0.4 of the
+// seats were taken (the mean of its islands) draws that share / 0.4 of the
+// customers on every island; a hall without a record (0) keeps them, and so
+// do the original rules. S' = 15 throughout: the revised maxima before the
+// scale are 7.2 early and 10.8 late, 18 for a new model.
+TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
+    struct Case {
+        const char* what;
+        float attendance[2];  // yesterday's, of islands 0-5 and of islands 6-11
+        int established[2];   // the revised maxima of an established model, early and late
+        int newModel;
+    };
+    const Case cases[] = {
+        {"no record", {0.0f, 0.0f}, {7, 10}, 18},
+        {"a full hall", {1.0f, 1.0f}, {7, 10}, 18},
+        {"0.5 as the mean of 0.75 and 0.25", {0.75f, 0.25f}, {7, 10}, 18},
+        {"0.375 of the seats", {0.375f, 0.375f}, {6, 10}, 16},  // 6.75, 10.125, 16.875
+        {"0.25 as the mean of 0.5 and 0", {0.5f, 0.0f}, {4, 6}, 11},  // 4.5, 6.75, 11.25
+        {"0.125 of the seats", {0.125f, 0.125f}, {2, 3}, 5},    // 2.25, 3.375, 5.625
+    };
+    for (const Case& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+            game.ruleSet = rules;
+            for (int i = 0; i < kIslandCount; ++i) {
+                game.islandDailyMeasure[i].fill(15.0f);
+                game.islandModelAge[i] = i == 11 ? 2 : 3;
+                game.islandAttendance[i][0] = c.attendance[i < 6 ? 0 : 1];
+                game.islandAttendance[i][1] = 1.0f;  // the day before yesterday does not count
+            }
+            runDayStart();
+            setDayKeyEvents(false);
+            const bool revised = rules == kRevisedRules;
+            EXPECT_EQ(game.islandArrivalMax[0][0], revised ? c.established[0] : 22);  // 7.2 + 15
+            EXPECT_EQ(game.islandArrivalMax[0][1], revised ? c.established[1] : 25);
+            EXPECT_EQ(game.islandArrivalMax[11][0], revised ? c.newModel : 30);      // 18 + 15, capped
+        }
+    }
+}
+
 // A customer who sits down at a seat whose last customer left a time credit
 // takes it over under the original rules and starts at 0 under the revised
 // ones; a customer already seated keeps the credit under both.

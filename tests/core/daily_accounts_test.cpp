@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/program_reset.h"
@@ -278,6 +281,53 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
             EXPECT_FLOAT_EQ(game.islandDailyMeasure[4][0], 15.0f);
             EXPECT_FLOAT_EQ(game.islandPopularity[4][0], rules == kRevisedRules ? c.revised : c.original);
             EXPECT_FLOAT_EQ(game.islandPopularity[4][1], c.before);
+        }
+    }
+}
+
+// Under the revised rules an established model's day is read by the seats
+// that were played: 15 x their mean satisfaction, 15 when nobody played,
+// against the base of at most 17. The original rules read the sum over all
+// 15 seats (an empty seat adds 1) against the base 20 and never gain. A seat
+// that won 5,000 yen adds 3, one that lost 5,000 yen 1/3 (1,000 balls lent
+// and 2,250 exchanged at 4 yen; 1,250 lent and none back).
+TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
+    struct Seat {
+        int32_t in, out;
+    };
+    constexpr Seat kWon{1000, 2250}, kLost{1250, 0}, kEven{1000, 1000};
+    struct Case {
+        const char* what;
+        std::vector<Seat> seats;
+        float original;  // the day's satisfaction minus the base
+        float revised;
+    };
+    const Case cases[] = {
+        {"nobody", {}, 15.0f - 20.0f, 15.0f - 17.0f},
+        {"one seat at break-even", {kEven}, 15.0f - 20.0f, 15.0f - 17.0f},
+        {"one seat that won", {kWon}, 17.0f - 20.0f, 45.0f - 17.0f},
+        {"one seat that lost", {kLost}, 14.0f + 1.0f / 3.0f - 20.0f, 5.0f - 17.0f},
+        {"a winner and a loser", {kWon, kLost}, 16.0f + 1.0f / 3.0f - 20.0f, 25.0f - 17.0f},
+        {"every seat won", std::vector<Seat>(15, kWon), 0.0f, 45.0f - 17.0f},
+        {"every seat lost", std::vector<Seat>(15, kLost), 5.0f - 20.0f, 5.0f - 17.0f},
+    };
+    constexpr int kIsland = 4;
+    for (const Case& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+            SetUp();
+            game.ruleSet = rules;
+            game.islandPopularityBase[kIsland] = 20;
+            for (size_t k = 0; k < c.seats.size(); ++k) {
+                // Seats 0, 2, 4, ...: the played seats are not the first ones.
+                const int s = kIsland * 15 + static_cast<int>((2 * k) % 15);
+                game.slotDailyBallsIn[s][0] = c.seats[k].in;
+                game.slotDailyBallsOut[s][0] = c.seats[k].out;
+            }
+            closeDailyAccounts();
+            const float d = (rules == kRevisedRules ? c.revised : std::min(c.original, 0.0f)) / 280.0f;
+            EXPECT_FLOAT_EQ(game.islandPopularity[kIsland][0], 0.8f + d);
+            EXPECT_FLOAT_EQ(game.islandPopularity[kIsland][1], 0.8f);
         }
     }
 }
