@@ -475,17 +475,19 @@ def check_run(run, script, start, rom_prices):
         before = funds_before(rows, start, ph["day"])
         after = next((r for r in rows if r["day"] >= ph["day"]), None)
         allowed = {ph["cost"] + ph["roms"] * p for p in rom_prices}
+        short_of_funds = before <= min(allowed)
+        could_not_pay = [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"]
         if after is None:
             # A purchase refused in the last weeks can leave the rest of the
             # script waiting in a window before any business day follows.
-            if before <= min(allowed):
-                return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]
+            if short_of_funds:
+                return problems + could_not_pay, ph["day"]
             problems.append(f"no business day after the purchase of day {ph['day']}")
             break
         spent = round(before - (after["funds"] - after["profit"]))
         if spent not in allowed:
-            if before <= min(allowed):
-                return problems + [f"day {ph['day']}: {before:,.0f} yen could not pay {min(allowed):,}"], ph["day"]
+            if short_of_funds:
+                return problems + could_not_pay, ph["day"]
             problems.append(f"day {ph['day']}: {spent:,} yen spent, expected {' or '.join(f'{a:,}' for a in sorted(allowed))}")
             break
     # The exchange rate: the day's expenses are the fixed cost plus the paid

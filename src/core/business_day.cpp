@@ -101,9 +101,7 @@ float paybackScale(int i) {
 constexpr float kBusyHallArrivals = 0.4f;
 
 float busyHallScale() {
-    float attendance = 0;
-    for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
-    attendance /= static_cast<float>(kIslandCount);
+    const float attendance = hallAttendance();
     return attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
 }
 

@@ -28,7 +28,7 @@ constexpr float kRevisedPopularityBaseLimit = 17.0f;
 // the empty ones: an island whose few customers win gains, one whose few
 // customers lose falls, whatever the number of empty seats. An island
 // nobody played counts as fifteen empty seats.
-constexpr float kIslandSeats = 15.0f;
+constexpr float kIslandSeats = static_cast<float>(kSlotsPerIsland);
 // A forgotten island falls further, so that its few customers come seldom.
 constexpr float kRevisedPopularityLow = 0.001f;
 // The reputation sample is centred on a fair share paid back rather than on
@@ -48,16 +48,14 @@ constexpr float kRevisedBusyHall = 0.3f;
 float revisedReputationSample(float w) {
     int64_t out = 0;
     int64_t in = 0;
-    float attendance = 0;
     for (int i = 0; i < kIslandCount; ++i) {
         for (int j = 0; j < kHistoryDays; ++j) {
             out += game.islandDailyBallsOut[i][j];
             in += game.islandDailyBallsIn[i][j];
         }
-        attendance += game.islandAttendance[i][0];
     }
     if (in <= 0) return 1.0f;
-    attendance /= static_cast<float>(kIslandCount);
+    const float attendance = hallAttendance();
     const double share = static_cast<double>(out) * game.exchangeRate / (static_cast<double>(kLendingPrice) * in * 10.0);
     const double busy = attendance < kRevisedBusyHall ? static_cast<double>(attendance / kRevisedBusyHall) : 1.0;
     return saturateSingle(
@@ -181,6 +179,12 @@ float saturateSingle(double value) {
     if (value > FLT_MAX) return FLT_MAX;
     if (value < -FLT_MAX) return -FLT_MAX;
     return static_cast<float>(value);
+}
+
+float hallAttendance() {
+    float attendance = 0;
+    for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
+    return attendance / static_cast<float>(kIslandCount);
 }
 
 float reputationAverage() {
