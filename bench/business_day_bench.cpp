@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "../tests/support/hall_layout.h"
-#include "core/business_day.h"
-#include "core/end_of_day.h"
-#include "core/game_state.h"
-#include "core/machine_play.h"
-#include "core/program_reset.h"
-#include "core/run_settings.h"
+#include "rules/business_day.h"
+#include "game/end_of_day.h"
+#include "rules/game_state.h"
+#include "rules/machine_play.h"
+#include "game/program_reset.h"
+#include "rules/run_settings.h"
 #include "storage/data_file.h"
-#include "ui/hall_display.h"
-#include "ui/keyboard.h"
-#include "ui/screen.h"
+#include "screens/hall_display.h"
+#include "machine/keyboard.h"
+#include "machine/screen.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "setup/continue_store.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "screens/continue_store.h"
 #include "storage/store_file.h"
-#include "ui/key_script.h"
-#include "ui/program_end.h"
+#include "machine/key_script.h"
+#include "machine/program_end.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/platform.h"
-#include "ui/render.h"
-#include "ui/screen.h"
+#include "machine/machine.h"
+#include "machine/render.h"
+#include "machine/screen.h"
 
 namespace {
 

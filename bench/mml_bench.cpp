@@ -2,7 +2,7 @@
 // hands the player a line, and the game goes on once it is rendered.
 #include <benchmark/benchmark.h>
 
-#include "ui/mml_player.h"
+#include "machine/mml_player.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program data file reader: the header, business parameters, images and
 // slot labels, then the starting store with its hall, and the in-place
 // rewrite of the path settings.
-#include "core/run_settings.h"
+#include "rules/run_settings.h"
 #include "fuzz_folder.h"
 #include "storage/data_file.h"
 

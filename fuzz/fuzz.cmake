@@ -41,10 +41,10 @@ add_custom_target(nebo_escaped_sources DEPENDS ${NEBO_ESCAPED_LIB} ${NEBO_ESCAPE
 
 set(NEBO_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
-# The host (src/ui/host) a library of its own, as in the game's build.
+# The host (src/platform) a library of its own, as in the game's build.
 set(NEBO_ESCAPED_HOST ${NEBO_ESCAPED_LIB})
-list(FILTER NEBO_ESCAPED_HOST INCLUDE REGEX "/src/ui/host/[^/]*$")
-list(FILTER NEBO_ESCAPED_LIB EXCLUDE REGEX "/src/ui/host/[^/]*$")
+list(FILTER NEBO_ESCAPED_HOST INCLUDE REGEX "/src/platform/")
+list(FILTER NEBO_ESCAPED_LIB EXCLUDE REGEX "/src/platform/")
 add_library(nebo_fuzz_host STATIC ${NEBO_ESCAPED_HOST})
 add_dependencies(nebo_fuzz_host nebo_escaped_sources)
 target_include_directories(nebo_fuzz_host PUBLIC ${NEBO_ESCAPED_DIR}/src)
@@ -58,8 +58,8 @@ target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype 
 # seed). The text screen likewise compares every printed byte with the lead
 # bytes of double-byte characters for each window a load or a message draws.
 # Their code keeps its edge coverage; only the compare tracing is off.
-set_source_files_properties(${NEBO_ESCAPED_DIR}/src/storage/item_reader.cpp ${NEBO_ESCAPED_DIR}/src/ui/files.cpp
-  ${NEBO_ESCAPED_DIR}/src/ui/screen.cpp ${NEBO_ESCAPED_DIR}/src/ui/charset.cpp ${NEBO_ESCAPED_DIR}/src/ui/windows.cpp
+set_source_files_properties(${NEBO_ESCAPED_DIR}/src/storage/item_reader.cpp ${NEBO_ESCAPED_DIR}/src/machine/files.cpp
+  ${NEBO_ESCAPED_DIR}/src/machine/screen.cpp ${NEBO_ESCAPED_DIR}/src/machine/charset.cpp ${NEBO_ESCAPED_DIR}/src/machine/windows.cpp
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 add_library(nebo_fuzz_lib STATIC ${NEBO_ESCAPED_LIB})

@@ -1,7 +1,7 @@
 // Shared by the fuzz targets: each process works in a private folder of its
 // own, made once and removed at exit. The game's files are reached relative
 // to the current folder, so the targets work in it. An input reaches the
-// reader under test as a file held in memory (ui/host/memory_files.h): no
+// reader under test as a file held in memory (platform/posix/memory_files.h): no
 // system call a read, so a target runs thousands of inputs a second.
 #pragma once
 
@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_state.h"
-#include "ui/host/memory_files.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
+#include "rules/game_state.h"
+#include "platform/posix/memory_files.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
 
 inline std::string& fuzzFolder() {
     static std::string folder;

@@ -1,7 +1,7 @@
 // The key-script parser: a good script gives only non-empty keys, a bad one
 // a place (line and column from 1) and a message.
 #include "fuzz_folder.h"
-#include "ui/key_script.h"
+#include "machine/key_script.h"
 
 static void check(bool condition) {
     if (!condition) __builtin_trap();

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "fuzz_folder.h"
-#include "ui/mml_player.h"
+#include "machine/mml_player.h"
 
 constexpr long long kFuzzSamples = 2048;
 

@@ -4,7 +4,7 @@
 // file costs its length times the records; the records in between are read
 // by the same code as those, and a run checks thousands of inputs a second.
 #include "fuzz_folder.h"
-#include "machines/model_file.h"
+#include "storage/model_file.h"
 
 constexpr int kFirstRecords = 6;
 constexpr int kLastRecords = 2;

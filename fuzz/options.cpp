@@ -2,7 +2,7 @@
 // separated by NUL bytes. A bad command line gives a message; a good one
 // gives values within their ranges.
 #include "fuzz_folder.h"
-#include "ui/options.h"
+#include "machine/options.h"
 
 static void check(bool condition) {
     if (!condition) __builtin_trap();

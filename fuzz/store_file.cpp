@@ -1,7 +1,7 @@
 // The store save-file reader: the name check of the continue dialog, then the
 // whole load, music file included (the private folder holds BGM/MARCH.MCS).
 #include "fuzz_folder.h"
-#include "setup/continue_store.h"
+#include "screens/continue_store.h"
 #include "storage/store_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

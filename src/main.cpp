@@ -8,18 +8,18 @@
 #include <iterator>
 #include <vector>
 
-#include "core/csv_log.h"
-#include "core/main_flow.h"
-#include "core/program_reset.h"
-#include "core/run_settings.h"
-#include "ui/clock.h"
-#include "ui/guide.h"
-#include "ui/host/host_files.h"
-#include "ui/key_script.h"
-#include "ui/options.h"
-#include "ui/platform.h"
-#include "ui/render.h"
-#include "ui/run_limits.h"
+#include "game/csv_log.h"
+#include "game/main_flow.h"
+#include "game/program_reset.h"
+#include "rules/run_settings.h"
+#include "machine/clock.h"
+#include "machine/guide.h"
+#include "platform/host_files.h"
+#include "machine/key_script.h"
+#include "machine/options.h"
+#include "machine/machine.h"
+#include "machine/render.h"
+#include "machine/run_limits.h"
 
 namespace {
 

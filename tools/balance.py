@@ -213,7 +213,7 @@ class Data:
     def for_rules(self, rules):
         """The data as a store of the rule set starts with: under the revised
         rules the starting hall's nails stand REVISED_HALL_NAILS spins below
-        the values of the files (src/setup/title_menu.cpp)."""
+        the values of the files (src/screens/title_menu.cpp)."""
         if rules != "revised":
             return self
         data = copy.copy(self)
@@ -441,7 +441,7 @@ def run_one(job):
 
 # ---------------------------------------------------------------- checks
 
-# 関東バージョン, 関西バージョン by rule set (src/machines/altered_rom.cpp)
+# 関東バージョン, 関西バージョン by rule set (src/screens/altered_rom.cpp)
 ROM_PRICES = {"original": (100_000, 150_000), "revised": (25_000, 50_000)}
 
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/draw_hooks.h"
+#include "rules/draw_hooks.h"
 
 #define main programMain
 #include "../../src/main.cpp"

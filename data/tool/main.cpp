@@ -15,14 +15,14 @@
 #include <set>
 #include <string>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 #include "models.h"
 #include "pictures.h"
 #include "preview.h"
 #include "program_file.h"
 #include "source_text.h"
 #include "tunes.h"
-#include "ui/charset.h"
+#include "machine/charset.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "source_text.h"
 #include "storage/item_writer.h"
-#include "ui/charset.h"
+#include "machine/charset.h"
 
 namespace {
 

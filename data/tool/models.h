@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "machines/model_file.h"
+#include "storage/model_file.h"
 
 struct SourceModel {
     std::string key;    // the source's name of the model, used by the starting hall

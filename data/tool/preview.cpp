@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/screen.h"
+#include "machine/screen.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <map>
 #include <set>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 #include "source_text.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
-#include "ui/charset.h"
-#include "ui/screen.h"
+#include "machine/charset.h"
+#include "machine/screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/charset.h"
+#include "machine/charset.h"
 
 SourceError::SourceError(std::string file_, int line_, const std::string& message)
     : std::runtime_error(message), file(std::move(file_)), line(line_) {}

@@ -5,17 +5,17 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "core/game_state.h"
-#include "core/run_settings.h"
-#include "setup/loading_window.h"
+#include "rules/game_state.h"
+#include "rules/run_settings.h"
+#include "screens/loading_window.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
-#include "ui/charset.h"
-#include "ui/files.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
-#include "ui/windows.h"
+#include "machine/charset.h"
+#include "machine/files.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/windows.h"
 
 static const char kNotFound[] = "NEBO31.INTが見つかりません";
 static const char kChanged[] = "NEBO31.INTのデータが変更されています";

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string_view>
 
-#include "ui/number_text.h"
-#include "ui/platform.h"
+#include "machine/number_text.h"
+#include "machine/machine.h"
 
 bool openItemReader(ItemReader& reader, const std::string& gamePath) {
     bool quotes = reader.quotes;

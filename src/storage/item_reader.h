@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/files.h"
+#include "machine/files.h"
 
 struct ItemReader {
     GameFile file;
@@ -82,7 +82,7 @@ void skipRestOfLine(ItemReader& reader);
 [[noreturn]] void itemError(ItemReader& reader, const std::string& problem);
 
 // Number parsing of an item's text, by the reader of the number form
-// (parseNumber and parseSingle of ui/number_text.h) on the text as it stands,
+// (parseNumber and parseSingle of machine/number_text.h) on the text as it stands,
 // without blanks around it. False when the text is not such a number or out
 // of the type's range.
 bool parseDoubleText(const std::string& text, double& value);

@@ -1,8 +1,8 @@
 #include "storage/item_writer.h"
 
-#include "core/game_state.h"
-#include "ui/charset.h"
-#include "ui/number_text.h"
+#include "rules/game_state.h"
+#include "machine/charset.h"
+#include "machine/number_text.h"
 
 std::string padToBytes(std::string_view text, int width) {
     std::string result;

@@ -4,17 +4,17 @@
 #include <cfloat>
 #include <string_view>
 
-#include "core/calendar.h"
-#include "core/game_codes.h"
-#include "core/game_state.h"
-#include "machines/model_file.h"
-#include "management/bgm_lines.h"
+#include "rules/calendar.h"
+#include "rules/game_codes.h"
+#include "rules/game_state.h"
+#include "storage/model_file.h"
+#include "storage/bgm_lines.h"
 #include "storage/item_writer.h"
-#include "ui/charset.h"
-#include "ui/files.h"
-#include "ui/format.h"
-#include "ui/platform.h"
-#include "ui/windows.h"
+#include "machine/charset.h"
+#include "machine/files.h"
+#include "machine/format.h"
+#include "machine/machine.h"
+#include "machine/windows.h"
 
 namespace {
 

@@ -32,13 +32,13 @@
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
 #include "../support/screen_test_support.h"
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "reports/diagnosis_report.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "screens/diagnosis_report.h"
 #include "storage/store_file.h"
-#include "ui/charset.h"
-#include "ui/files.h"
-#include "ui/platform.h"
+#include "machine/charset.h"
+#include "machine/files.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "../support/program_run.h"
-#include "core/csv_log.h"
-#include "core/game_state.h"
+#include "game/csv_log.h"
+#include "rules/game_state.h"
 
 namespace {
 

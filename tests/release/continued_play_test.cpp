@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "../support/screen_test_support.h"
-#include "core/csv_log.h"
-#include "core/game_state.h"
-#include "core/main_flow.h"
+#include "game/csv_log.h"
+#include "rules/game_state.h"
+#include "game/main_flow.h"
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
-#include "ui/clock.h"
-#include "core/run_settings.h"
+#include "machine/clock.h"
+#include "rules/run_settings.h"
 
 namespace {
 

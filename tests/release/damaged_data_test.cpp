@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../support/program_run.h"
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../support/program_run.h"
-#include "core/game_codes.h"
-#include "setup/title_menu.h"
-#include "ui/guide.h"
+#include "rules/game_codes.h"
+#include "screens/title_menu.h"
+#include "machine/guide.h"
 
 using namespace release_test;
 

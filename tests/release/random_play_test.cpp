@@ -18,8 +18,8 @@
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
 #include "storage/item_writer.h"
-#include "ui/charset.h"
-#include "ui/program_end.h"
+#include "machine/charset.h"
+#include "machine/program_end.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../support/program_run.h"
-#include "ui/charset.h"
+#include "machine/charset.h"
 
 namespace {
 

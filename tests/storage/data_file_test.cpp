@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "../support/screen_test_support.h"
-#include "setup/loading_window.h"
+#include "screens/loading_window.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
-#include "core/run_settings.h"
+#include "rules/run_settings.h"
 
 namespace {
 

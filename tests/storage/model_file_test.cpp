@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "machines/altered_rom.h"
-#include "machines/model_file.h"
-#include "machines/purchase_rules.h"
+#include "screens/altered_rom.h"
+#include "storage/model_file.h"
+#include "rules/purchase_rules.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "storage_fixture.h"

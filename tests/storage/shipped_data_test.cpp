@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "machines/model_file.h"
-#include "machines/purchase_rules.h"
-#include "setup/title_menu.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "storage/model_file.h"
+#include "rules/purchase_rules.h"
+#include "screens/title_menu.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 #include "storage/item_writer.h"
-#include "ui/charset.h"
-#include "core/run_settings.h"
-#include "ui/screen.h"
+#include "machine/charset.h"
+#include "rules/run_settings.h"
+#include "machine/screen.h"
 #include "../support/screen_test_support.h"
 
 namespace {

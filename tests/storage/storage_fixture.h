@@ -11,11 +11,11 @@
 #include <iterator>
 #include <string>
 
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "ui/charset.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "machine/charset.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
 #include "../support/screen_test_support.h"
 
 using test_support::readHostFile;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 #include "storage/item_writer.h"
 
 // Every field a save file holds, in no particular order.

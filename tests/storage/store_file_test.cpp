@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "management/bgm_lines.h"
+#include "storage/bgm_lines.h"
 #include "../support/screen_test_support.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
-#include "ui/files.h"
+#include "machine/files.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "ui/charset.h"
-#include "ui/key_script.h"
-#include "ui/keyboard.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
-#include "ui/sound.h"
+#include "rules/game_state.h"
+#include "machine/charset.h"
+#include "machine/key_script.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
 #include "hall_layout.h"
 #include "screen_test_support.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game_state.h"
+#include "rules/game_state.h"
 
 namespace test_support {
 

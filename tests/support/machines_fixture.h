@@ -11,12 +11,12 @@
 
 #include "hall_layout.h"
 #include "setup_fixture.h"
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "machines/model_file.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "storage/model_file.h"
 #include "storage/item_writer.h"
-#include "ui/screen.h"
-#include "ui/sound.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
 
 namespace machines_test {
 

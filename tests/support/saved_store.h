@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game_state.h"
-#include "setup/title_menu.h"
+#include "rules/game_state.h"
+#include "screens/title_menu.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
-#include "core/run_settings.h"
-#include "ui/screen.h"
+#include "rules/run_settings.h"
+#include "machine/screen.h"
 
 namespace release_test {
 

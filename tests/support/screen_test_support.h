@@ -12,14 +12,14 @@
 
 #include <cstdlib>
 
-#include "core/game_state.h"
-#include "core/program_reset.h"
-#include "ui/charset.h"
-#include "ui/keyboard.h"
-#include "ui/sound.h"
-#include "ui/key_script.h"
-#include "ui/platform.h"
-#include "ui/screen.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "machine/charset.h"
+#include "machine/keyboard.h"
+#include "machine/sound.h"
+#include "machine/key_script.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
 #include "screen_text.h"
 
 namespace test_support {
@@ -66,7 +66,7 @@ inline int runKeys(const std::string& script, const std::function<void()>& actio
     return status;
 }
 
-// The text of the message window on the screen (ui/windows.h), its lines
+// The text of the message window on the screen (machine/windows.h), its lines
 // joined by blanks, as UTF-8; empty when no message window is shown.
 inline std::string messageWindowText() {
     const std::string prompt = "何かキーを押して下さい", side = "│";

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ui/charset.h"
-#include "ui/screen.h"
+#include "machine/charset.h"
+#include "machine/screen.h"
 
 namespace test_support {
 

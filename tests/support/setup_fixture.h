@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/program_reset.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
-#include "ui/charset.h"
-#include "ui/key_script.h"
-#include "ui/keyboard.h"
-#include "core/run_settings.h"
-#include "ui/platform.h"
-#include "ui/run_limits.h"
-#include "ui/screen.h"
-#include "ui/sound.h"
+#include "machine/charset.h"
+#include "machine/key_script.h"
+#include "machine/keyboard.h"
+#include "rules/run_settings.h"
+#include "machine/machine.h"
+#include "machine/run_limits.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
 #include "menu_keys.h"
 #include "screen_test_support.h"
 

@@ -1,5 +1,0 @@
-#include "core/game_state.h"
-
-GameState game;
-
-void resetGameState() { game = GameState{}; }

@@ -1,3 +1,0 @@
-#include "core/run_settings.h"
-
-RunSettings runSettings;

@@ -1,0 +1,94 @@
+#include "game/main_flow.h"
+
+#include "rules/business_day.h"
+#include "rules/calendar.h"
+#include "game/end_of_day.h"
+#include "rules/game_state.h"
+#include "rules/machine_play.h"
+#include "screens/quit_question.h"
+#include "rules/random.h"
+#include "storage/model_file.h"
+#include "screens/background_music.h"
+#include "screens/management_menu.h"
+#include "screens/title_menu.h"
+#include "storage/store_file.h"
+#include "screens/hall_display.h"
+#include "machine/keyboard.h"
+#include "machine/run_limits.h"
+#include "machine/screen.h"
+
+namespace {
+
+void morningReset() {
+    game.slotKakuhenCount.fill(0);
+    game.slotOccupant.fill(0);
+    game.slotLamp.fill(0);
+}
+
+void showHallWithCursor() {
+    redrawHall();
+    const int slot = game.currentSlot;
+    putImage(game.slotX[slot], game.slotY[slot] - 6, game.cursorImage.data(), kCursorImageWords);
+}
+
+void clearHallText() {
+    setTextWindow(5, 25);
+    clearTextWindow();
+    setTextWindow();
+}
+
+void prepareBusinessDay() {
+    reseedRandom();
+    game.romOffer = static_cast<int16_t>(kKantoRom + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
+    game.crBoughtFlag = 0;
+    game.dayBallsPaidOut = 0;
+    game.dayBallsLent = 0;
+    game.slotBoxBalls.fill(0);
+    game.slotJackpotsToday.fill(0);
+    game.islandJackpotsTotal.fill(0);
+    game.slotLamp.fill(0);
+    game.slotShownOccupant.fill(0);
+    game.islandCustomerSteps.fill(0);
+}
+
+}  // namespace
+
+void prepareStore() {
+    buildModelIndex();
+    buildStoreFileNames();  // pads storeName to 24 bytes first
+    clearTextScreen();
+    setPalette(0, game.backgroundColour);
+}
+
+void runDayCycle() {
+    morningReset();
+    runManagement();  // skipped in the automatic play modes while funds are positive
+    showHallWithCursor();
+    clearHallText();
+    countDateAdvance();  // with --days=N the run ends here, before advance N + 1
+    advanceDate();
+    game.storeUnsaved = true;  // the save file, if any, holds an earlier day
+    if (game.dayType == kClosedDay) {
+        // The next menu offers a machine replacement instead of a ROM.
+        game.romOffer = kNoRom;
+        // In half-automatic play the music stops here, to start again from
+        // its first line on the next business day.
+        if (game.playMode == kSemiAutomaticPlay) stopMusic();
+        return;
+    }
+    prepareBusinessDay();
+    game.dayInProgress = true;
+    runDayStart();
+    runBusinessDay();
+    game.dayInProgress = false;
+    runEndOfDay();
+}
+
+void runGame() {
+    // Closing the window asks first when days would be lost.
+    setCloseHandler(answerCloseRequest);
+    // The screen model has no function-key guide line: all 25 rows are text.
+    runOpening();
+    prepareStore();
+    for (;;) runDayCycle();
+}

@@ -1,0 +1,33 @@
+#include "game/program_reset.h"
+
+#include "rules/draw_hooks.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "machine/clock.h"
+#include "machine/guide.h"
+#include "machine/key_script.h"
+#include "machine/pace.h"
+#include "machine/keyboard.h"
+#include "machine/run_limits.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
+
+void resetProgram() {
+    resetGameState();
+
+    resetRandomSource();
+    setSeedBase(false, 0);
+    resetDrawHooks();
+
+    stopSecondTimer();
+    setSecondTimerHandler(nullptr);
+
+    setDayLimit(-1);
+    clearKeyScript();
+
+    resetScreen();
+    resetKeyboard();
+    resetSound();
+    resetGuide();
+    resetPace();
+}

@@ -1,0 +1,41 @@
+// The platform: starts and stops the backend in use, a window or headless
+// (machine/backend.h). Everything else sees only the screen model, the keyboard
+// routines and these calls.
+#pragma once
+
+#include <string>
+
+#include "machine/options.h"
+#include "machine/program_end.h"
+
+// Opens the window and audio, or prepares headless mode, with the sound muted
+// or not. Returns an error message (UTF-8) or the empty text. The program's
+// state is reset before (resetProgram).
+std::string startPlatform(const Options& options);
+// Closes the window and audio; headless with an audio file, writes the WAV
+// (false when it could not be written, with a message on stderr).
+bool stopPlatform();
+// True headless, and before startPlatform (tests run on the headless model).
+bool platformHeadless();
+
+// Takes waiting window events (keys, close, resize) and presents a frame
+// when the screen changed, at most 60 a second.
+void pumpEvents();
+// Waits up to ms milliseconds for input (headless: advances the virtual clock).
+void waitForInput(int ms);
+// Pauses for ms milliseconds while the window stays alive (headless: the
+// virtual clock advances without waiting).
+void pauseMs(int ms);
+// Milliseconds since start: real time in a window, virtual time headless.
+long long platformMillis();
+
+// Switches the window's text input (the input method) on or off; called by
+// setTextInput.
+void platformTextInput(bool on);
+// Composes and presents the whole frame now, whatever changed (window only).
+void presentFrameNow();
+// Whether blinking text is shown at this moment (about 1.5 Hz, on three
+// quarters of the time).
+bool blinkPhaseOn();
+
+// endProgram and fatalError: ui/program_end.h.

@@ -1,0 +1,146 @@
+// The number-to-text form, written like the old BASIC printed numbers.
+#include "machine/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A blank or "-", then `digits` significant digits without trailing zeros,
+// plain or as mantissa, exponentLetter, sign and at least two digits.
+std::string numberText(double value, int digits, char exponentLetter) {
+    if (std::isnan(value)) return " NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+    std::string out = std::signbit(value) && value != 0 ? "-" : " ";
+    if (value == 0) return out + "0";
+
+    // d.ddddddde+XX with `digits` significant digits.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+    std::string text = buffer;
+    size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    std::string significant;
+    for (size_t i = 0; i < e; ++i)
+        if (text[i] != '.') significant += text[i];
+    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+    int count = static_cast<int>(significant.size());
+
+    // Digits the plain form needs: the integer part, or the zeros after the
+    // point before the first significant digit.
+    int plainDigits = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
+    if (plainDigits <= digits) {
+        if (exponent >= 0) {
+            if (count <= exponent + 1) {
+                out += significant;
+                out.append(exponent + 1 - count, '0');
+            } else {
+                out.append(significant, 0, exponent + 1);
+                out += '.';
+                out.append(significant, exponent + 1);
+            }
+        } else {
+            out += '.';
+            out.append(-exponent - 1, '0');
+            out += significant;
+        }
+        return out;
+    }
+    out += significant.substr(0, 1);
+    if (count > 1) {
+        out += '.';
+        out.append(significant, 1);
+    }
+    out += exponentLetter;
+    out += exponent < 0 ? '-' : '+';
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string singleText(float value) { return numberText(value, 7, 'E'); }
+
+std::string doubleText(double value) { return numberText(value, 16, 'D'); }
+
+std::string integerText(int64_t value) {
+    if (value < 0) {
+        // Through unsigned so that the smallest value has its digits too.
+        std::string text = "-";
+        return text += std::to_string(0 - static_cast<uint64_t>(value));
+    }
+    std::string text = " ";
+    return text += std::to_string(value);
+}
+
+namespace {
+
+// The number in the form from_chars reads (no '+' before it, the exponent
+// letter e or E), blanks around it dropped: a view of text itself, or of
+// normal when a D exponent has to be written as e. Empty when text is not a
+// number.
+std::string_view normalForm(std::string_view text, std::string& normal) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t end = text.size();
+    while (end > i && text[end - 1] == ' ') --end;
+
+    size_t start = i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '+') start = i + 1;
+        ++i;
+    }
+    int mantissaDigits = 0;
+    while (i < end && isDigit(text[i])) ++i, ++mantissaDigits;
+    if (i < end && text[i] == '.') {
+        ++i;
+        while (i < end && isDigit(text[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return {};
+    size_t exponentLetter = std::string_view::npos;
+    if (i < end && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        exponentLetter = i++;
+        if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
+        int exponentDigits = 0;
+        while (i < end && isDigit(text[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return {};
+    }
+    if (i != end) return {};
+    const std::string_view form = text.substr(start, end - start);
+    if (exponentLetter == std::string_view::npos || text[exponentLetter] == 'E' || text[exponentLetter] == 'e')
+        return form;
+    normal = form;
+    normal[exponentLetter - start] = 'e';
+    return normal;
+}
+
+template <typename Number>
+bool parseAs(std::string_view text, Number& value) {
+    std::string normal;
+    const std::string_view form = normalForm(text, normal);
+    if (form.empty()) return false;
+    Number result = 0;
+    auto [last, error] = std::from_chars(form.data(), form.data() + form.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Too small for the type reads as zero; too large is refused.
+        if (std::fabs(std::strtold(std::string(form).c_str(), nullptr)) >= 1) return false;
+        result = form[0] == '-' ? -Number(0) : Number(0);
+    } else if (error != std::errc() || last != form.data() + form.size()) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+}  // namespace
+
+bool parseNumber(std::string_view text, double& value) { return parseAs(text, value); }
+
+bool parseSingle(std::string_view text, float& value) { return parseAs(text, value); }

@@ -1,0 +1,289 @@
+#include "machine/options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "machine/charset.h"
+
+namespace {
+
+// Parses a whole decimal number within [low, high].
+bool parseNumber(const std::string& text, long long low, long long high, long long& value) {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::stoll(text);
+    return value >= low && value <= high;
+}
+
+bool endsInSeparator(const std::string& path) {
+    return !path.empty() && (path.back() == '/' || path.back() == '\\');
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "Usage: nebo [OPTIONS] [FOLDER]\n"
+           "A pachinko hall management game. FOLDER holds NEBO31.INT (default: the current folder).\n"
+           "\n"
+           "  --help              show this text and exit\n"
+           "  --version           show the version and exit\n"
+           "  --headless          run without a window or sound device\n"
+           "  --keys=FILE         type the keys of a key script (UTF-8; <Up> <Down> <Left>\n"
+           "                      <Right> <Return> <Esc> <Tab> <BS> <Home> <End> <Ins> <Del>\n"
+           "                      <PgUp> <PgDn> <Help> <Space>, << for \"<\"); exit 3 when used up\n"
+           "  --dump-screen=PREFIX  at exit write PREFIX.txt and PREFIX.png of the screen\n"
+           "                      and PREFIX-guide.txt of the guide bar\n"
+           "  --seed=N            every reseed of the random source from a fixed sequence\n"
+           "  --step-ms=N         milliseconds per 10-minute step of a business day\n"
+           "                      (default 120 in the window, 0 headless; 0 = as fast as possible)\n"
+           "  --days=N            end after N days, at the next date advance\n"
+           "  --scale=N           first window size: N times 640 x 400 and the guide bar\n"
+           "                      (1-16; default: the largest that fits the screen)\n"
+           "  --integer-scale     whole-number scaling only (default: sharp to any size; F6)\n"
+           "  --aspect            show the screen at 4:3\n"
+           "  --fullscreen        start in fullscreen (Alt+Enter or F11 toggles)\n"
+           "  --no-guide          start without the guide bar below the picture (F10)\n"
+           "  --mute              no sound (F9)\n"
+           "  --volume=N          sound volume 0-100 (F7 softer, F8 louder)\n"
+           "  --audio-out=FILE    headless: write everything that sounds to a WAV file\n"
+           "  --csv=FILE          append one line of figures per business day\n"
+           "  --rules=SET         the rules of a new store; a saved store keeps its own:\n"
+           "                      original  the game's rules as they always were (default)\n"
+           "                      revised   every lever has a price: customers come as\n"
+           "                                satisfied as they were, a stingy hall loses\n"
+           "                                reputation and a generous one gains it, a\n"
+           "                                model's popularity can recover, an island\n"
+           "                                that pays back little loses customers within\n"
+           "                                days, a near-empty hall draws fewer, and a new\n"
+           "                                customer brings no play time of the last one\n"
+           "\n"
+           "FILE and PREFIX are paths of your own (UTF-8); /dev/stdout and FIFOs work too.\n"
+           "The window remembers scaling, full screen, sound, guide bar and the day's pace in\n"
+           "${XDG_CONFIG_HOME:-~/.config}/nebo/nebo.ini; the options above win for one run.\n"
+           "\n"
+           "Exit status: 0 ended normally, 1 error reported (also a file of these options\n"
+           "that could not be written), 2 bad command line or key script, 3 key script used up.\n";
+}
+
+bool parseOptions(int argc, const char* const* argv, Options& result, std::string& error) {
+    result = Options{};
+    bool folderGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.empty() || arg[0] != '-') {
+            if (folderGiven) {
+                error = "more than one FOLDER: " + arg;
+                return false;
+            }
+            folderGiven = true;
+            std::string folder = arg;
+            std::error_code ec;
+            if (!endsInSeparator(folder) && std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
+                folder += '/';
+            result.folder = utf8ToSjis(folder);
+            continue;
+        }
+        size_t eq = arg.find('=');
+        std::string name = arg.substr(0, eq);
+        bool hasValue = eq != std::string::npos;
+        std::string value = hasValue ? arg.substr(eq + 1) : std::string();
+
+        bool flag = true;
+        if (name == "--help") result.help = true;
+        else if (name == "--version") result.version = true;
+        else if (name == "--headless") result.headless = true;
+        else if (name == "--aspect") result.aspect = true;
+        else if (name == "--fullscreen") result.fullscreen = true;
+        else if (name == "--mute") result.mute = true;
+        else if (name == "--integer-scale") result.integerScale = true;
+        else if (name == "--no-guide") result.noGuide = true;
+        else flag = false;
+        if (flag) {
+            if (hasValue) {
+                error = "option " + name + " takes no value";
+                return false;
+            }
+            continue;
+        }
+
+        std::string* text = nullptr;
+        if (name == "--keys") text = &result.keysFile;
+        else if (name == "--dump-screen") text = &result.dumpPrefix;
+        else if (name == "--audio-out") text = &result.audioOut;
+        else if (name == "--csv") text = &result.csvFile;
+        if (text) {
+            if (value.empty()) {
+                error = "option " + name + " needs a value: " + name + "=FILE";
+                return false;
+            }
+            *text = value;
+            continue;
+        }
+        if (name == "--rules") {
+            if (value != "original" && value != "revised") {
+                error = "bad value for --rules: \"" + value + "\" (original or revised)";
+                return false;
+            }
+            result.revisedRules = value == "revised";
+            continue;
+        }
+
+        long long low = 0, high = 0;
+        if (name == "--seed") high = 4294967295LL;
+        else if (name == "--step-ms") high = 600000;
+        else if (name == "--days") high = 1000000;
+        else if (name == "--scale") low = 1, high = 16;
+        else if (name == "--volume") high = 100;
+        else {
+            error = "unknown option " + arg;
+            return false;
+        }
+        long long number = 0;
+        if (!parseNumber(value, low, high, number)) {
+            error = "bad value for " + name + ": \"" + value + "\" (a whole number " + std::to_string(low) +
+                    "-" + std::to_string(high) + ")";
+            return false;
+        }
+        if (name == "--seed") {
+            result.seedGiven = true;
+            result.seed = static_cast<unsigned long>(number);
+        } else if (name == "--step-ms") {
+            result.stepMs = static_cast<int>(number);
+        } else if (name == "--days") {
+            result.days = static_cast<int>(number);
+        } else if (name == "--volume") {
+            result.volume = static_cast<int>(number);
+        } else {
+            result.scale = static_cast<int>(number);
+        }
+    }
+    if (!result.audioOut.empty() && !result.headless) {
+        error = "--audio-out works only with --headless";
+        return false;
+    }
+    return true;
+}
+
+int effectiveStepMs(const Options& o) {
+    if (o.stepMs >= 0) return o.stepMs;
+    return o.headless ? 0 : kWindowStepMs;
+}
+
+namespace {
+
+// The names of the business day's speeds in the settings file.
+const char* const kPaceNames[] = {"1/4", "1/2", "1", "2", "4", "8", "max"};
+constexpr int kPaceNameCount = static_cast<int>(sizeof kPaceNames / sizeof kPaceNames[0]);
+static_assert(kPaceNameCount == kPaceCount);
+
+const char* onOff(bool on) { return on ? "on" : "off"; }
+
+bool parseOnOff(const std::string& value, bool& on) {
+    if (value == "on") on = true;
+    else if (value == "off") on = false;
+    else return false;
+    return true;
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::string preferencesPath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string folder;
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as the convention says.
+    if (config && config[0] == '/') {
+        folder = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] == '\0') return {};
+        folder = std::string(home) + "/.config";
+    }
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + "/nebo/nebo.ini";
+}
+
+WindowPreferences parsePreferences(const std::string& text, const std::string& path, std::vector<std::string>& messages) {
+    WindowPreferences p;
+    size_t start = 0;
+    // A byte-order mark before the first line is no part of it.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+    for (int lineNumber = 1; start < text.size(); ++lineNumber) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        const std::string where = path + " line " + std::to_string(lineNumber) + ": ";
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) {
+            messages.push_back(where + "not NAME=VALUE: \"" + line + "\"; ignored");
+            continue;
+        }
+        const std::string name = trimmed(line.substr(0, eq));
+        const std::string value = trimmed(line.substr(eq + 1));
+        bool ok = true;
+        std::string expected;
+        if (name == "scale") {
+            expected = "sharp or integer";
+            ok = value == "sharp" || value == "integer";
+            if (ok) p.integerScale = value == "integer";
+        } else if (name == "fullscreen" || name == "mute" || name == "guide") {
+            expected = "on or off";
+            bool& field = name == "fullscreen" ? p.fullscreen : name == "mute" ? p.mute : p.guideBar;
+            bool on = false;
+            ok = parseOnOff(value, on);
+            if (ok) field = on;
+            else field = name == "guide" ? WindowPreferences{}.guideBar : false;
+        } else if (name == "volume") {
+            expected = "a whole number 0-100";
+            long long number = 0;
+            ok = parseNumber(value, 0, 100, number);
+            p.volume = ok ? static_cast<int>(number) : WindowPreferences{}.volume;
+        } else if (name == "pace") {
+            expected = "1/4, 1/2, 1, 2, 4, 8 or max";
+            int index = -1;
+            for (int i = 0; i < kPaceNameCount; ++i)
+                if (value == kPaceNames[i]) index = i;
+            ok = index >= 0;
+            p.pace = ok ? index : WindowPreferences{}.pace;
+        } else {
+            messages.push_back(where + "unknown setting \"" + name + "\"; ignored");
+            continue;
+        }
+        if (!ok) messages.push_back(where + "bad value \"" + value + "\" for " + name + " (" + expected + "); the default is used");
+    }
+    return p;
+}
+
+std::string preferencesText(const WindowPreferences& p) {
+    const int pace = p.pace >= 0 && p.pace < kPaceNameCount ? p.pace : WindowPreferences{}.pace;
+    return std::string("# NEBO: what the player chose in the window. The game rewrites this file.\n") +
+           "scale=" + (p.integerScale ? "integer" : "sharp") + "\n" +
+           "fullscreen=" + onOff(p.fullscreen) + "\n" +
+           "mute=" + onOff(p.mute) + "\n" +
+           "volume=" + std::to_string(p.volume) + "\n" +
+           "guide=" + onOff(p.guideBar) + "\n" +
+           "pace=" + kPaceNames[pace] + "\n";
+}
+
+WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o) {
+    WindowPreferences p = saved;
+    if (o.integerScale) p.integerScale = true;
+    if (o.fullscreen) p.fullscreen = true;
+    if (o.mute) p.mute = true;
+    if (o.volume >= 0) p.volume = o.volume;
+    if (o.noGuide) p.guideBar = false;
+    // --step-ms sets the pace exactly.
+    if (o.stepMs >= 0) p.pace = WindowPreferences{}.pace;
+    return p;
+}

@@ -1,0 +1,3 @@
+#include "machine/program_end.h"
+
+void endProgram(int status) { throw ProgramEnd{status}; }

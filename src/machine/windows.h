@@ -1,0 +1,36 @@
+// Window backdrops on the two graphics pages, and the message window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "machine/guide.h"
+#include "machine/screen.h"
+
+// Copies the shown page to the other page, draws the window box there (fill
+// colour, colour-8 outline) and shows it; toggles game.displayPage.
+void openWindow(int fillColour, int top, int left, int bottom, int right);
+// Shows and draws the other page again, which removes the window opened last.
+void flipPage();
+
+// The whole screen model with the keyboard modes and the guide bar that go
+// with it, so that a
+// window can come over any screen, even over another window, and leave it
+// exactly as it was.
+struct ScreenSnapshot {
+    std::unique_ptr<ScreenModel> model;
+    bool dayKeyEvents;
+    bool textInput;
+    GuideState guide;
+};
+// Copies the screen and switches the day key events and text input off.
+ScreenSnapshot takeScreenSnapshot();
+// Puts the screen, the keyboard modes and the guide back, to be presented again.
+void restoreScreenSnapshot(const ScreenSnapshot& saved);
+
+// Shows a message (Shift-JIS; "\n" starts a new line, long lines are wrapped)
+// in a window in the middle of the screen, beeps and waits for a key. The
+// screen is then as it was before, text, pictures and print position alike,
+// so that any screen may call it over its own windows. The message also goes
+// to stderr.
+void showMessageWindow(const std::string& message);

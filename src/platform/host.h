@@ -1,0 +1,131 @@
+// The host backend: everything that talks to SDL2, FreeType, libpng, the
+// audio device and the operating system, behind plain C++ calls. No header
+// of those libraries shows through here. The host knows nothing of the game:
+// the screen model composes its frames (machine/render.h), the keyboard takes its
+// events, the mixer hands it a function to pull samples from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The composed frame: kFrameWidth x kFrameHeight pixels 0xRRGGBB.
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 400;
+// With the 4:3 stretch the frame's rows are spread over this many.
+constexpr int kStretchedFrameHeight = 480;
+
+// --- window, keys and audio device (SDL2) ---
+
+struct WindowSettings {
+    int scale = 0;  // 0: as large as fits the screen
+    bool fullscreen = false;
+    bool aspect = false;        // the 4:3 stretch
+    bool mute = false;          // silent (the audio device opens when sound is switched on)
+    int volume = 100;           // 0 ... 100
+    bool integerScale = false;  // whole-number scaling only, else sharp to any size
+    bool guideBar = true;       // the first size leaves room for the guide bar
+};
+
+// Fills out with count samples (mono, -1..1, platform/audio_format.h) for the
+// audio device; called from the device's own thread.
+using AudioSource = void (*)(float* out, int count);
+
+// Opens the window, the renderer and (unless muted) the audio device, which
+// pulls its samples from source. Returns an error message (UTF-8) or the
+// empty text.
+std::string openWindow(const WindowSettings& settings, AudioSource source);
+void closeWindow();
+
+// What the window hands to the game.
+enum class WindowEventKind {
+    key,         // text: a key code (platform/key_codes.h)
+    text,        // text: characters (UTF-8) from the input method
+    close,       // the close button or Alt+F4: a request the game answers
+    end,         // SIGINT or SIGTERM: the program ends at once
+    exposed,     // the window changed: the next frame must be drawn whole
+    screenshot,  // F12: the game writes the picture (screenshotName)
+    // The window's own keys (function keys and Pause, which no screen reads);
+    // the game decides what they change.
+    guideKey,           // F10: the guide bar on or off
+    scaleModeKey,       // F6: sharp or whole-number scaling
+    volumeDownKey,      // F7
+    volumeUpKey,        // F8
+    muteKey,            // F9
+    pauseKey,           // Pause
+    fullscreenChanged,  // F11 or Alt+Return switched it; text "1" or "0"
+    composition,        // what the input method composes changed (windowComposition)
+};
+struct WindowEvent {
+    WindowEventKind kind = WindowEventKind::key;
+    std::string text;
+};
+
+// Takes the waiting events into events, waiting up to waitMs for the first
+// one when none waits. textInput: whether a text field takes the input
+// method's characters (keys are then read as the field needs them).
+void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& events);
+// Key presses seen so far (any key), so a wait can end on any key.
+uint64_t windowKeyPresses();
+// Presents a composed frame and, below it, the guide bar (kFrameWidth x
+// kGuideBarHeight pixels; empty: no bar, the picture takes its room).
+// whole: redraw the whole window, not only what differs from the frame
+// presented last.
+constexpr int kGuideBarHeight = 32;
+void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint32_t>& bar, bool whole);
+// Whole-number scaling only (true) or sharp scaling to any size.
+void setWindowIntegerScale(bool on);
+// The sound's volume (0 ... 100) and whether it is silent.
+void setWindowVolume(int volume);
+void setWindowMuted(bool muted);
+// What the input method is composing (UTF-8, empty when nothing) and its
+// cursor in characters from the start.
+const std::string& windowComposition();
+int windowCompositionCursor();
+// Switches the input method on (its candidate window at text row and column,
+// 1-based) or off.
+void windowTextInput(bool on, int row, int column);
+// Milliseconds of the steady clock since the window opened.
+long long windowMillis();
+// A free file name in the current folder for a screenshot taken now.
+std::string screenshotName();
+
+// --- fonts (FreeType) ---
+
+// A 16-line glyph; bit 15 of a row is its leftmost pixel. Single-byte
+// glyphs use the upper 8 bits.
+struct Glyph {
+    uint16_t rows[16];
+    bool ready;
+};
+
+// Loads the Shinonome 16-dot fonts; on failure returns a message (UTF-8) that
+// names the file and the package to install, else the empty text. Without
+// the fonts every character shows as a hollow replacement box.
+std::string loadFonts();
+bool fontsTried();
+// The glyph of a single-byte character (8 wide) and of a double-byte
+// Shift-JIS character (16 wide); a replacement box where the font has none.
+const Glyph& singleGlyph(uint8_t byte);
+const Glyph& doubleGlyph(uint8_t lead, uint8_t trail);
+
+// --- files of pictures and sound ---
+
+// Writes a kFrameWidth x kFrameHeight frame as a PNG to a host path of the
+// player's (host_files.h openHostOutput); false with errno set on failure.
+bool writeFramePng(const std::string& utf8Path, const std::vector<uint32_t>& rgb);
+// Writes 16-bit mono samples at kSampleRate as a WAV file, as above.
+bool writeWav(const std::string& utf8Path, const std::vector<int16_t>& samples);
+
+// --- character conversion (iconv) ---
+
+enum class CharacterCodec { sjisToUtf8, utf8ToSjis };
+// Converts one whole character (CP932 <-> UTF-8) onto the end of out; false
+// when the converter refuses it.
+bool convertCharacter(CharacterCodec codec, std::string_view in, std::string& out);
+
+// --- clock ---
+
+// Nanoseconds of a fine monotonic clock (for seeds).
+uint64_t monotonicNanoseconds();

@@ -1,0 +1,3 @@
+#include "rules/run_settings.h"
+
+RunSettings runSettings;

@@ -1,0 +1,220 @@
+// The diagnosis report: the day's table of islands appended to the store's
+// report file, and the viewer that pages through that archive.
+#include "screens/diagnosis_report.h"
+
+#include <cstdint>
+#include <string>
+
+#include "rules/game_state.h"
+#include "machine/charset.h"
+#include "machine/files.h"
+#include "machine/format.h"
+#include "machine/guide.h"
+#include "machine/keyboard.h"
+#include "machine/number_text.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
+#include "machine/windows.h"
+
+namespace {
+
+const char kLineEnd[] = "\r\n";
+constexpr int kViewerColour = 0;
+constexpr int kViewerTopRow = 2;
+constexpr int kViewerColumn = 2;
+
+std::string rule() {
+    std::string line;
+    for (int k = 0; k < kReportLineBytes / 2; ++k) line += "━";
+    return line;
+}
+
+// The last width bytes of the text after width blanks: numbers stand
+// right-aligned, and a longer text loses its leading characters.
+std::string rightAligned(const std::string& text, int width) {
+    const std::string padded = std::string(static_cast<size_t>(width), ' ') + text;
+    return padded.substr(padded.size() - static_cast<size_t>(width));
+}
+
+std::string number(int64_t value, int width) { return rightAligned(integerText(value), width); }
+
+// Whole characters of the text up to width bytes, padded with blanks to
+// exactly width bytes.
+std::string fitted(const std::string& text, size_t width) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = static_cast<size_t>(charLength(text, i));
+        if (out.size() + length > width) break;
+        out.append(text, i, length);
+        i += length;
+    }
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string timeOfDay(int minutes) { return std::to_string(minutes / 60) + ":" + std::to_string((minutes % 60) / 10); }
+
+// Paid-out balls per 100 lent; 0 when nothing was lent.
+float ballRatio(int64_t paidOut, int64_t lent) {
+    return lent == 0 ? 0.0f : static_cast<float>(static_cast<double>(paidOut) / static_cast<double>(lent) * 100.0);
+}
+
+std::string headingLine() {
+    const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
+    const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
+    std::string line = game.storeName;
+    line += std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
+            game.weekdayName[w] + ")  ";
+    line += timeOfDay(game.openingMinutes[type]) + "0～";
+    line += timeOfDay(game.closingMinutes[type]) + "0  ";
+    line += " 資金 " + doubleText(game.funds);
+    return fitted(line, kReportLineBytes);
+}
+
+std::string islandRow(int i, float& attendanceSum) {
+    const int32_t out = game.islandDailyBallsOut[i][0];
+    const int32_t in = game.islandDailyBallsIn[i][0];
+    const float attendance = game.islandAttendance[i][0] * 100.0f;
+    attendanceSum += attendance;
+    std::string row = fitted(fitToColumns(14, game.islandModelName[i]), 14);
+    row += number(out, 9) + number(in, 9);
+    row += rightAligned(formatDecimal(ballRatio(out, in), 1) + "%", 8);
+    row += rightAligned(formatDecimal(attendance, 1) + "%", 8);
+    row += number(game.islandSales[i][0], 10) + number(game.islandExpenses[i][0], 10);
+    row += number(static_cast<int64_t>(game.islandSales[i][0]) - game.islandExpenses[i][0], 10);
+    return row;
+}
+
+std::string averageRow(float attendanceSum) {
+    std::string row = "Average       ";
+    row += rightAligned(formatDecimal(static_cast<float>(game.dayBallsPaidOut) / 12.0f, 0), 9);
+    row += rightAligned(formatDecimal(static_cast<float>(game.dayBallsLent) / 12.0f, 0), 9);
+    row += "   ---- ";
+    row += rightAligned(formatDecimal(attendanceSum / 12.0f, 1) + "%", 8);
+    row += "    経費合計には固定経費含む  ";
+    return row;
+}
+
+std::string totalRow() {
+    std::string row = "Total         ";
+    row += number(game.dayBallsPaidOut, 9) + number(game.dayBallsLent, 9);
+    row += rightAligned(formatDecimal(ballRatio(game.dayBallsPaidOut, game.dayBallsLent), 1) + "%   ---- ", 16);
+    row += number(game.dailySales[0], 10) + number(game.dailyExpenses[0], 10);
+    row += number(static_cast<int64_t>(game.dailySales[0]) - game.dailyExpenses[0], 10);
+    return row;
+}
+
+// Appends the block whole: a write that fails part of the way cuts the file
+// back, so that no half block puts the older ones off their places. A
+// missing report folder is made; any other failure is shown and the day
+// goes on.
+void writeReport() {
+    const std::string block = reportBlock();
+    if (makeFolderOfFile(game.reportFileName)) {
+        if (!game.reportStartsAfresh) {
+            if (appendWhole(game.reportFileName, block)) return;
+        } else if (writeFileSafely(game.reportFileName, block)) {
+            // A new store that took over another store's file name: its first
+            // report replaces the old archive, which stays whole if that fails.
+            game.reportStartsAfresh = false;
+            return;
+        }
+    }
+    showMessageWindow("経営診断書を書き込めませんでした\n" + lastFileError());
+}
+
+// Rows 2-24: the block that starts at the 1-based byte position.
+void showBlock(GameFile& file, long position) {
+    clearTextWindow();
+    seekFile(file, position - 1);
+    std::string line;
+    for (int k = 0; k < kReportBlockLines && readLine(file, line); ++k) {
+        locate(kViewerTopRow + k, kViewerColumn);
+        printText(fitted(line, kReportLineBytes + 1));
+    }
+}
+
+void viewReports() {
+    // The old archive under the store's file name is not this store's.
+    if (game.reportStartsAfresh) {
+        refuse(kRefuseNoReports);
+        return;
+    }
+    int attribute = 0, counter = 0;
+    const bool found = !findFile(game.reportFileName, attribute, game.searchBuffer.data(), counter).empty();
+    GameFile file;
+    // A file shorter than one block holds no report to show.
+    if (!found || !openGameFile(file, game.reportFileName, FileMode::Read)) {
+        refuse(kRefuseNoReports);
+        return;
+    }
+    const long length = fileLength(file);
+    if (length < kReportBlockBytes) {
+        closeGameFile(file);
+        refuse(kRefuseNoReports);
+        return;
+    }
+    const int page = game.displayPage == 0 ? 1 : 0;
+    game.displayPage = static_cast<int16_t>(page);
+    setDrawPage(page);
+    setTextWindow(kViewerTopRow, kTextRows);
+    clearTextWindow();
+    clearPage(page);
+    setShownPage(page);
+
+    const long last = length - (kReportBlockBytes - 1);
+    long position = last;
+    setTextColour(kViewerColour);
+    showBlock(file, position);
+    showGuide(kGuideReports);
+    for (;;) {
+        const KeyCode key = waitKey();
+        if (key == kKeyUp && position - kReportBlockBytes >= 1) {
+            position -= kReportBlockBytes;
+            showBlock(file, position);
+        } else if (key == kKeyDown && position < last) {
+            position += kReportBlockBytes;
+            showBlock(file, position);
+        } else if (key == kKeyEsc) {
+            break;
+        }
+    }
+    closeGameFile(file);
+    clearTextWindow();
+    setTextWindow();
+    flipPage();
+}
+
+}  // namespace
+
+std::string reportBlock() {
+    const std::string ruleLine = rule() + kLineEnd;
+    std::string block = ruleLine + headingLine() + kLineEnd + ruleLine;
+    block += "  機  種  名    出  玉   貸  玉   出玉率  客付度    売 上    経 費    利 益   ";
+    block += kLineEnd + ruleLine;
+    float attendanceSum = 0;
+    for (int i = 0; i < kIslandCount; ++i) block += islandRow(i, attendanceSum) + kLineEnd;
+    block += ruleLine + averageRow(attendanceSum) + kLineEnd;
+    block += ruleLine + totalRow() + kLineEnd;
+    block += ruleLine + kLineEnd;
+    return block;
+}
+
+bool reportDueToday() {
+    if (game.autoReportMode == kDailyAutoReport) return true;
+    if (game.autoReportMode == kWeeklyAutoReport) return game.weekday == (game.regularHoliday + 6) % 7;
+    return false;
+}
+
+void diagnosisReport(int mode) {
+    if (mode == kWriteReport)
+        writeReport();
+    else
+        viewReports();
+}

@@ -1,0 +1,315 @@
+// The hall picture on the graphics pages and the two status rows.
+#include "screens/hall_display.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/game_state.h"
+#include "machine/charset.h"
+#include "machine/format.h"
+#include "machine/screen.h"
+
+namespace {
+
+constexpr int kLampOffColour = 9;
+constexpr int kLampFlashColour = 15;
+constexpr int kLampLitColour = 7;
+constexpr int kLampBorderColour = 8;
+constexpr int kStatusColour = 0;
+
+constexpr int kMachineKinds = 5;
+constexpr int kLampX = 13, kLampY = 14;  // where a machine picture's lamp is filled from
+
+// A picture of the hall decoded once, kept with the block it came from.
+template <size_t N>
+struct Picture {
+    std::array<int16_t, N> block{};
+    DecodedImage image;
+    bool found = false;
+    // Decodes the block again when it is not the one kept; true then.
+    bool take(const std::array<int16_t, N>& from) {
+        if (found && block == from) return false;
+        block = from;
+        image = decodeImage(block.data(), block.size());
+        found = true;
+        return true;
+    }
+};
+// A machine picture also keeps the region its lamp is painted in.
+struct MachinePicture : Picture<kMachineImageWords> {
+    FillRegion lamp;
+};
+MachinePicture machinePictures[kMachineKinds];
+Picture<kStateMarkImageWords> stateMarkPicture;
+Picture<kIslandImageWords> islandPicture;
+
+// Done by every full redraw: the pictures of the game state may have been
+// loaded anew since the last one.
+void takePictures() {
+    for (int kind = 0; kind < kMachineKinds; ++kind) {
+        MachinePicture& p = machinePictures[kind];
+        if (p.take(game.machineImage[kind]))
+            p.lamp = findFillRegion(p.block.data(), p.block.size(), kLampX, kLampY, kLampBorderColour);
+    }
+    stateMarkPicture.take(game.stateMarkImage);
+    islandPicture.take(game.islandImage);
+}
+
+// Puts a picture as putImage puts its block: from its decoded copy while
+// that was taken from the same block, else from the block.
+template <size_t N>
+void putPicture(int x, int y, const Picture<N>& picture, const std::array<int16_t, N>& block) {
+    if (picture.found && picture.block == block && putDecodedImage(x, y, picture.image)) return;
+    putImage(x, y, block.data(), N);
+}
+
+void putMachine(int n, int value) {
+    if (value < 0 || value > 8) return;  // no picture for a damaged value
+    const int kind = value > 4 ? value - 4 : value;
+    const int x = game.slotX[n], y = game.slotY[n];
+    putPicture(x, y, machinePictures[kind], game.machineImage[kind]);
+    if (value > 4) putPicture(x + 32, y + 66, stateMarkPicture, game.stateMarkImage);
+}
+
+// The lamp of slot n, which shows the picture of value v. The lamp region of
+// the picture only decides how fast: fillRegion paints what the flood fill
+// would, whatever the page shows.
+void paintLamp(int n, int v, int colour) {
+    const int kind = v > 4 ? v - 4 : v;
+    if (kind < 0 || kind >= kMachineKinds) {
+        floodFill(game.slotX[n] + kLampX, game.slotY[n] + kLampY, colour, kLampBorderColour);
+        return;
+    }
+    if (!machinePictures[kind].found) takePictures();
+    fillRegion(machinePictures[kind].lamp, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
+}
+
+int otherPage(int page) { return page == 0 ? 1 : 0; }
+
+// Prints at row and column. The status rows are printed every step of the
+// day and mostly hold the same text: only the characters that differ from
+// what the row shows are printed, and the print position ends after the text
+// as if all of it had been printed.
+void printChanged(int row, int column, const std::string& text, bool newline = false) {
+    const size_t size = text.size();
+    if (newline || column - 1 + size >= static_cast<size_t>(kTextColumns)) {
+        locate(row, column);
+        printText(text, newline);
+        return;
+    }
+    const TextCell* cell = &screen.cells[row - 1][column - 1];
+    auto same = [&](size_t k) {
+        return cell[k].byte == static_cast<uint8_t>(text[k]) && cell[k].colour == screen.textColour;
+    };
+    // Mostly the row already shows every byte in this colour: nothing to print.
+    size_t firstDiffering = 0;
+    while (firstDiffering < size && same(firstDiffering)) ++firstDiffering;
+    if (firstDiffering == size) {
+        locate(row, column + static_cast<int>(size));
+        return;
+    }
+    // The characters before the one holding the first differing byte are
+    // the same: the walk over the characters starts at that one.
+    size_t start = 0;
+    while (start + static_cast<size_t>(charLength(text, start)) <= firstDiffering)
+        start += static_cast<size_t>(charLength(text, start));
+    size_t first = size, last = 0;  // the characters [first, last) that differ
+    for (size_t k = start; k < size;) {
+        const size_t length = static_cast<size_t>(charLength(text, k));
+        bool differs = !same(k) || (length == 2 && k + 1 < size && !same(k + 1));
+        if (differs) {
+            if (first == size) first = k;
+            last = k + length;
+        }
+        k += length;
+    }
+    if (first < size) {
+        locate(row, column + static_cast<int>(first));
+        printText(std::string_view(text).substr(first, last - first));
+    }
+    locate(row, column + static_cast<int>(size));
+}
+
+std::string twoDigits(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+// The status rows are printed every step of the day and their figures
+// mostly stay the same: each field keeps its last text and the value it was
+// formatted from (compared bit for bit), and formats again only when the
+// value changed.
+struct FieldText {
+    bool valid = false;
+    uint64_t bits = 0;
+    std::string text;
+};
+
+const std::string& fieldText(FieldText& field, std::string_view pattern, double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    if (!field.valid || field.bits != bits) {
+        field.text = formatUsing(pattern, {value});
+        field.bits = bits;
+        field.valid = true;
+    }
+    return field.text;
+}
+
+std::string formatClock(int minutes) {
+    return formatUsing("##:#0", {static_cast<double>(minutes / 60), (minutes % 60) / 10.0});
+}
+
+// The clock of the status row changes every step and shows the same times
+// every day: the texts of the day's minutes are kept once formatted.
+const std::string& clockText() {
+    constexpr int kDayMinutes = 24 * 60;
+    static std::array<std::string, kDayMinutes + 1> texts;
+    static std::string other;
+    const int minutes = game.clockMinutes;
+    if (minutes < 0 || minutes > kDayMinutes) return other = formatClock(minutes);
+    std::string& text = texts[static_cast<size_t>(minutes)];
+    if (text.empty()) text = formatClock(minutes);
+    return text;
+}
+
+std::string dateLine() {
+    const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
+    std::string text = std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
+                       game.weekdayName[w] + ") ";
+    return text + (game.dayType == kClosedDay ? std::string("定休日") : clockText());
+}
+
+// The line changes only with the cursor, the island mode or the model: it is
+// built again only then, not at every step of the day.
+void printCursorLine(int islandMode) {
+    static bool shownIsland = false;
+    static std::string first, last, name, text;
+    const bool wholeIsland = islandMode == 1;
+    const int island = game.currentSlot / kSlotsPerIsland;
+    const std::string& a = game.slotLabel[wholeIsland ? island * kSlotsPerIsland : game.currentSlot];
+    const std::string& b = wholeIsland ? game.slotLabel[island * kSlotsPerIsland + 14] : a;
+    const std::string& model = game.islandModelName[island];
+    if (text.empty() || wholeIsland != shownIsland || a != first || b != last || model != name) {
+        shownIsland = wholeIsland;
+        first = a;
+        last = b;
+        name = model;
+        text = wholeIsland ? a + "～" + b + "番台  " + model
+                           : a + "番台  " + formatUsing("&                            &", {model}) + "     ";
+    }
+    printChanged(2, 31, text);
+}
+
+void printFigures(int islandMode, int fundsMode) {
+    const int slot = game.currentSlot;
+    const int island = slot / kSlotsPerIsland;
+    static FieldText funds, jackpots, ratioField, lentField, paidOutField;
+    std::string text;
+    if (fundsMode != 0)
+        text = fieldText(funds, "資金 [##########]", game.funds);
+    else
+        text = fieldText(jackpots, "大当り回数 [###]",
+                         islandMode == 1 ? game.islandJackpotsTotal[island] : game.slotJackpotsToday[slot]);
+    double paidOut, lent;
+    if (islandMode == 1) {
+        paidOut = game.islandDailyBallsOut[island][0];
+        lent = game.islandDailyBallsIn[island][0];
+    } else {
+        paidOut = static_cast<double>(game.slotDailyBallsOut[slot][0]) + game.slotBoxBalls[slot];
+        lent = game.slotDailyBallsIn[slot][0];
+    }
+    if (fundsMode != 0 && lent != 0) {
+        float ratio = static_cast<float>(paidOut / lent * 100.0);
+        if (ratio > 999.9f) ratio = 999.9f;
+        text += fieldText(ratioField, "  出玉／貸玉 [###.#%]         ", ratio);
+    } else {
+        text += fieldText(lentField, "  貸玉 [######]", lent);
+        text += fieldText(paidOutField, "  出玉 [######] ", paidOut);
+    }
+    printChanged(3, 31, text);
+}
+
+}  // namespace
+
+void drawSlot(int n) {
+    if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
+        game.slotShownOccupant[n] = game.slotOccupant[n];
+        putMachine(n, game.slotOccupant[n]);
+    }
+    const int v = game.slotShownOccupant[n];
+    int16_t& lamp = game.slotLamp[n];
+    switch (lamp) {
+    case 1:
+        lamp = 0;
+        paintLamp(n, v, kLampOffColour);
+        break;
+    case 2:
+    case 4:
+        --lamp;
+        paintLamp(n, v, kLampFlashColour);
+        break;
+    case 3: paintLamp(n, v, kLampLitColour); break;
+    default: break;
+    }
+}
+
+void redrawHall() {
+    const int page = otherPage(game.displayPage);
+    game.displayPage = static_cast<int16_t>(page);
+    setDrawPage(page);
+    clearPage(page);
+    takePictures();
+    for (int row = 0; row < 4; ++row) {
+        int first = game.hallPage * kSlotsPerPage + row * kSlotsPerIsland;
+        for (int n = first; n < first + kSlotsPerIsland; ++n) {
+            const int v = game.slotOccupant[n] * game.showMachineStates;
+            putMachine(n, v);
+            const int lamp = game.slotLamp[n] * game.showMachineStates;
+            if (lamp == 2 || lamp == 4) {
+                paintLamp(n, v, kLampFlashColour);
+                --game.slotLamp[n];
+            } else if (lamp == 3) {
+                paintLamp(n, v, kLampLitColour);
+            }
+            game.slotShownOccupant[n] = static_cast<int16_t>(v);
+        }
+        putPicture(16, game.slotY[first], islandPicture, game.islandImage);
+    }
+    setShownPage(page);
+}
+
+void highlightIslandRow(int on) {
+    const int page = otherPage(game.displayPage);
+    game.displayPage = static_cast<int16_t>(page);
+    setDrawPage(page);
+    const int16_t* bar = on == 1 ? game.cursorImage.data() : game.cursorOffImage.data();
+    for (int j = 0; j < kSlotsPerIsland; ++j) putImage(j * 40 + 32, game.cursorRow * 80 + 64, bar, kCursorImageWords);
+    setShownPage(page);
+}
+
+void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {
+    game.currentSlot = static_cast<int16_t>(game.cursorRow * 15 + game.hallPage * kSlotsPerPage + game.cursorColumn);
+    if (cursorMode == 1) {
+        if (islandMode == 0) {
+            putImage(game.slotX[game.currentSlot], game.slotY[game.currentSlot] - 6, game.cursorImage.data(),
+                     kCursorImageWords);
+        } else if (islandMode == 1) {
+            copyPage(game.displayPage, otherPage(game.displayPage));
+            highlightIslandRow(1);
+        }
+    }
+    const int colour = screen.textColour;
+    setTextColour(kStatusColour);
+    if (clockMode == 1) {
+        printChanged(3, 22, clockText());
+    } else if (clockMode == 2) {
+        printChanged(2, 3, game.storeName, true);
+        printChanged(3, 3, dateLine());
+    }
+    printCursorLine(islandMode);
+    printFigures(islandMode, fundsMode);
+    setTextColour(colour);
+}

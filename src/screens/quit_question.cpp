@@ -1,0 +1,110 @@
+// The question before the program ends with unsaved days, in a window over
+// the screen that is up. The screen model is copied whole before and put
+// back afterwards, so that the question can come on any screen, even in the
+// middle of another window.
+#include "screens/quit_question.h"
+
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "storage/store_file.h"
+#include "machine/guide.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/windows.h"
+
+namespace {
+
+constexpr int kTopRow = 10;
+constexpr int kLeftColumn = 22;
+constexpr int kInnerColumns = 34;
+constexpr int kChoiceIndent = 4;
+constexpr int kFirstChoiceRow = kTopRow + 3;
+constexpr int kChoiceColumn = kLeftColumn + 2 + kChoiceIndent;
+constexpr int kBackdropColour = 9;
+constexpr int kOutlineColour = 8;
+
+const char kUnsavedPrompt[] = "保存していない日があります";
+const std::vector<std::string> kUnsavedChoices = {"保存して終了する", "保存せずに終了する", "戻る"};
+enum UnsavedChoice { saveAndQuit, quitUnsaved, goBack };
+
+const char kDayPrompt[] = "営業中の一日は保存できません";
+const std::vector<std::string> kDayChoices = {"営業を続ける", "保存せずに終了する"};
+enum DayChoice { goOn, quitDay };
+
+std::string padded(const std::string& text, int columns) {
+    return text + std::string(static_cast<size_t>(columns) - text.size(), ' ');
+}
+
+std::vector<std::string> questionFrame(const std::string& prompt, const std::vector<std::string>& choices) {
+    std::string rule;
+    for (int k = 0; k < kInnerColumns / 2; ++k) rule += "─";
+    std::vector<std::string> lines = {"┌" + rule + "┐", "│" + padded(prompt, kInnerColumns) + "│",
+                                      "│" + std::string(kInnerColumns, ' ') + "│"};
+    for (const std::string& choice : choices)
+        lines.push_back("│" + std::string(kChoiceIndent, ' ') + padded(choice, kInnerColumns - kChoiceIndent) + "│");
+    lines.push_back("└" + rule + "┘");
+    return lines;
+}
+
+// The window's key loop: Up and Down move over the choices (wrapping),
+// Return takes the highlighted one, Esc takes escChoice. The first choice is
+// highlighted at the start: the one that loses nothing.
+int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
+    int index = 0;
+    flushKeyboard();
+    for (;;) {
+        printAt(kFirstChoiceRow + index, kChoiceColumn, 4, choices[static_cast<size_t>(index)]);
+        const KeyCode key = waitKey();
+        if (key == kKeyReturn) return index;
+        if (key == kKeyEsc) return escChoice;
+        if (key != kKeyUp && key != kKeyDown) continue;
+        printAt(kFirstChoiceRow + index, kChoiceColumn, 0, choices[static_cast<size_t>(index)]);
+        const int count = static_cast<int>(choices.size());
+        index = (index + (key == kKeyDown ? 1 : count - 1)) % count;
+    }
+}
+
+// Shows the question over the shown page and returns the choice; the
+// screen stays as the question left it until it is restored.
+int ask(const std::string& prompt, const std::vector<std::string>& choices, int escChoice, int guide) {
+    hideCursor();
+    restoreGuideState(GuideState{});
+    showGuide(guide);
+    setTextWindow();
+    const std::vector<std::string> frame = questionFrame(prompt, choices);
+    const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
+    const int right = kLeftColumn + kInnerColumns + 3;
+    setDrawPage(screen.shownPage);
+    fillBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kBackdropColour);
+    drawBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kOutlineColour);
+    setTextColour(0);
+    printFrame(frame, kTopRow, kLeftColumn);
+    printAt(kTopRow + 1, kLeftColumn + 2, 4, prompt);
+    for (size_t k = 0; k < choices.size(); ++k) printAt(kFirstChoiceRow + static_cast<int>(k), kChoiceColumn, 0, choices[k]);
+    return chooseFrom(choices, escChoice);
+}
+
+}  // namespace
+
+bool mayEndProgram() {
+    if (!game.storeUnsaved) return true;
+    const ScreenSnapshot saved = takeScreenSnapshot();
+    const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack, kGuideQuitQuestion);
+    const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
+    restoreScreenSnapshot(saved);
+    return ends;
+}
+
+void answerCloseRequest() {
+    if (game.dayInProgress) {
+        const ScreenSnapshot saved = takeScreenSnapshot();
+        const int choice = ask(kDayPrompt, kDayChoices, goOn, kGuideDayQuitQuestion);
+        restoreScreenSnapshot(saved);
+        if (choice == quitDay) endProgram(0);
+        return;
+    }
+    if (mayEndProgram()) endProgram(0);
+}

@@ -1,0 +1,138 @@
+// The new-machine replacement screen ("新台の入れ替え").
+#include "screens/replacement.h"
+
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "storage/model_file.h"
+#include "rules/purchase_rules.h"
+#include "storage/item_writer.h"
+#include "machine/edit_line.h"
+#include "machine/files.h"
+#include "machine/format.h"
+#include "machine/guide.h"
+#include "machine/keyboard.h"
+#include "machine/screen.h"
+#include "machine/sound.h"
+#include "machine/windows.h"
+
+namespace {
+
+const std::vector<std::string> kFrame = {
+    "┌───┬────────────────┬─────┐",
+    "│機種名│                                │ [No.   ] │",
+    "├───┼────────────────┴─────┤",
+    "│特  徴│                                            │",
+    "├───┴──┬───────┬─────┬─────┤",
+    "│設置するシマ│              │大当り出玉│       個 │",
+    "├──────┴───┬───┼─────┴┬────┤",
+    "│確変中の電チュー開放│      │確変突入確率│     ％ │",
+    "├───────┬──┴───┼──────┴┬───┤",
+    "│現 在 の 資 金│            │大当り確率設定│      │",
+    "├───────┼──────┼──┬────┴───┤",
+    "│台 購 入 費 用│            │確率│                │",
+    "├───────┼──────┤    │                │",
+    "│ＣＲユニット費│            │    │                │",
+    "└───────┴──────┴──┴────────┘",
+};
+
+constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
+constexpr int kNameRow = 7, kNameColumn = 24;
+
+// Five steps of the browse, each one wrapping at the ends.
+int stepModel(int k, int step) {
+    k += step;
+    if (k > game.modelCount) k = 1;
+    if (k < 1) k = game.modelCount;
+    return k;
+}
+
+void showModel(int k, const ModelRecord& model, int island) {
+    const int type = model.machineType;
+    setTextColour(0);
+    const std::string number = "00" + std::to_string(k);
+    printAt(7, 62, number.substr(number.size() - 3));
+    printAt(kNameRow, kNameColumn, model.name);
+    printAt(9, 24, model.feature);
+    printAt(13, 38, type == 1 || type == 6 || type == 7 ? "----" : "有り");
+    if (type == 1 || type == 6)
+        printAt(13, 60, "---");
+    else if (type >= 2 && type <= 5)
+        printAt(13, 60, formatUsing("###", {model.luckyPercent}));
+    else
+        printAt(13, 60, "100");
+    printAt(15, 62, type == 4 ? " 可 " : "不可");
+    printAt(11, 59, formatUsing("####", {model.jackpotPayout}));
+    printAt(15, 32, formatUsing("##########", {game.funds}));
+    printAt(17, 32, formatUsing("##########", {model.price}));
+    printAt(19, 32, formatUsing("##########", {crUnitCharge(type, game.islandMachineType[island])}));
+    for (int setting = 0; setting < 3; ++setting)
+        printAt(17 + setting, 52,
+                formatUsing("1/### → 1/###", {model.jackpotOdds[setting], model.jackpotOdds[3 + setting]}));
+}
+
+// The name editor of a purchase. True with the name on Return, false on Esc.
+bool editModelName(std::string& name) {
+    showGuide(kGuideModelName);
+    for (;;) {
+        locate(kNameRow, kNameColumn);
+        EditResult edit = editLine(4, 0, name, 30, kAnyWidth);
+        name = storableText(edit.text);
+        if (edit.lastKey == kKeyReturn) return true;
+        if (edit.lastKey == kKeyEsc) return false;
+    }
+}
+
+}  // namespace
+
+void replaceMachines(int& browseIndex) {
+    int attribute = 0, counter = 0;
+    if (findFile(game.newMachineDataPath, attribute, game.searchBuffer.data(), counter).empty()) {
+        showGuideNotice(kNoticeNoModelFile, game.newMachineDataPath);
+        return;
+    }
+    if (game.modelCount < 1) return;
+    if (browseIndex < 1 || browseIndex > game.modelCount) browseIndex = 1;
+
+    const int island = game.currentSlot / kSlotsPerIsland;
+    const int first = island * kSlotsPerIsland, last = first + kSlotsPerIsland - 1;
+    openWindow(9, kTop, kLeft, kBottom, kRight);
+    setTextColour(0);
+    printFrame(kFrame, kTop, kLeft);
+    printAt(11, 30, game.slotLabel[first] + "～" + game.slotLabel[last] + "番台");
+
+    ModelRecord model;
+    for (;;) {
+        readModelRecord(browseIndex, model);
+        showModel(browseIndex, model, island);
+        flushKeyboard();
+        showGuide(kGuideNewMachine);
+        for (;;) {
+            const KeyCode key = waitKey();
+            int step = 0;
+            if (key == kKeyDown) step = 1;
+            else if (key == kKeyUp) step = -1;
+            else if (key == kKeyPageUp) step = 5;
+            else if (key == kKeyPageDown) step = -5;
+            if (step != 0) {
+                for (int n = 0; n < (step > 0 ? step : -step); ++n) browseIndex = stepModel(browseIndex, step > 0 ? 1 : -1);
+                break;
+            }
+            if (key == kKeyEsc) return;
+            if (key != kKeyReturn) continue;
+            const int refusal = purchaseRefusal(model, island);
+            if (refusal != kNoRefusal) {
+                refuse(refusal);
+                continue;
+            }
+            std::string name = model.name;
+            if (editModelName(name)) {
+                commitPurchase(model, name, island);
+                setTextColour(0);
+                return;
+            }
+            break;  // abandoned: the same model is shown again
+        }
+    }
+}

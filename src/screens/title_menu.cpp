@@ -1,0 +1,170 @@
+#include "screens/title_menu.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/run_settings.h"
+#include "screens/continue_store.h"
+#include "screens/new_store_dialogs.h"
+#include "screens/path_settings.h"
+#include "storage/data_file.h"
+#include "machine/guide.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/windows.h"
+
+namespace {
+
+constexpr int kMenuEntries = 6;
+constexpr int kMenuTopRow = 12;
+constexpr int kMenuColumn = 30;
+constexpr int kQuitEntry = 5;
+
+const char* const kMenuEntry[kMenuEntries] = {
+    "新規開店物語", "パチンコ店再建物語", "ＣＲ機導入物語", "経営の続きをする", "パス／ファイル名の設定", "やめる",
+};
+
+struct ScenarioStart {
+    double funds;
+    int backgroundColour;  // 12-bit palette code 0xRGB
+};
+
+const ScenarioStart kScenarioStart[kScenarioCount] = {
+    {50000000.0, 0x254},
+    {1000000.0, 0x783},
+    {5000000.0, 0x864},
+};
+
+// What each story asks of the player, shown when it starts.
+const char* const kScenarioAim[kScenarioCount] = {
+    "５千万円で空の店を開く：全てのシマに台を入れて営業を始め、店を繁盛させよう",
+    "資金１００万円の傾いた店：資金を切らさずに客を呼び戻し、店を立て直そう",
+    "資金５００万円の店にＣＲ機を：ＣＲ機のシマを４つ以上にして客を集めよう",
+};
+
+// Under the revised rules the run-down hall's previous manager left every
+// machine's nails this many spins per 1000 yen below the model's value: with
+// the models' own nails its old machines pay back 1.3 balls a ball lent,
+// more than a 換金率 of 3.0 can pay for, and the hall could try a generous
+// rate for no more than a week.
+constexpr int kRevisedStartingHallNails = 2;
+
+void tightenStartingHallNails() {
+    for (int s = 0; s < kSlotCount; ++s) {
+        for (int16_t& spins : game.slotSpinsPer1000[s])
+            spins = static_cast<int16_t>(std::max(1, spins - kRevisedStartingHallNails));
+        for (int16_t& spins : game.slotSpinsTarget[s])
+            spins = static_cast<int16_t>(std::max(1, spins - kRevisedStartingHallNails));
+    }
+}
+
+void showMenuEntry(int entry, int colour) {
+    locate(kMenuTopRow + entry, kMenuColumn);
+    setTextColour(colour);
+    printText(kMenuEntry[entry]);
+}
+
+// The title menu's key loop; entry is where the highlight stands, kept
+// between visits. Returns the chosen entry.
+int runTitleMenu(int& entry) {
+    showMenuEntry(entry, 4);
+    flushKeyboard();
+    for (;;) {
+        showGuide(kGuideTitleMenu);
+        KeyCode key = waitKey();
+        if (key == kKeyReturn) return entry;
+        int step = key == kKeyDown ? 1 : key == kKeyUp ? kMenuEntries - 1 : 0;
+        if (step == 0) continue;
+        showMenuEntry(entry, 0);
+        entry = (entry + step) % kMenuEntries;
+        showMenuEntry(entry, 4);
+        flushKeyboard();
+    }
+}
+
+}  // namespace
+
+void drawTitlePanel() {
+    openWindow(9, 6, 18, 20, 63);
+    setTextColour(0);
+    // A new store takes the rules of the command line: the revised ones are
+    // named under the version.
+    const bool revised = runSettings.ruleSet == kRevisedRules;
+    printFrame(
+        {
+            "┌─────────────────────┐",
+            "│             NEBO Version 3.1             │",
+            revised ? "│                改訂ルール                │" : "│                                          │",
+            "│                                          │",
+            "│                                          │",
+            "│ 　　　 ┌───────────┐     　 │",
+            "│      　│新規開店物語          │      　│",
+            "│      　│パチンコ店再建物語    │      　│",
+            "│      　│ＣＲ機導入物語        │      　│",
+            "│      　│経営の続きをする      │      　│",
+            "│      　│パス／ファイル名の設定│      　│",
+            "│      　│やめる                │      　│",
+            "│      　└───────────┘      　│",
+            "│                                          │",
+            "└─────────────────────┘",
+        },
+        6, 18);
+}
+
+const char* scenarioAim(int scenario) { return scenario >= 0 && scenario < kScenarioCount ? kScenarioAim[scenario] : ""; }
+
+void startNewStore() {
+    game.year = 1995;
+    game.month = 4;
+    game.day = static_cast<int16_t>(10 + game.regularHoliday);  // Monday 10 April 1995 + the weekday
+    game.weekday = game.regularHoliday;
+    game.dayType = kClosedDay;
+    game.newOpeningCounter = kNewOpeningDays;
+    game.ruleSet = runSettings.ruleSet;
+
+    reseedRandom();
+    const int location = game.locationType;
+    for (int i = 0; i < kReputationSampleCount; ++i) {
+        const float r = rnd();
+        // INT((location + 6) * RND + 5 - location): 5 - location ... 10
+        game.reputationSamples[i] = static_cast<float>(5 - location + drawBelow(r, location + 6)) / 10.0f;
+    }
+
+    loadStartingStore(game.scenario);
+    if (game.ruleSet == kRevisedRules && (game.scenario == kRebuildScenario || game.scenario == kCrScenario))
+        tightenStartingHallNails();
+    game.funds = kScenarioStart[game.scenario].funds;
+    game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);
+    game.storeUnsaved = false;
+    showGuideMessage(scenarioAim(game.scenario));
+}
+
+void runOpening() {
+    // Reads the data file behind the loading window, with the title palette
+    // set, and leaves the text screen clear.
+    loadDataFile();
+
+    int entry = 0;
+    for (;;) {
+        drawTitlePanel();
+        const int choice = runTitleMenu(entry);
+        if (choice < kScenarioCount) {
+            game.scenario = static_cast<int16_t>(choice);
+            if (runStoreSetup()) {
+                startNewStore();
+                return;
+            }
+        } else if (choice == 3) {
+            if (continueSavedStore()) return;
+        } else if (choice == 4) {
+            editPathSettings();
+        } else if (choice == kQuitEntry) {
+            clearTextScreen();
+            endProgram(0);
+        }
+    }
+}

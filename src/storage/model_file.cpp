@@ -1,0 +1,72 @@
+#include "storage/model_file.h"
+
+#include <cfloat>
+#include <cstdint>
+
+#include "rules/game_state.h"
+#include "storage/item_reader.h"
+#include "storage/item_writer.h"
+#include "machine/machine.h"
+
+void buildModelIndex() {
+    game.modelCount = 0;
+    ItemReader reader;
+    reader.quotes = true;
+    if (!openItemReader(reader, game.newMachineDataPath)) return;
+    while (game.modelCount < kMaxModels && !itemsAtEnd(reader)) {
+        if (readTextItem(reader, "%") == "%") {
+            ++game.modelCount;
+            game.modelFilePos[game.modelCount] = static_cast<int32_t>(itemPosition(reader));
+        }
+    }
+    closeItemReader(reader);
+}
+
+// Each value is the first item after the label of its own line.
+static std::string textValue(ItemReader& reader, const ItemName& what) {
+    skipRestOfLine(reader);
+    skipLineBytes(reader, kModelLabelBytes);
+    return readTextItem(reader, what);
+}
+
+static int16_t integerValue(ItemReader& reader, const ItemName& what, int16_t low, int16_t high) {
+    skipRestOfLine(reader);
+    skipLineBytes(reader, kModelLabelBytes);
+    return readIntegerItem(reader, what, low, high);
+}
+
+void readModelRecord(int k, ModelRecord& record) {
+    ItemReader reader;
+    reader.quotes = true;
+    if (!openItemReader(reader, game.newMachineDataPath) || k < 1 || k > game.modelCount ||
+        !seekItems(reader, game.modelFilePos[k])) {
+        closeItemReader(reader);
+        fatalError(game.newMachineDataPath + " の機種 " + std::to_string(k) + " が読めません");
+    }
+    record.name = padToBytes(textValue(reader, "name"), kModelNameBytes);
+    record.feature = padToBytes(textValue(reader, "feature"), kModelFeatureBytes);
+    skipRestOfLine(reader);
+    skipLineBytes(reader, kModelLabelBytes);
+    record.price = readLongItem(reader, "price", 0, INT32_MAX);
+    record.machineType = integerValue(reader, "machineType", 1, kLargestMachineType);
+    record.spinsAfterJackpot = integerValue(reader, "spinsAfterJackpot", 0, kMaxSpinsAfterJackpot);
+    skipRestOfLine(reader);
+    skipLineBytes(reader, kModelLabelBytes);
+    record.popularityBase = readSingleItem(reader, "popularityBase", 0, FLT_MAX);
+    skipRestOfLine(reader);
+    skipLineBytes(reader, kModelLabelBytes);
+    record.initialPopularity = readSingleItem(reader, "initialPopularity", 0, kPopularityHigh);
+    record.jackpotPayout = integerValue(reader, "jackpotPayout", 0, INT16_MAX);
+    record.kakuhenCount = integerValue(reader, "kakuhenCount", 0, kLargestKakuhenCount);
+    record.jackpotSeconds = integerValue(reader, "jackpotSeconds", 0, INT16_MAX);
+    record.luckyPercent = integerValue(reader, "luckyPercent", 0, kFullPercent);
+    record.exchangePercent =
+        integerValue(reader, "exchangePercent", 0, static_cast<int16_t>(kFullPercent - record.luckyPercent));
+    record.spinSeconds0 = integerValue(reader, "spinSeconds0", 0, INT16_MAX);
+    record.spinsPer1000Normal = integerValue(reader, "spinsPer1000Normal", 1, kBallsPer1000Yen);
+    record.spinSeconds1 = integerValue(reader, "spinSeconds1", 0, INT16_MAX);
+    record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen", 1, kBallsPer1000Yen);
+    for (int v = 0; v < 9; ++v)
+        record.jackpotOdds[v] = integerValue(reader, ItemName("jackpotOdds", v), 1, INT16_MAX);
+    closeItemReader(reader);
+}

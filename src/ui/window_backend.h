@@ -1,9 +1,0 @@
-// The window backend's side in the game: what it does with the window's events.
-#pragma once
-
-#include "ui/host/host.h"
-
-// Keys and characters go to the keyboard (Shift-JIS, one key per
-// character), a close or an end becomes the keyboard's request, a changed
-// window gets a whole new frame, F12 writes a screenshot.
-void handleWindowEvent(const WindowEvent& event);

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/game_state.h"
+#include "screens/continue_store.h"
+#include "../support/setup_fixture.h"
+#include "storage/data_file.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
+
+using namespace setup_test;
+
+namespace {
+
+// Files named like saves that are none to read: a FIFO, a socket, a link to
+// /dev/zero, 1 MiB without a line end, a save whose name line has no end and
+// a sparse 3 GiB file. Each would block or fill the memory if read whole.
+void makeUnreadableSaves(const std::string& save) {
+    ASSERT_EQ(mkfifo((save + "FIFO.DAT").c_str(), 0666), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(save.size() + 10, sizeof address.sun_path);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%sSOCK.DAT", save.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(sock);  // the socket file stays
+    std::filesystem::create_symlink("/dev/zero", save + "ZERO.DAT");
+    writeHostFile(save + "NOLINES.DAT", std::string(1 << 20, 'x'));
+    writeHostFile(save + "LONGNAME.DAT", std::string(kGuardLine) + "\r\n" + std::string(1 << 20, 'x'));
+    writeHostFile(save + "SPARSE.DAT", "");
+    std::filesystem::resize_file(save + "SPARSE.DAT", 3ull << 30);
+}
+
+class ContinueStore : public SetupTest {
+protected:
+    void SetUp() override {
+        SetupTest::SetUp();
+        loadDataFile();
+        resetSound();
+    }
+    int run(const std::string& keys) {
+        loaded = false;
+        const std::string storeDataPath = game.storeDataPath;
+        const int status = runKeys(keys, [this] { loaded = continueSavedStore(); });
+        EXPECT_EQ(game.storeDataPath, storeDataPath);
+        return status;
+    }
+    // Three valid saves between files that are not saves.
+    void writeThreeSaves() {
+        writeSave("ALPHA.DAT", "アルファ店", 1000);
+        writeHostFile(folder + "save/BETA.DAT", "not a save file\r\n");
+        writeSave("CHARLIE.DAT", "チャーリー館", 2000);
+        writeHostFile(folder + "save/DELTA.DAT", "");
+        writeSave("ECHO.DAT", "Echo Hall", 3000);
+        writeSave("ECHO.KLT", "not offered", 4000);
+    }
+    bool loaded = false;
+};
+
+}  // namespace
+
+TEST_F(ContinueStore, ShowsTheWindowWithTheFirstSavedName) {
+    writeThreeSaves();
+    EXPECT_EQ(run(""), 3);
+    expectFrame(11, 22, 18, 38);
+    expectFrame(14, 27, 16, 28, true);
+    EXPECT_TEXT_AT(12, 24, "経営の続きをする店を選択して下さい");
+    EXPECT_EQ(cellColour(12, 22), 0);
+    EXPECT_EQ(cellColour(12, 24), 4);
+    EXPECT_EQ(cellColour(12, 58), 0);
+    EXPECT_TEXT_AT(15, 29, "アルファ店");
+}
+
+TEST_F(ContinueStore, TabCyclesThroughTheValidSavesForEver) {
+    writeThreeSaves();
+    struct Case {
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {"", "アルファ店"},
+        {"<Tab>", "チャーリー館"},
+        {"<Tab><Tab>", "Echo Hall"},
+        {"<Tab><Tab><Tab>", "アルファ店"},
+        {"<Tab><Tab><Tab><Tab><Tab>", "Echo Hall"},
+        {"<Up>a<Space><Tab>", "チャーリー館"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(run(c.keys), 3);
+        // The name is shown alone in the field: no rest of a longer one.
+        const std::string shown(c.shown);
+        EXPECT_EQ(textAt(15, 29, 24), utf8(shown + std::string(24 - shown.size(), ' ')));
+    }
+    EXPECT_TRUE(soundIdle());
+}
+
+TEST_F(ContinueStore, ReturnLoadsTheStoreShown) {
+    writeThreeSaves();
+    EXPECT_EQ(run("<Tab><Return>"), -1);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(utf8(game.storeName.substr(0, 12)), utf8("チャーリー館"));
+    EXPECT_EQ(game.funds, 2000);
+    EXPECT_EQ(game.month, 5);
+    // The loading window is up while the store is read.
+    EXPECT_TEXT_AT(13, 33, "データ読み込み中");
+    EXPECT_EQ(cellColour(13, 33), 20);
+}
+
+TEST_F(ContinueStore, EscReturnsWithNothingLoaded) {
+    writeThreeSaves();
+    EXPECT_EQ(run("<Tab><Esc>"), -1);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(game.funds, 0);
+    EXPECT_TRUE(soundIdle());
+}
+
+TEST_F(ContinueStore, BeepsAndReturnsWhenNoValidSaveExists) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& save)> files;  // save: the folder save/
+    } cases[] = {
+        {"empty folder", [](const std::string&) {}},
+        {"no save among the matches",
+         [](const std::string& save) {
+             writeHostFile(save + "A.DAT", "");
+             writeHostFile(save + "B.DAT", "---  NEVER CHANGE THE DATA WITHOUT CONSULTING  --\r\n");
+             std::filesystem::create_directory(save + "C.DAT");
+         }},
+        {"only files that are no saves to read",
+         [](const std::string& save) { makeUnreadableSaves(save); }},
+        {"a save under another extension",
+         [](const std::string& save) { writeHostFile(save + "X.KLT", std::string(kGuardLine) + "\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder + "save");
+        std::filesystem::create_directory(folder + "save");
+        c.files(folder + "save/");
+        resetSound();
+        EXPECT_EQ(run("<Return>"), -1);  // no key is read
+        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(soundIdle());
+    }
+}
+
+// Special and huge files among the saves are passed over without waiting on
+// them or reading them whole; the saves around them are offered as usual.
+TEST_F(ContinueStore, SpecialAndHugeFilesArePassedOver) {
+    makeUnreadableSaves(folder + "save/");
+    writeSave("ALPHA.DAT", "アルファ店", 1000);
+    writeSave("ZULU.DAT", "ズールー館", 2000);
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {{"", "アルファ店"}, {"<Tab>", "ズールー館"}, {"<Tab><Tab>", "アルファ店"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(run(c.keys), 3);
+        EXPECT_TEXT_AT(15, 29, c.shown);
+    }
+    EXPECT_EQ(run("<Tab><Return>"), -1);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game.funds, 2000);
+}
+
+TEST_F(ContinueStore, FolderSettingIsWhereTheSavesAreLookedFor) {
+    writeThreeSaves();
+    game.storeDataPath = upperCaseAscii(folder);  // saves are in save/, not here
+    resetSound();
+    EXPECT_EQ(runKeys("", [this] { loaded = continueSavedStore(); }), -1);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(soundIdle());
+}
+
+TEST_F(ContinueStore, NameIsTheSecondLineWithoutItsBlanks) {
+    struct Case {
+        std::string text;
+        bool valid;
+        const char* name;
+    } cases[] = {
+        {std::string(kGuardLine) + "\r\n大都会ホール            \r\n", true, "大都会ホール"},
+        {"   " + std::string(kGuardLine) + "\r\n  Two Words  \r\n 1 \r\n", true, "Two Words"},
+        {std::string(kGuardLine) + "\r\n", true, ""},
+        {std::string(kGuardLine) + "x\r\nname\r\n", false, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.text));
+        writeHostFile(folder + "save/T.DAT", c.text);
+        std::string name = "unchanged";
+        EXPECT_EQ(readSaveFileName(game.storeDataPath + "T.DAT", name), c.valid);
+        if (c.valid) {
+            EXPECT_EQ(utf8(name), utf8(c.name));
+        }
+    }
+}
+
+// A loaded store keeps the files it came from, whatever its name would give
+// now (a save shared by someone else may hold any name).
+TEST_F(ContinueStore, ALoadedStoreSavesBackToTheFileItCameFrom) {
+    for (const char* file : {"PW2.DAT", "pw2.dat"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(folder + "save");
+        std::filesystem::create_directory(folder + "save");
+        writeSave(file, "..\\..\\PW", 1000);
+        EXPECT_EQ(run("<Return>"), -1);
+        ASSERT_TRUE(loaded);
+        game.reportStartsAfresh = true;  // left from an abandoned new store
+        EXPECT_EQ(run("<Return>"), -1);
+        EXPECT_FALSE(game.reportStartsAfresh);
+        buildStoreFileNames();
+        EXPECT_EQ(game.storeFileName, game.storeDataPath + "PW2.DAT");
+        EXPECT_EQ(game.reportFileName, game.reportPath + "PW2.KLT");
+        game.funds = 4321;
+        saveStore();
+
+        std::vector<std::string> saves;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "save"))
+            saves.push_back(entry.path().filename().string());
+        EXPECT_EQ(saves, std::vector<std::string>{file});
+        EXPECT_FALSE(std::filesystem::exists(folder + "PW.DAT"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder).parent_path().parent_path() / "PW.DAT"));
+        resetGameState();
+        loadDataFile();
+        loadStore(folder + "save/" + file);
+        EXPECT_EQ(game.funds, 4321);
+        EXPECT_EQ(utf8(game.storeName), utf8(padToBytes("..\\..\\PW", 24)));
+    }
+}

@@ -1,0 +1,283 @@
+#include "screens/hall_display.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../support/hall_layout.h"
+#include "../support/screen_text.h"
+#include "rules/game_state.h"
+#include "game/program_reset.h"
+#include "machine/screen.h"
+
+namespace {
+
+constexpr int kMarkColour = 12, kCursorColour = 14, kCursorOffColour = 13, kIslandColour = 10;
+constexpr int kLampInside = 6;
+
+// Machine picture k: filled with colour k + 1, with a lamp of colour 6
+// inside a colour-8 outline around (13, 14).
+std::vector<uint8_t> machinePixels(int k) {
+    std::vector<uint8_t> pixels(40 * 74, static_cast<uint8_t>(k + 1));
+    for (int y = 10; y <= 18; ++y)
+        for (int x = 9; x <= 17; ++x)
+            pixels[y * 40 + x] = (y == 10 || y == 18 || x == 9 || x == 17) ? 8 : kLampInside;
+    return pixels;
+}
+
+template <size_t N>
+void setBlock(std::array<int16_t, N>& to, int width, int height, const std::vector<uint8_t>& pixels) {
+    std::vector<int16_t> block = makeImageBlock(width, height, pixels);
+    ASSERT_EQ(block.size(), N);
+    std::copy(block.begin(), block.end(), to.begin());
+}
+
+class HallDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        resetProgram();
+        test_support::layOutStandardHall();
+        test_support::numberSlots();
+        for (int k = 0; k < 5; ++k) setBlock(game.machineImage[k], 40, 74, machinePixels(k));
+        setBlock(game.stateMarkImage, 8, 5, std::vector<uint8_t>(40, kMarkColour));
+        setBlock(game.cursorImage, 40, 6, std::vector<uint8_t>(240, kCursorColour));
+        setBlock(game.cursorOffImage, 40, 6, std::vector<uint8_t>(240, kCursorOffColour));
+        setBlock(game.islandImage, 16, 59, std::vector<uint8_t>(16 * 59, kIslandColour));
+        game.showMachineStates = 1;
+        game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+    }
+
+    static int pixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
+    static int lampPixel(int n) { return pixel(game.slotX[n] + 13, game.slotY[n] + 14); }
+    static void expectText(int row, int column, const std::string& expected) {
+        EXPECT_EQ(test_support::bytesAt(row, column, static_cast<int>(expected.size())), expected)
+            << "row " << row << " column " << column;
+    }
+};
+
+}  // namespace
+
+TEST_F(HallDisplay, SlotPositionsOnTheirPages) {
+    struct Case {
+        int slot, page, x, y;
+    };
+    const Case cases[] = {{0, 0, 32, 70}, {14, 0, 592, 70}, {59, 0, 592, 310}, {60, 1, 32, 70}, {179, 2, 592, 310}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        game.slotOccupant.fill(0);
+        game.slotOccupant[c.slot] = 3;
+        game.hallPage = static_cast<int16_t>(c.page);
+        redrawHall();
+        EXPECT_EQ(pixel(c.x, c.y), 4);            // kind 3 is colour 4
+        EXPECT_EQ(pixel(c.x + 39, c.y + 73), 4);
+        EXPECT_NE(pixel(c.x - 1, c.y), 4);
+        EXPECT_NE(pixel(c.x, c.y - 1), 4);
+        EXPECT_EQ(pixel(c.x + 32, c.y + 66), 4);  // no box marker
+        EXPECT_EQ(game.slotShownOccupant[c.slot], 3);
+        EXPECT_EQ(pixel(16, c.y), kIslandColour);
+    }
+    // A customer playing from a box: the kind's picture and the marker.
+    game.slotOccupant[179] = 6;
+    redrawHall();
+    EXPECT_EQ(pixel(592, 310), 3);
+    EXPECT_EQ(pixel(592 + 32, 310 + 66), kMarkColour);
+    EXPECT_EQ(pixel(592 + 39, 310 + 70), kMarkColour);
+}
+
+TEST_F(HallDisplay, RedrawFlipsPagesAndClearsTheOldPicture) {
+    game.displayPage = 0;
+    drawPoint(5, 5, 11);
+    setDrawPage(1);
+    drawPoint(5, 5, 11);
+    redrawHall();
+    EXPECT_EQ(game.displayPage, 1);
+    EXPECT_EQ(screen.shownPage, 1);
+    EXPECT_EQ(screen.drawPage, 1);
+    EXPECT_EQ(pixel(5, 5), 0);
+    EXPECT_EQ(pixel(32, 70), 1);  // vacant machine
+    redrawHall();
+    EXPECT_EQ(game.displayPage, 0);
+}
+
+TEST_F(HallDisplay, LampSequence) {
+    const int n = 20;  // page 0
+    redrawHall();
+    EXPECT_EQ(lampPixel(n), kLampInside);
+    // Jackpot with 確変 afterwards: one step of flash, then lit.
+    game.slotLamp[n] = 4;
+    const int expected4[] = {15, 7, 7};
+    for (int colour : expected4) {
+        updateSlot(n);
+        EXPECT_EQ(lampPixel(n), colour);
+        EXPECT_EQ(game.slotLamp[n], 3);
+    }
+    // Plain jackpot: one step of flash, then off.
+    game.slotLamp[n] = 2;
+    const int expected2[][2] = {{15, 1}, {9, 0}, {9, 0}};
+    for (const auto& step : expected2) {
+        updateSlot(n);
+        EXPECT_EQ(lampPixel(n), step[0]);
+        EXPECT_EQ(game.slotLamp[n], step[1]);
+    }
+    // A full redraw flashes 4 and leaves 3, then shows it lit.
+    game.slotLamp[n] = 4;
+    redrawHall();
+    EXPECT_EQ(lampPixel(n), 15);
+    EXPECT_EQ(game.slotLamp[n], 3);
+    redrawHall();
+    EXPECT_EQ(lampPixel(n), 7);
+    EXPECT_EQ(game.slotLamp[n], 3);
+}
+
+TEST_F(HallDisplay, UpdateSlotDrawsOnlyWhatChanged) {
+    redrawHall();
+    // Off the shown page, or with the machine states hidden: only the lamp moves.
+    game.slotOccupant[70] = 2;
+    game.slotLamp[70] = 4;
+    updateSlot(70);
+    EXPECT_EQ(game.slotLamp[70], 3);
+    EXPECT_EQ(game.slotShownOccupant[70], 0);
+    game.showMachineStates = 0;
+    game.slotOccupant[5] = 2;
+    game.slotLamp[5] = 2;
+    updateSlot(5);
+    EXPECT_EQ(game.slotLamp[5], 1);
+    EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 1);
+    EXPECT_EQ(game.slotShownOccupant[5], 0);
+    // Shown: the new customer appears; an unchanged one is not drawn again.
+    game.showMachineStates = 1;
+    updateSlot(5);
+    EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 3);
+    EXPECT_EQ(game.slotShownOccupant[5], 2);
+    drawPoint(game.slotX[5], game.slotY[5], 11);
+    updateSlot(5);
+    EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 11);
+    // Hidden machine states: a redraw shows every slot vacant and keeps the lamps.
+    game.showMachineStates = 0;
+    game.slotLamp[5] = 4;
+    redrawHall();
+    EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 1);
+    EXPECT_EQ(lampPixel(5), kLampInside);
+    EXPECT_EQ(game.slotLamp[5], 4);
+    EXPECT_EQ(game.slotShownOccupant[5], 0);
+}
+
+TEST_F(HallDisplay, IslandRowHighlight) {
+    redrawHall();
+    game.cursorRow = 2;
+    copyPage(game.displayPage, 1 - game.displayPage);
+    highlightIslandRow(1);
+    for (int j = 0; j < 15; ++j) {
+        EXPECT_EQ(pixel(j * 40 + 32, 224), kCursorColour);
+        EXPECT_EQ(pixel(j * 40 + 71, 229), kCursorColour);
+    }
+    EXPECT_EQ(pixel(32, 144), 0);  // the row above keeps its picture
+    copyPage(game.displayPage, 1 - game.displayPage);
+    highlightIslandRow(0);
+    for (int j = 0; j < 15; ++j) EXPECT_EQ(pixel(j * 40 + 32, 224), kCursorOffColour);
+    EXPECT_EQ(pixel(32, 230), 1);  // the machines stay
+}
+
+TEST_F(HallDisplay, StatusRows) {
+    game.storeName = "ぱちんこ太陽";
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
+    game.clockMinutes = 630;
+    game.islandModelName[1] = "ＣＲテスト";
+    game.hallPage = 0, game.cursorRow = 1, game.cursorColumn = 2;
+    game.slotJackpotsToday[17] = 7;
+    game.slotDailyBallsIn[17][0] = 250;
+    game.slotDailyBallsOut[17][0] = 100;
+    game.slotBoxBalls[17] = 400;
+    showStatus(0, 2, 0, 0);
+    EXPECT_EQ(game.currentSlot, 17);
+    expectText(2, 3, "ぱちんこ太陽");
+    expectText(3, 3, "1995年04月11日(火) 10:30");
+    EXPECT_EQ(screen.cells[2][2].colour, 0);
+    expectText(2, 31, std::string("18番台  ＣＲテスト") + std::string(25, ' ') + "  ");
+    expectText(3, 31, "大当り回数 [  7]  貸玉 [   250]  出玉 [   500] ");
+
+    // The clock alone: 20:00.
+    game.clockMinutes = 1200;
+    showStatus(0, 1, 0, 0);
+    expectText(3, 22, "20:00");
+
+    // Funds and the ratio, capped at 999.9.
+    game.funds = 1234567;
+    game.slotDailyBallsIn[17][0] = 10000;
+    game.slotDailyBallsOut[17][0] = 1000000;
+    game.slotBoxBalls[17] = 0;
+    showStatus(0, 0, 0, 1);
+    expectText(3, 31, "資金 [   1234567]  出玉／貸玉 [999.9%]         ");
+    game.slotDailyBallsOut[17][0] = 12346;
+    showStatus(0, 0, 0, 1);
+    expectText(3, 48, "  出玉／貸玉 [123.5%]         ");
+    // With funds shown but nothing lent: the counts, not a ratio.
+    game.slotDailyBallsIn[17][0] = 0;
+    showStatus(0, 0, 0, 1);
+    expectText(3, 48, "  貸玉 [     0]  出玉 [ 12346] ");
+
+    // Island mode: the island's number range and its totals.
+    game.islandJackpotsTotal[1] = 42;
+    game.islandDailyBallsIn[1][0] = 3000;
+    game.islandDailyBallsOut[1][0] = 2000;
+    showStatus(0, 0, 1, 0);
+    expectText(2, 31, "16～30番台  ＣＲテスト");
+    expectText(3, 31, "大当り回数 [ 42]  貸玉 [  3000]  出玉 [  2000] ");
+
+    // A closed day shows 定休日 where the clock would be.
+    game.dayType = kClosedDay;
+    showStatus(0, 2, 0, 0);
+    expectText(3, 3, "1995年04月11日(火) 定休日");
+}
+
+// The step's status rows keep their texts from step to step: every change of
+// a figure, the model name or the clock shows at the next step, and a value
+// that comes back shows again.
+TEST_F(HallDisplay, StatusRowsFollowEachStepsChanges) {
+    game.hallPage = 0, game.cursorRow = 0, game.cursorColumn = 4;
+    game.islandModelName[0] = "ＡＢ";
+    game.clockMinutes = 600;
+    showStatus(0, 1, 0, 0);
+    const struct {
+        const char* what;
+        void (*change)();
+        int column;
+        const char* expected;
+    } steps[] = {
+        {"the clock", [] { game.clockMinutes = 610; }, 22, "10:10"},
+        {"the clock back", [] { game.clockMinutes = 600; }, 22, "10:00"},
+        {"balls lent", [] { game.slotDailyBallsIn[4][0] = 125; }, 31, "大当り回数 [  0]  貸玉 [   125]  出玉 [     0] "},
+        {"a jackpot", [] { game.slotJackpotsToday[4] = 1; game.slotBoxBalls[4] = 300; }, 31,
+         "大当り回数 [  1]  貸玉 [   125]  出玉 [   300] "},
+        {"balls exchanged", [] { game.slotDailyBallsOut[4][0] = 300; game.slotBoxBalls[4] = 0; }, 31,
+         "大当り回数 [  1]  貸玉 [   125]  出玉 [   300] "},
+        {"a new day", [] { game.slotJackpotsToday[4] = 0; game.slotDailyBallsIn[4][0] = 0; game.slotDailyBallsOut[4][0] = 0; },
+         31, "大当り回数 [  0]  貸玉 [     0]  出玉 [     0] "},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        showStatus(0, 1, 0, 0);
+        expectText(3, step.column, step.expected);
+        if (HasFailure()) FAIL() << "after " << step.what;
+    }
+    // Another model on the island, then the first one back.
+    for (const char* name : {"ＣＤＥ", "ＡＢ"}) {
+        game.islandModelName[0] = name;
+        showStatus(0, 1, 0, 0);
+        expectText(2, 31, std::string("5番台  ") + name + std::string(30 - std::string(name).size(), ' '));
+    }
+}
+
+TEST_F(HallDisplay, StatusCursorBar) {
+    redrawHall();
+    game.hallPage = 0, game.cursorRow = 3, game.cursorColumn = 14;
+    showStatus(1, 0, 0, 0);
+    EXPECT_EQ(game.currentSlot, 59);
+    EXPECT_EQ(pixel(592, 304), kCursorColour);
+    EXPECT_EQ(pixel(552, 304), 0);
+    // Island mode highlights the whole row.
+    showStatus(1, 0, 1, 0);
+    EXPECT_EQ(pixel(32, 304), kCursorColour);
+}
