@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "../tests/support/hall_layout.h"
-#include "rules/business_day.h"
+#include "game/day_loop.h"
 #include "game/end_of_day.h"
-#include "rules/game_state.h"
-#include "rules/machine_play.h"
 #include "game/program_reset.h"
-#include "rules/run_settings.h"
-#include "storage/data_file.h"
-#include "screens/hall_display.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "rules/machine_play.h"
+#include "rules/run_settings.h"
+#include "screens/hall_display.h"
+#include "storage/data_file.h"
 
 namespace {
 

@@ -11,15 +11,16 @@
 #include "game/csv_log.h"
 #include "game/main_flow.h"
 #include "game/program_reset.h"
-#include "rules/run_settings.h"
 #include "machine/clock.h"
 #include "machine/guide.h"
-#include "platform/host_files.h"
 #include "machine/key_script.h"
-#include "machine/options.h"
 #include "machine/machine.h"
+#include "machine/options.h"
 #include "machine/render.h"
 #include "machine/run_limits.h"
+#include "platform/host_files.h"
+#include "rules/random.h"
+#include "rules/run_settings.h"
 
 namespace {
 

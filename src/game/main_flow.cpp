@@ -1,21 +1,22 @@
 #include "game/main_flow.h"
 
-#include "rules/business_day.h"
-#include "rules/calendar.h"
+#include "game/day_loop.h"
 #include "game/end_of_day.h"
-#include "rules/game_state.h"
-#include "rules/machine_play.h"
-#include "screens/quit_question.h"
-#include "rules/random.h"
-#include "storage/model_file.h"
-#include "screens/background_music.h"
-#include "screens/management_menu.h"
-#include "screens/title_menu.h"
-#include "storage/store_file.h"
-#include "screens/hall_display.h"
+#include "machine/clock.h"
 #include "machine/keyboard.h"
 #include "machine/run_limits.h"
 #include "machine/screen.h"
+#include "rules/calendar.h"
+#include "rules/game_state.h"
+#include "rules/machine_play.h"
+#include "rules/random.h"
+#include "screens/background_music.h"
+#include "screens/hall_display.h"
+#include "screens/management_menu.h"
+#include "screens/quit_question.h"
+#include "screens/title_menu.h"
+#include "storage/model_file.h"
+#include "storage/store_file.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void clearHallText() {
 }
 
 void prepareBusinessDay() {
-    reseedRandom();
+    reseedRandom(seedClockNanoseconds());
     game.romOffer = static_cast<int16_t>(kKantoRom + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
     game.crBoughtFlag = 0;
     game.dayBallsPaidOut = 0;

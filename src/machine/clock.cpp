@@ -2,13 +2,8 @@
 
 #include "machine/backend.h"
 #include "platform/host.h"
-#include "rules/splitmix64.h"
 
 namespace {
-
-bool seedFixed = false;
-uint32_t seedBase = 0;
-uint64_t seedCounter = 0;
 
 bool timerRunning = false;
 void (*timerHandler)() = nullptr;
@@ -16,21 +11,7 @@ long long timerLastMs = 0;
 
 }  // namespace
 
-// The old design reseeded from the clock's seconds, which gives every reseed
-// within one second the same seed. Seeds here come from the nanoseconds of
-// the steady clock mixed with a counter, so successive reseeds always differ.
-uint32_t nextRandomSeed() {
-    uint64_t k = seedCounter++;
-    if (seedFixed) return static_cast<uint32_t>(splitmix64(seedBase + k) >> 32);
-    uint64_t ns = monotonicNanoseconds();
-    return static_cast<uint32_t>(splitmix64(ns ^ splitmix64(k)) >> 32);
-}
-
-void setSeedBase(bool fixed, uint32_t base) {
-    seedFixed = fixed;
-    seedBase = base;
-    seedCounter = 0;
-}
+uint64_t seedClockNanoseconds() { return monotonicNanoseconds(); }
 
 void startSecondTimer() {
     timerRunning = true;

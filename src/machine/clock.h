@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-// A new seed for each reseed of the random source: from a fine clock, so
-// that reseeds within the same second differ; with --seed=N a fixed sequence
-// derived from N, so a run repeats exactly.
-uint32_t nextRandomSeed();
-void setSeedBase(bool fixed, uint32_t base);
+// Nanoseconds of a fine monotonic clock: what the random source's reseeds
+// are taken from (rules/random.h reseedRandom).
+uint64_t seedClockNanoseconds();
 
 // The one-second periodic timer, polled like the keys.
 void startSecondTimer();

@@ -1,28 +1,17 @@
 // The business day: arrival ranges and step limits at the day start, then
-// the 10-minute steps with arrivals, play, display and leaving.
+// the 10-minute steps with arrivals, play, the lamps and leaving.
 #include "rules/business_day.h"
 
 #include <cmath>
 
 #include "rules/daily_accounts.h"
 #include "rules/game_state.h"
-#include "screens/hall_cursor.h"
-#include "rules/run_settings.h"
-#include "screens/background_music.h"
 #include "rules/machine_play.h"
-#include "machine/clock.h"
-#include "machine/guide.h"
-#include "screens/hall_display.h"
-#include "machine/keyboard.h"
-#include "machine/pace.h"
-#include "machine/machine.h"
 
 namespace {
 
 constexpr int kStepSeconds = 600;
 constexpr int kMaxArrivals = 15;
-// How often a paused day looks at its keys.
-constexpr int kPausedPollMs = 16;
 // Under the revised rules a customer with an empty box who has lent this
 // many balls (10,000 yen) since sitting down or since the last jackpot has
 // had enough, as one whose time is spent.
@@ -277,18 +266,7 @@ void drawProcessOrder() {
     game.slotPicked.fill(-1);
 }
 
-// Events between two slots: the cursor keys and the Help key (the hall
-// cursor and the play settings), and the music timer.
-void takeDayEvents() {
-    if (dayKeyEventsOn()) {
-        for (KeyCode key = pollDayKey(); !key.empty(); key = pollDayKey()) {
-            handleDayKey(key);
-        }
-    }
-    runSecondTimer();
-}
-
-void processSlot(int s) {
+void processSlot(int s, void (*drawSlot)(int)) {
     bool leaves = false;
     if (game.slotOccupant[s] > kEmptySlot) {
         game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
@@ -313,27 +291,22 @@ void processSlot(int s) {
             }
         }
     }
-    updateSlot(s);
+    updateSlot(s, drawSlot);
     if (leaves) {
         game.slotTimeCredit[s] = 0;
         game.slotOccupant[s] = kEmptySlot;
     }
 }
 
-// The wait after a step: the player's pace (machine/pace.h) applied to the set
-// one; while the day is paused the hall keys and the music go on.
-void waitAfterStep(int stepMs) {
-    while (pacePaused() && !closeRequested()) {
-        pauseMs(kPausedPollMs);
-        takeDayEvents();
-    }
-    const int ms = pacedStepMs(stepMs);
-    if (ms > 0) pauseMs(ms);
-}
+void noSlotDrawn(int) {}
+bool noEvents() { return true; }
+void noStepEnd() {}
 
 }  // namespace
 
-void runDayStart() {
+const DayHooks kNoDayHooks = {noSlotDrawn, noEvents, noStepEnd};
+
+void startBusinessDay() {
     computeArrivalRanges();
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const int closing = game.closingMinutes[type];
@@ -342,37 +315,25 @@ void runDayStart() {
     for (int32_t& balls : ballsLentSinceJackpot) balls = 0;
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
     game.clockMinutes = game.openingMinutes[type];
-    showStatus(0, 2, 0, 0);
-    showGuide(kGuideDay, hallHint(true));
-    setDayKeyEvents(true);
-    setDayUnderWay(true);
-    startMusic();
 }
 
-void runBusinessDay() {
+void simulateBusinessDay(const DayHooks& hooks) {
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
-    const int stepMs = runSettings.stepMs;
     preparePlay();  // the day changes no model, odds setting or balls per spin
     // The clock is counted in int: a closing time near the top of the 16-bit
     // range would otherwise wrap it and the day would never end.
     for (int clock = game.clockMinutes; clock < game.closingMinutes[type]; clock = game.clockMinutes) {
         for (int i = 0; i < kIslandCount; ++i) arrivals(i);
         drawProcessOrder();
-        // Once the input is quiet and the music's second is not due, the
-        // events after the step's other slots would find nothing: the slots
-        // touch no key and no clock.
+        // Once the events are quiet, those after the step's other slots
+        // would find nothing: the slots touch no key and no clock.
         bool quiet = false;
         for (int k = 0; k < kSlotCount; ++k) {
-            processSlot(game.processOrder[k]);
-            if (!quiet) {
-                takeDayEvents();
-                quiet = dayInputQuiet() && !secondTimerDue();
-            }
+            processSlot(game.processOrder[k], hooks.drawSlot);
+            if (!quiet) quiet = hooks.takeEvents();
         }
         if (clock + kStepMinutes > INT16_MAX) break;
         game.clockMinutes = static_cast<int16_t>(clock + kStepMinutes);
-        showStatus(0, 1, 0, 0);
-        waitAfterStep(stepMs);
+        hooks.stepEnded();
     }
-    setDayUnderWay(false);
 }

@@ -12,6 +12,8 @@
 constexpr int kSlotCount = 180;
 constexpr int kIslandCount = 12;
 constexpr int kSlotsPerIsland = 15;
+// The slots of one hall page (four islands).
+constexpr int kSlotsPerPage = 60;
 constexpr int kHistoryDays = 7;
 constexpr int kReputationSampleCount = 30;
 constexpr int kMaxModels = 999;

@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
-#include "machine/clock.h"
 #include "rules/splitmix64.h"
 
 namespace {
 
 // The state at program start, before the first reseed.
 constexpr RandomState kStartState = {{0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u}};
+
+bool seedFixed = false;
+uint32_t seedBase = 0;
+uint64_t seedCounter = 0;
 
 }  // namespace
 
@@ -26,7 +29,22 @@ void seedRandom(uint64_t seed) {
     if ((randomState.s[0] | randomState.s[1] | randomState.s[2] | randomState.s[3]) == 0) randomState.s[0] = 1;
 }
 
-void reseedRandom() { seedRandom(nextRandomSeed()); }
+// The old design reseeded from the clock's seconds, which gives every reseed
+// within one second the same seed. Seeds here come from the nanoseconds of
+// the steady clock mixed with a counter, so successive reseeds always differ.
+uint32_t nextRandomSeed(uint64_t clockNanoseconds) {
+    uint64_t k = seedCounter++;
+    if (seedFixed) return static_cast<uint32_t>(splitmix64(seedBase + k) >> 32);
+    return static_cast<uint32_t>(splitmix64(clockNanoseconds ^ splitmix64(k)) >> 32);
+}
+
+void setSeedBase(bool fixed, uint32_t base) {
+    seedFixed = fixed;
+    seedBase = base;
+    seedCounter = 0;
+}
+
+void reseedRandom(uint64_t clockNanoseconds) { seedRandom(nextRandomSeed(clockNanoseconds)); }
 
 DrawPlaces makeDrawPlaces(int n) {
     constexpr uint32_t kDraws = 1u << 24;

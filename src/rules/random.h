@@ -67,5 +67,12 @@ inline int placeOfDraw(uint32_t u, int n, const uint32_t* first) {
 // The state at program start.
 void resetRandomSource();
 void seedRandom(uint64_t seed);
-// Reseeds from the clock (each reseed differs; fixed sequence with --seed).
-void reseedRandom();
+// A new seed for each reseed: from a fine clock reading that the caller
+// hands in (nanoseconds), mixed with a counter so that reseeds within the
+// same second differ; with a fixed base (--seed=N) a sequence derived from N
+// alone, so a run repeats exactly.
+uint32_t nextRandomSeed(uint64_t clockNanoseconds);
+void setSeedBase(bool fixed, uint32_t base);
+// Reseeds from the clock reading (each reseed differs; the fixed sequence
+// with a fixed base).
+void reseedRandom(uint64_t clockNanoseconds);

@@ -5,18 +5,19 @@
 #include <array>
 #include <cmath>
 
-#include "rules/game_state.h"
-#include "rules/random.h"
-#include "screens/graphs.h"
 #include "machine/charset.h"
+#include "machine/clock.h"
 #include "machine/format.h"
 #include "machine/guide.h"
-#include "screens/hall_display.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "screens/graphs.h"
+#include "screens/hall_display.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ const std::vector<std::string>& machineWindowFrame() { return kFrame; }
 int nailDeviation(int level) {
     if (level < 0) level = 0;
     if (level > kMaxNailLevel) level = kMaxNailLevel;
-    reseedRandom();
+    reseedRandom(seedClockNanoseconds());
     const int x = static_cast<int>(std::floor(rnd() * static_cast<float>(41 - 2 * level) - static_cast<float>(20 - level)));
     if (x == 0) return 0;
     if (x < 0) return static_cast<int>(std::floor(rnd() * 3.0f - 2.0f));

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "machine/clock.h"
+#include "machine/guide.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/screen.h"
+#include "machine/windows.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/run_settings.h"
@@ -11,11 +17,6 @@
 #include "screens/new_store_dialogs.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
-#include "machine/guide.h"
-#include "machine/keyboard.h"
-#include "machine/machine.h"
-#include "machine/screen.h"
-#include "machine/windows.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void startNewStore() {
     game.newOpeningCounter = kNewOpeningDays;
     game.ruleSet = runSettings.ruleSet;
 
-    reseedRandom();
+    reseedRandom(seedClockNanoseconds());
     const int location = game.locationType;
     for (int i = 0; i < kReputationSampleCount; ++i) {
         const float r = rnd();

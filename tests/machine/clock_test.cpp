@@ -2,36 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <vector>
-
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 
 namespace {
-
-std::vector<uint32_t> seeds(int count) {
-    std::vector<uint32_t> s;
-    for (int i = 0; i < count; ++i) s.push_back(nextRandomSeed());
-    return s;
-}
-
-TEST(Seeds, FixedBaseRepeatsItsSequence) {
-    setSeedBase(true, 12345);
-    std::vector<uint32_t> first = seeds(20);
-    setSeedBase(true, 12345);
-    EXPECT_EQ(seeds(20), first);
-    EXPECT_EQ(std::set<uint32_t>(first.begin(), first.end()).size(), first.size());
-    setSeedBase(true, 12346);
-    EXPECT_NE(seeds(20), first);
-    setSeedBase(false, 0);
-}
-
-TEST(Seeds, ClockSeedsDifferEvenWithinOneSecond) {
-    setSeedBase(false, 0);
-    std::vector<uint32_t> s = seeds(1000);
-    EXPECT_EQ(std::set<uint32_t>(s.begin(), s.end()).size(), s.size());
-}
 
 TEST(SecondTimer, FiresOncePerElapsedSecondOfPlatformTime) {
     // Headless: waiting advances the virtual clock.

@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "../support/screen_test_support.h"
-#include "game/csv_log.h"
-#include "rules/game_state.h"
-#include "game/main_flow.h"
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
+#include "../support/screen_test_support.h"
+#include "game/csv_log.h"
+#include "game/main_flow.h"
+#include "machine/clock.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/run_settings.h"
 #include "storage/data_file.h"
 #include "storage/store_file.h"
-#include "machine/clock.h"
-#include "rules/run_settings.h"
 
 namespace {
 

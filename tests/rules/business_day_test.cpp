@@ -1,4 +1,4 @@
-#include "rules/business_day.h"
+#include "game/day_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "../support/hall_layout.h"
-#include "rules/draw_hooks.h"
-#include "rules/game_state.h"
-#include "rules/machine_play.h"
 #include "game/program_reset.h"
-#include "rules/run_settings.h"
-#include "screens/hall_display.h"
 #include "machine/backend.h"
 #include "machine/keyboard.h"
 #include "machine/pace.h"
 #include "machine/screen.h"
+#include "rules/draw_hooks.h"
+#include "rules/game_state.h"
+#include "rules/machine_play.h"
+#include "rules/run_settings.h"
+#include "screens/hall_display.h"
 
 namespace {
 

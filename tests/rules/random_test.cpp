@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 TEST(Random, StaysBelowOneAndIsUniform) {
     seedRandom(12345);
@@ -91,3 +93,31 @@ TEST(Random, PlacesOfDrawsAreDrawBelowsForEveryDraw) {
         }
     }
 }
+
+namespace {
+
+// Seeds taken at one clock reading: only the counter tells them apart.
+std::vector<uint32_t> seeds(int count, uint64_t clockNanoseconds = 0) {
+    std::vector<uint32_t> s;
+    for (int i = 0; i < count; ++i) s.push_back(nextRandomSeed(clockNanoseconds));
+    return s;
+}
+
+TEST(Seeds, FixedBaseRepeatsItsSequence) {
+    setSeedBase(true, 12345);
+    std::vector<uint32_t> first = seeds(20);
+    setSeedBase(true, 12345);
+    EXPECT_EQ(seeds(20, 999), first) << "a fixed sequence follows the base alone, whatever the clock";
+    EXPECT_EQ(std::set<uint32_t>(first.begin(), first.end()).size(), first.size());
+    setSeedBase(true, 12346);
+    EXPECT_NE(seeds(20), first);
+    setSeedBase(false, 0);
+}
+
+TEST(Seeds, ClockSeedsDifferEvenAtOneClockReading) {
+    setSeedBase(false, 0);
+    std::vector<uint32_t> s = seeds(1000, 987654321);
+    EXPECT_EQ(std::set<uint32_t>(s.begin(), s.end()).size(), s.size());
+}
+
+}  // namespace

@@ -8,19 +8,19 @@
 
 #include "../support/machines_fixture.h"
 #include "../support/setup_fixture.h"
-#include "rules/business_day.h"
-#include "screens/hall_cursor.h"
+#include "game/day_loop.h"
 #include "game/main_flow.h"
-#include "screens/quit_question.h"
-#include "screens/management_menu.h"
-#include "screens/day_result.h"
-#include "screens/diagnosis_report.h"
-#include "screens/loading_window.h"
-#include "screens/title_menu.h"
-#include "storage/store_file.h"
 #include "machine/files.h"
 #include "machine/guide.h"
 #include "machine/windows.h"
+#include "screens/day_result.h"
+#include "screens/diagnosis_report.h"
+#include "screens/hall_cursor.h"
+#include "screens/loading_window.h"
+#include "screens/management_menu.h"
+#include "screens/quit_question.h"
+#include "screens/title_menu.h"
+#include "storage/store_file.h"
 
 using namespace setup_test;
 

@@ -8,9 +8,10 @@
 
 #include "../support/hall_layout.h"
 #include "../support/screen_text.h"
-#include "rules/game_state.h"
 #include "game/program_reset.h"
 #include "machine/screen.h"
+#include "rules/business_day.h"
+#include "rules/game_state.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(HallDisplay, LampSequence) {
     game.slotLamp[n] = 4;
     const int expected4[] = {15, 7, 7};
     for (int colour : expected4) {
-        updateSlot(n);
+        updateSlot(n, drawSlot);
         EXPECT_EQ(lampPixel(n), colour);
         EXPECT_EQ(game.slotLamp[n], 3);
     }
@@ -117,7 +118,7 @@ TEST_F(HallDisplay, LampSequence) {
     game.slotLamp[n] = 2;
     const int expected2[][2] = {{15, 1}, {9, 0}, {9, 0}};
     for (const auto& step : expected2) {
-        updateSlot(n);
+        updateSlot(n, drawSlot);
         EXPECT_EQ(lampPixel(n), step[0]);
         EXPECT_EQ(game.slotLamp[n], step[1]);
     }
@@ -136,23 +137,23 @@ TEST_F(HallDisplay, UpdateSlotDrawsOnlyWhatChanged) {
     // Off the shown page, or with the machine states hidden: only the lamp moves.
     game.slotOccupant[70] = 2;
     game.slotLamp[70] = 4;
-    updateSlot(70);
+    updateSlot(70, drawSlot);
     EXPECT_EQ(game.slotLamp[70], 3);
     EXPECT_EQ(game.slotShownOccupant[70], 0);
     game.showMachineStates = 0;
     game.slotOccupant[5] = 2;
     game.slotLamp[5] = 2;
-    updateSlot(5);
+    updateSlot(5, drawSlot);
     EXPECT_EQ(game.slotLamp[5], 1);
     EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 1);
     EXPECT_EQ(game.slotShownOccupant[5], 0);
     // Shown: the new customer appears; an unchanged one is not drawn again.
     game.showMachineStates = 1;
-    updateSlot(5);
+    updateSlot(5, drawSlot);
     EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 3);
     EXPECT_EQ(game.slotShownOccupant[5], 2);
     drawPoint(game.slotX[5], game.slotY[5], 11);
-    updateSlot(5);
+    updateSlot(5, drawSlot);
     EXPECT_EQ(pixel(game.slotX[5], game.slotY[5]), 11);
     // Hidden machine states: a redraw shows every slot vacant and keeps the lamps.
     game.showMachineStates = 0;

@@ -3,11 +3,12 @@
 
 #include <map>
 
-#include "rules/game_state.h"
-#include "screens/machine_window.h"
 #include "../support/machines_fixture.h"
 #include "machine/clock.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "screens/machine_window.h"
 
 using namespace machines_test;
 

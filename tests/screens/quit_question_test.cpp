@@ -9,12 +9,13 @@
 #include <string>
 
 #include "../support/setup_fixture.h"
-#include "rules/game_state.h"
 #include "game/main_flow.h"
-#include "screens/quit_question.h"
-#include "screens/title_menu.h"
 #include "machine/clock.h"
 #include "machine/files.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "screens/quit_question.h"
+#include "screens/title_menu.h"
 
 using namespace setup_test;
 
