@@ -19,6 +19,9 @@ constexpr int kReputationSampleCount = 30;
 constexpr int kMaxModels = 999;
 constexpr int kMaxMusicLines = 99;
 constexpr int kSearchBufferSize = 44;
+// The stored lengths of an island's model name and feature text.
+constexpr int kModelNameBytes = 30;
+constexpr int kModelFeatureBytes = 42;
 
 // Word counts of the graphics blocks: 2 header words plus 4 bit planes.
 constexpr int kMachineImageWords = 742;   // 40 x 74

@@ -1,9 +1,19 @@
 #include "rules/purchase_rules.h"
 
+#include <cmath>
+
 #include "rules/game_state.h"
-#include "storage/item_writer.h"
-#include "machine/charset.h"
-#include "machine/guide.h"
+
+namespace {
+
+constexpr float kRevisedRomStep = 0.1f;
+// Under the revised rules a ROM costs 25,000 yen for each tenth it adds to
+// the jackpots. At the original 100,000 and 150,000 yen a ROM of the
+// revised rules never paid back its price: the customers its jackpots
+// draw bring in about what the jackpots pay out, and the price comes on top.
+constexpr int32_t kRevisedRomPricePerVersion = 25000;
+
+}  // namespace
 
 bool isCrType(int machineType) { return machineType == 4 || machineType == 5; }
 
@@ -15,14 +25,16 @@ double purchaseCost(const ModelRecord& model, int island) {
     return static_cast<double>(model.price) + crUnitCharge(model.machineType, game.islandMachineType[island]);
 }
 
-int purchaseRefusal(const ModelRecord& model, int island) {
-    if (!(purchaseCost(model, island) < game.funds)) return kRefuseFundsShort;
+PurchaseRefusal purchaseRefusal(const ModelRecord& model, int island) {
+    if (!(purchaseCost(model, island) < game.funds)) return PurchaseRefusal::fundsShort;
     if (game.scenario < kCrScenario || game.crIslandCount > 3 || isCrType(model.machineType) || game.crBoughtFlag == kFlagSet)
-        return kNoRefusal;
-    return kRefuseCrOnly;
+        return PurchaseRefusal::none;
+    return PurchaseRefusal::crOnly;
 }
 
-bool purchaseAllowed(const ModelRecord& model, int island) { return purchaseRefusal(model, island) == kNoRefusal; }
+bool purchaseAllowed(const ModelRecord& model, int island) {
+    return purchaseRefusal(model, island) == PurchaseRefusal::none;
+}
 
 void commitPurchase(const ModelRecord& model, const std::string& name, int island) {
     const int oldType = game.islandMachineType[island];
@@ -64,7 +76,7 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
                 game.slotJackpotOdds[s][count][setting] = model.jackpotOdds[count * 3 + setting];
     }
 
-    game.islandModelName[island] = padToBytes(name, kModelNameBytes);
+    game.islandModelName[island] = name;
     game.islandModelFeature[island] = model.feature;
     game.islandMachineType[island] = model.machineType;
     game.islandSpinsAfterJackpot[island] = model.spinsAfterJackpot;
@@ -75,4 +87,19 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
     game.islandJackpotSeconds[island] = model.jackpotSeconds;
     game.islandLuckyPercent[island] = model.luckyPercent;
     game.islandLuckyExchangeLimit[island] = static_cast<int16_t>(model.luckyPercent + model.exchangePercent);
+}
+
+int32_t romPrice(int romVersion) {
+    if (game.ruleSet == kRevisedRules) return romVersion * kRevisedRomPricePerVersion;
+    return romVersion * 50000 + 50000;
+}
+
+int16_t alteredOdds(int oldOdds, int romVersion) {
+    // Under the revised rules a ROM shortens the odds by a tenth a version:
+    // with version + 0.4 (1.4, 2.4) the island pays back far more than it
+    // takes, and the customers it draws never make up for that.
+    const float version = static_cast<float>(romVersion);
+    const float divisor = game.ruleSet == kRevisedRules ? 1.0f + kRevisedRomStep * version : version + 0.4f;
+    const float divided = static_cast<float>(oldOdds) / divisor;
+    return static_cast<int16_t>(std::floor(divided));
 }

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
 #include "machine/format.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "rules/game_state.h"
+#include "rules/purchase_rules.h"
 
 namespace {
 
@@ -26,29 +27,7 @@ const std::vector<std::string> kFrame = {
     "└─────┴────────┘",
 };
 
-constexpr float kRevisedRomStep = 0.1f;
-// Under the revised rules a ROM costs 25,000 yen for each tenth it adds to
-// the jackpots. At the original 100,000 and 150,000 yen a ROM of the
-// revised rules never paid back its price: the customers its jackpots
-// draw bring in about what the jackpots pay out, and the price comes on top.
-constexpr int32_t kRevisedRomPricePerVersion = 25000;
-
 }  // namespace
-
-int32_t romPrice(int romVersion) {
-    if (game.ruleSet == kRevisedRules) return romVersion * kRevisedRomPricePerVersion;
-    return romVersion * 50000 + 50000;
-}
-
-int16_t alteredOdds(int oldOdds, int romVersion) {
-    // Under the revised rules a ROM shortens the odds by a tenth a version:
-    // with version + 0.4 (1.4, 2.4) the island pays back far more than it
-    // takes, and the customers it draws never make up for that.
-    const float version = static_cast<float>(romVersion);
-    const float divisor = game.ruleSet == kRevisedRules ? 1.0f + kRevisedRomStep * version : version + 0.4f;
-    const float divided = static_cast<float>(oldOdds) / divisor;
-    return static_cast<int16_t>(std::floor(divided));
-}
 
 void buyRom() {
     const int slot = game.currentSlot;

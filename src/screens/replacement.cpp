@@ -121,14 +121,14 @@ void replaceMachines(int& browseIndex) {
             }
             if (key == kKeyEsc) return;
             if (key != kKeyReturn) continue;
-            const int refusal = purchaseRefusal(model, island);
-            if (refusal != kNoRefusal) {
-                refuse(refusal);
+            const PurchaseRefusal refusal = purchaseRefusal(model, island);
+            if (refusal != PurchaseRefusal::none) {
+                refuse(refusal == PurchaseRefusal::fundsShort ? kRefuseFundsShort : kRefuseCrOnly);
                 continue;
             }
             std::string name = model.name;
             if (editModelName(name)) {
-                commitPurchase(model, name, island);
+                commitPurchase(model, padToBytes(name, kModelNameBytes), island);
                 setTextColour(0);
                 return;
             }

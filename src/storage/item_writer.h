@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "rules/game_state.h"
+
 inline constexpr char kGuardLine[] = "---  NEVER CHANGE THE DATA WITHOUT CONSULTING  ---";
-constexpr int kModelNameBytes = 30;
-constexpr int kModelFeatureBytes = 42;
 constexpr int kStoreNameBytes = 24;
 
 // The text cut to at most width bytes without splitting a double-byte

@@ -82,12 +82,13 @@ TEST_F(MachinesTest, CommitResetsTheWholeIslandToTheModel) {
         for (int d = 0; d < kHistoryDays; ++d) game.slotDailyBallsOut[s][d] = game.slotDailyBallsIn[s][d] = 55;
     }
     const ModelRecord m = model("ＣＲ新台", 2, 1000000);
-    commitPurchase(m, "改名した台", island);
+    const std::string name = "改名した台" + std::string(20, ' ');  // 30 bytes, as stored
+    commitPurchase(m, name, island);
 
     EXPECT_EQ(game.newOpeningCounter, 0);
     EXPECT_EQ(game.islandModelAge[island], 0);
     EXPECT_EQ(game.islandJackpotsTotal[island], 0);
-    EXPECT_EQ(utf8(game.islandModelName[island]), utf8(padToBytes("改名した台", 30)));
+    EXPECT_EQ(game.islandModelName[island], name);
     EXPECT_EQ(game.islandModelFeature[island], m.feature);
     EXPECT_EQ(game.islandSpinsAfterJackpot[island], 12);
     EXPECT_FLOAT_EQ(game.islandPopularityBase[island], 0.5f);

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "rules/game_state.h"
-#include "screens/altered_rom.h"
-#include "machine/sound.h"
 #include "../support/machines_fixture.h"
+#include "machine/sound.h"
+#include "rules/game_state.h"
+#include "rules/purchase_rules.h"
+#include "screens/altered_rom.h"
 
 using namespace machines_test;
 

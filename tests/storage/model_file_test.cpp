@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "screens/altered_rom.h"
-#include "storage/model_file.h"
 #include "rules/purchase_rules.h"
+#include "screens/altered_rom.h"
 #include "storage/item_writer.h"
+#include "storage/model_file.h"
 #include "storage/store_file.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
