@@ -14,6 +14,7 @@
 #include "rules/random.h"
 #include "rules/run_settings.h"
 #include "screens/continue_store.h"
+#include "screens/loading_window.h"
 #include "screens/new_store_dialogs.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
@@ -135,6 +136,7 @@ void startNewStore() {
         game.reputationSamples[i] = static_cast<float>(5 - location + drawBelow(r, location + 6)) / 10.0f;
     }
 
+    showLoadingWindow();
     loadStartingStore(game.scenario);
     if (game.ruleSet == kRevisedRules && (game.scenario == kRebuildScenario || game.scenario == kCrScenario))
         tightenStartingHallNails();
@@ -147,7 +149,10 @@ void startNewStore() {
 void runOpening() {
     // Reads the data file behind the loading window, with the title palette
     // set, and leaves the text screen clear.
-    loadDataFile();
+    loadDataFileHeader();
+    setTitlePalette();
+    showLoadingWindow();
+    loadDataFileBody();
 
     int entry = 0;
     for (;;) {

@@ -7,7 +7,6 @@
 
 #include "rules/game_state.h"
 #include "rules/run_settings.h"
-#include "screens/loading_window.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
@@ -113,7 +112,10 @@ static void readPathSettings(ItemReader& reader) {
     for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(readTextItem(reader, names[k]));
 }
 
-void loadDataFile() {
+// Where the items after the header begin (loadDataFileHeader).
+static long dataFileBodyPosition = 0;
+
+void loadDataFileHeader() {
     game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
@@ -129,9 +131,17 @@ void loadDataFile() {
         fatalError(kChanged);
     }
     readPathSettings(reader);
+    dataFileBodyPosition = itemPosition(reader);
+    closeItemReader(reader);
+}
 
-    setTitlePalette();
-    showLoadingWindow();
+void loadDataFileBody() {
+    ItemReader reader;
+    if (!openItemReader(reader, game.dataFileName)) fatalError(kNotFound);
+    if (!seekItems(reader, dataFileBodyPosition)) {
+        closeItemReader(reader);
+        fatalError(kChanged);
+    }
     // Costs are not negative, the divisor is a positive number of yen and
     // the customer factors scale the arrivals, which cannot be negative.
     game.crUnitCost = readLongItem(reader, "crUnitCost", 0, INT32_MAX);
@@ -152,8 +162,12 @@ void loadDataFile() {
     closeItemReader(reader);
 }
 
+void loadDataFile() {
+    loadDataFileHeader();
+    loadDataFileBody();
+}
+
 void loadStartingStore(int scenario) {
-    showLoadingWindow();
     ItemReader reader;
     if (!openItemReader(reader, game.dataFileName)) fatalError(kNotFound);
     if (!seekItems(reader, game.scenarioStorePosition)) {
