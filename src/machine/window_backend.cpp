@@ -256,13 +256,13 @@ std::string startWindow(const Options& o) {
     settings.volume = used.volume;
     settings.integerScale = used.integerScale;
     settings.guideBar = used.guideBar;
-    std::string error = openWindow(settings, mixAudio);
+    std::string error = openHostWindow(settings, mixAudio);
     if (error.empty()) presentFrame(false);
     return error;
 }
 
 bool stopWindow() {
-    closeWindow();
+    closeHostWindow();
     return true;
 }
 

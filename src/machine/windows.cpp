@@ -1,5 +1,6 @@
-// Window backdrops: the window is drawn on the hidden page over a copy of the
-// shown picture, so that showing the other page again removes it.
+// Window boxes and the message window, which comes over any screen: it is
+// drawn on the hidden page over a copy of the shown picture, and the screen
+// as it was comes back whole afterwards.
 #include "machine/windows.h"
 
 #include <algorithm>
@@ -8,32 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "rules/game_state.h"
 #include "machine/charset.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 
-void openWindow(int fillColour, int top, int left, int bottom, int right) {
-    int oldPage = game.displayPage;
-    int newPage = oldPage == 0 ? 1 : 0;
-    setDrawPage(newPage);
-    copyPage(oldPage, newPage);
-    // From 2 pixels left of the left column and 1 above the top row to the
-    // right edge of the right column and 1 below the bottom row.
-    int x0 = 8 * left - 10, y0 = 16 * top - 17;
-    int x1 = 8 * right - 1, y1 = 16 * bottom;
+void drawWindowBox(int fillColour, int top, int left, int bottom, int right) {
+    const int x0 = 8 * left - 10, y0 = 16 * top - 17;
+    const int x1 = 8 * right - 1, y1 = 16 * bottom;
     fillBox(x0, y0, x1, y1, fillColour);
     drawBox(x0, y0, x1, y1, 8);
-    setShownPage(newPage);
-    game.displayPage = static_cast<int16_t>(newPage);
-}
-
-void flipPage() {
-    int page = game.displayPage == 0 ? 1 : 0;
-    game.displayPage = static_cast<int16_t>(page);
-    setDrawPage(page);
-    setShownPage(page);
 }
 
 namespace {
@@ -111,7 +96,12 @@ void showMessageWindow(const std::string& message) {
     const int bottom = top + rows - 1, right = left + columns - 1;
 
     hideCursor();
-    openWindow(9, top, left, bottom, right);
+    const int shown = screen.shownPage;
+    const int hidden = shown == 0 ? 1 : 0;
+    setDrawPage(hidden);
+    copyPage(shown, hidden);
+    drawWindowBox(9, top, left, bottom, right);
+    setShownPage(hidden);
     setTextWindow();
     setTextColour(kMessageColour);
     printFrame(frame, top, left);
@@ -121,6 +111,7 @@ void showMessageWindow(const std::string& message) {
     beep();
     flushKeyboard();
     waitKey();
-    flipPage();
+    setDrawPage(shown);
+    setShownPage(shown);
     restoreScreenSnapshot(saved);
 }

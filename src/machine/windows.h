@@ -1,4 +1,4 @@
-// Window backdrops on the two graphics pages, and the message window.
+// Window boxes, snapshots of the whole screen, and the message window.
 #pragma once
 
 #include <memory>
@@ -7,11 +7,10 @@
 #include "machine/guide.h"
 #include "machine/screen.h"
 
-// Copies the shown page to the other page, draws the window box there (fill
-// colour, colour-8 outline) and shows it; toggles game.displayPage.
-void openWindow(int fillColour, int top, int left, int bottom, int right);
-// Shows and draws the other page again, which removes the window opened last.
-void flipPage();
+// Draws a window box on the page drawn on: the fill colour with a colour-8
+// outline, from 2 pixels left of column left and 1 above row top to the
+// right edge of column right and 1 below row bottom.
+void drawWindowBox(int fillColour, int top, int left, int bottom, int right);
 
 // The whole screen model with the keyboard modes and the guide bar that go
 // with it, so that a

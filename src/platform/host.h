@@ -35,8 +35,8 @@ using AudioSource = void (*)(float* out, int count);
 // Opens the window, the renderer and (unless muted) the audio device, which
 // pulls its samples from source. Returns an error message (UTF-8) or the
 // empty text.
-std::string openWindow(const WindowSettings& settings, AudioSource source);
-void closeWindow();
+std::string openHostWindow(const WindowSettings& settings, AudioSource source);
+void closeHostWindow();
 
 // What the window hands to the game.
 enum class WindowEventKind {

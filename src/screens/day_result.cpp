@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "screens/background_music.h"
-#include "screens/diagnosis_report.h"
 #include "machine/format.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/background_music.h"
+#include "screens/diagnosis_report.h"
+#include "screens/pages.h"
 
 namespace {
 

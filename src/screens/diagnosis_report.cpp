@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/game_state.h"
 #include "machine/charset.h"
 #include "machine/files.h"
 #include "machine/format.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
-#include "machine/number_text.h"
 #include "machine/machine.h"
+#include "machine/number_text.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/pages.h"
 
 namespace {
 
@@ -160,13 +161,12 @@ void viewReports() {
         refuse(kRefuseNoReports);
         return;
     }
-    const int page = game.displayPage == 0 ? 1 : 0;
-    game.displayPage = static_cast<int16_t>(page);
+    const int page = hiddenPage();
     setDrawPage(page);
     setTextWindow(kViewerTopRow, kTextRows);
     clearTextWindow();
     clearPage(page);
-    setShownPage(page);
+    showPage(page);
 
     const long last = length - (kReportBlockBytes - 1);
     long position = last;

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "rules/game_state.h"
 #include "machine/format.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "screens/pages.h"
 
 namespace {
 
@@ -94,13 +95,14 @@ void drawPanel(const Panel& p, int kind) {
     if (kKinds[kind].seriesCount == 3) drawLegendBox(p, 325, kSeriesColour[2]);
 }
 
-void drawGraph(int islandMode, int kind, int top, int left, int bottom, int right) {
+// Draws the graph on the page drawn on, page, and shows it.
+void drawGraph(int page, int islandMode, int kind, int top, int left, int bottom, int right) {
     const GraphKind& k = kKinds[kind];
     const Panel p = panelOf(top, left, bottom, right);
     setTextColour(kTextColour);
     clearTextWindow();
     drawPanel(p, kind);
-    setShownPage(game.displayPage);
+    showPage(page);
 
     long long value[kHistoryDays][kMaxSeries] = {};
     long long maximum = k.initialMaximum, minimum = 0;
@@ -144,14 +146,13 @@ void showGraphs(int islandMode, int& graphKind, int top, int left, int bottom, i
     graphKind = ((graphKind % kGraphKinds) + kGraphKinds) % kGraphKinds;
     // The graphs go on the hidden page over a copy of the shown picture.
     const int oldPage = game.displayPage;
-    const int newPage = oldPage == 0 ? 1 : 0;
-    game.displayPage = static_cast<int16_t>(newPage);
+    const int newPage = otherPage(oldPage);
     setDrawPage(newPage);
     copyPage(oldPage, newPage);
     const GuideState guideBefore = guideState();
     showGuide(kGuideGraphs);
     for (;;) {
-        drawGraph(islandMode, graphKind, top, left, bottom, right);
+        drawGraph(newPage, islandMode, graphKind, top, left, bottom, right);
         for (;;) {
             const KeyCode key = waitKey();
             if (key == kKeyUp || key == kKeyTab) {

@@ -2,12 +2,13 @@
 // island rows and hall pages at the edges, and the Help key's settings window.
 #include "screens/hall_cursor.h"
 
-#include "rules/game_state.h"
-#include "screens/play_settings.h"
 #include "machine/guide.h"
-#include "screens/hall_display.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/hall_display.h"
+#include "screens/pages.h"
+#include "screens/play_settings.h"
 
 namespace {
 

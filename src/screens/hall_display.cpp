@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "rules/game_state.h"
 #include "machine/charset.h"
 #include "machine/format.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "screens/pages.h"
 
 namespace {
 
@@ -87,7 +88,6 @@ void paintLamp(int n, int v, int colour) {
     fillRegion(machinePictures[kind].lamp, game.slotX[n], game.slotY[n], colour, kLampBorderColour);
 }
 
-int otherPage(int page) { return page == 0 ? 1 : 0; }
 
 // Prints at row and column. The status rows are printed every step of the
 // day and mostly hold the same text: only the characters that differ from
@@ -257,8 +257,7 @@ void drawSlot(int n) {
 }
 
 void redrawHall() {
-    const int page = otherPage(game.displayPage);
-    game.displayPage = static_cast<int16_t>(page);
+    const int page = hiddenPage();
     setDrawPage(page);
     clearPage(page);
     takePictures();
@@ -278,16 +277,15 @@ void redrawHall() {
         }
         putPicture(16, game.slotY[first], islandPicture, game.islandImage);
     }
-    setShownPage(page);
+    showPage(page);
 }
 
 void highlightIslandRow(int on) {
-    const int page = otherPage(game.displayPage);
-    game.displayPage = static_cast<int16_t>(page);
+    const int page = hiddenPage();
     setDrawPage(page);
     const int16_t* bar = on == 1 ? game.cursorImage.data() : game.cursorOffImage.data();
     for (int j = 0; j < kSlotsPerIsland; ++j) putImage(j * 40 + 32, game.cursorRow * 80 + 64, bar, kCursorImageWords);
-    setShownPage(page);
+    showPage(page);
 }
 
 void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {

@@ -3,6 +3,7 @@
 #include "machine/guide.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "screens/pages.h"
 
 void setTitlePalette() {
     static const int codes[16] = {0x97A, 0x610, 0xF0F, 0x18E, 0x231, 0xA9F, 0x02E, 0xF40,

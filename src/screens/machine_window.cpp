@@ -18,6 +18,7 @@
 #include "rules/random.h"
 #include "screens/graphs.h"
 #include "screens/hall_display.h"
+#include "screens/pages.h"
 
 namespace {
 

@@ -2,23 +2,23 @@
 // spin-target overlay, graphs and the machine window.
 #include <string>
 
-#include "rules/game_state.h"
-#include "screens/hall_cursor.h"
-#include "screens/machine_window.h"
-#include "screens/management_menu.h"
-#include "screens/management_view.h"
-#include "screens/graphs.h"
 #include "machine/format.h"
 #include "machine/guide.h"
-#include "screens/hall_display.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/graphs.h"
+#include "screens/hall_cursor.h"
+#include "screens/hall_display.h"
+#include "screens/machine_window.h"
+#include "screens/management_menu.h"
+#include "screens/management_view.h"
+#include "screens/pages.h"
 
 namespace {
 
-int otherPage(int page) { return page == 0 ? 1 : 0; }
 
 void printSpinTargets() {
     for (int i = 0; i < 4; ++i) {
@@ -63,10 +63,10 @@ void showGraphsOverHall(ManagementView& view) {
     setTextWindow();
     // The hall from before the graphs is on the other page: show it and copy
     // it over the graphs.
-    const int hall = otherPage(game.displayPage);
-    setShownPage(hall);
-    copyPage(hall, game.displayPage);
-    game.displayPage = static_cast<int16_t>(hall);
+    const int graphsPage = game.displayPage;
+    const int hall = otherPage(graphsPage);
+    showPage(hall);
+    copyPage(hall, graphsPage);
     setDrawPage(hall);
 }
 

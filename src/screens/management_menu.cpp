@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "screens/quit_question.h"
-#include "screens/altered_rom.h"
-#include "screens/replacement.h"
-#include "screens/background_music.h"
-#include "screens/business_format.h"
-#include "screens/management_view.h"
-#include "screens/diagnosis_report.h"
-#include "screens/title_menu.h"
-#include "storage/store_file.h"
 #include "machine/guide.h"
-#include "screens/hall_display.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/altered_rom.h"
+#include "screens/background_music.h"
+#include "screens/business_format.h"
+#include "screens/diagnosis_report.h"
+#include "screens/hall_display.h"
+#include "screens/management_view.h"
+#include "screens/pages.h"
+#include "screens/quit_question.h"
+#include "screens/replacement.h"
+#include "screens/title_menu.h"
+#include "storage/store_file.h"
 
 namespace {
 

@@ -2,11 +2,6 @@
 
 #include <string>
 
-#include "rules/game_state.h"
-#include "screens/continue_store.h"
-#include "storage/data_file.h"
-#include "storage/item_writer.h"
-#include "storage/store_file.h"
 #include "machine/charset.h"
 #include "machine/edit_line.h"
 #include "machine/files.h"
@@ -15,6 +10,12 @@
 #include "machine/screen.h"
 #include "machine/width.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/continue_store.h"
+#include "screens/pages.h"
+#include "storage/data_file.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
 
 const char* const locationName[3] = {"大都市の歓楽街", "地 方 の 駅 前", "郊外の国道沿い"};
 const char* const defaultStoreName[3] = {"大都会ホール", "パーラー駅前", "国道会館"};

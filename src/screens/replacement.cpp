@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "storage/model_file.h"
-#include "rules/purchase_rules.h"
-#include "storage/item_writer.h"
 #include "machine/edit_line.h"
 #include "machine/files.h"
 #include "machine/format.h"
@@ -16,6 +12,11 @@
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "rules/purchase_rules.h"
+#include "screens/pages.h"
+#include "storage/item_writer.h"
+#include "storage/model_file.h"
 
 namespace {
 

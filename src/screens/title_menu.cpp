@@ -16,6 +16,7 @@
 #include "screens/continue_store.h"
 #include "screens/loading_window.h"
 #include "screens/new_store_dialogs.h"
+#include "screens/pages.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
 

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "../support/screen_test_support.h"
-#include "rules/game_state.h"
 #include "game/program_reset.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/pages.h"
 
 namespace {
 

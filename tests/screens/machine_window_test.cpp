@@ -9,6 +9,7 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "screens/machine_window.h"
+#include "screens/pages.h"
 
 using namespace machines_test;
 

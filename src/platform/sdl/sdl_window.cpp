@@ -152,7 +152,7 @@ long long windowMillis() {
     return static_cast<long long>(SDL_GetTicks64() - startTicks);
 }
 
-std::string openWindow(const WindowSettings& o, AudioSource source) {
+std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     startTicks = SDL_GetTicks64();
     aspectCorrection = o.aspect;
     integerScale = o.integerScale;
@@ -194,7 +194,7 @@ std::string openWindow(const WindowSettings& o, AudioSource source) {
     SDL_SetWindowMinimumSize(window, kFrameWidth, pictureHeight() + barHeight());
     if (!SDL_GetWindowSurface(window)) {
         std::string error = std::string("cannot draw in the window: ") + SDL_GetError();
-        closeWindow();
+        closeHostWindow();
         return error;
     }
     // SDL starts with text input on; the input method is wanted only in text fields.
@@ -205,7 +205,7 @@ std::string openWindow(const WindowSettings& o, AudioSource source) {
     return {};
 }
 
-void closeWindow() {
+void closeHostWindow() {
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     audioDevice = 0;
     shownRgb.clear();
