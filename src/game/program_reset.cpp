@@ -1,19 +1,21 @@
 #include "game/program_reset.h"
 
-#include "rules/draw_hooks.h"
-#include "rules/game_state.h"
-#include "rules/random.h"
 #include "machine/clock.h"
+#include "machine/files.h"
 #include "machine/guide.h"
 #include "machine/key_script.h"
-#include "machine/pace.h"
 #include "machine/keyboard.h"
+#include "machine/pace.h"
 #include "machine/run_limits.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "rules/draw_hooks.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 void resetProgram() {
     resetGameState();
+    sharedSearchBuffer.fill(0);
 
     resetRandomSource();
     setSeedBase(false, 0);

@@ -5,7 +5,7 @@
 #pragma once
 
 // Resets, in this order:
-// - the game state (game);
+// - the game state (game) and the shared search buffer of the file view;
 // - the random source, its seeds (taken from the clock again) and the
 //   test hooks of the draws;
 // - the one-second timer (stopped, no handler);

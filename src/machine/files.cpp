@@ -258,6 +258,8 @@ void fillBuffer(uint8_t* buffer, const FoundEntry& entry) {
 
 }  // namespace
 
+std::array<uint8_t, searchBufferSize> sharedSearchBuffer{};
+
 std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter) {
     LiveSearch* search = nullptr;
     if (counter <= 0) {

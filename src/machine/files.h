@@ -3,6 +3,7 @@
 // without regard to case (an exact match first); names on disk are UTF-8.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -37,6 +38,9 @@ constexpr int attributeArchive = 0x20;
 // the exact name still finds one and returns it whole (the buffer then holds
 // as many whole characters as fit).
 std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter);
+// The search buffer that the game's existence tests and lists share, as the
+// machine's DOS keeps one for the program (cleared by resetProgram).
+extern std::array<uint8_t, searchBufferSize> sharedSearchBuffer;
 
 // The host path (UTF-8) of a game path: components resolved case-insensitively
 // against what exists; components that do not exist are kept as given.

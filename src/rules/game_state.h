@@ -18,7 +18,6 @@ constexpr int kHistoryDays = 7;
 constexpr int kReputationSampleCount = 30;
 constexpr int kMaxModels = 999;
 constexpr int kMaxMusicLines = 99;
-constexpr int kSearchBufferSize = 44;
 // The stored lengths of an island's model name and feature text.
 constexpr int kModelNameBytes = 30;
 constexpr int kModelFeatureBytes = 42;
@@ -165,9 +164,6 @@ struct GameState {
     bool dayInProgress = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
-
-    // The shared directory-search buffer of the existence tests and lists
-    std::array<uint8_t, kSearchBufferSize> searchBuffer{};
 };
 
 extern GameState game;

@@ -1,14 +1,14 @@
 #include "screens/continue_store.h"
 
-#include "rules/game_state.h"
-#include "screens/loading_window.h"
-#include "storage/item_writer.h"
-#include "storage/store_file.h"
 #include "machine/files.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "rules/game_state.h"
+#include "screens/loading_window.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool continueSavedStore() {
     int attribute = 0;
     bool foundAny = false;
     for (;;) {
-        const std::string name = findFile(game.storeDataPath + "*.DAT", attribute, game.searchBuffer.data(), counter);
+        const std::string name = findFile(game.storeDataPath + "*.DAT", attribute, sharedSearchBuffer.data(), counter);
         std::string storeName;
         if (!name.empty() && readSaveFileName(game.storeDataPath + name, storeName)) {
             foundAny = true;

@@ -148,7 +148,7 @@ void viewReports() {
         return;
     }
     int attribute = 0, counter = 0;
-    const bool found = !findFile(game.reportFileName, attribute, game.searchBuffer.data(), counter).empty();
+    const bool found = !findFile(game.reportFileName, attribute, sharedSearchBuffer.data(), counter).empty();
     GameFile file;
     // A file shorter than one block holds no report to show.
     if (!found || !openGameFile(file, game.reportFileName, FileMode::Read)) {

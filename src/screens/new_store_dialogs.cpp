@@ -100,7 +100,7 @@ void drawStoreNameWindow() {
 // Whether the file exists: the directory search finds its name.
 bool fileExists(const std::string& fileName) {
     int attribute = 0, counter = 0;
-    return !findFile(fileName, attribute, game.searchBuffer.data(), counter).empty();
+    return !findFile(fileName, attribute, sharedSearchBuffer.data(), counter).empty();
 }
 
 // When a save file or a report file under the file base of the accepted

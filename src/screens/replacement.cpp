@@ -89,7 +89,7 @@ bool editModelName(std::string& name) {
 
 void replaceMachines(int& browseIndex) {
     int attribute = 0, counter = 0;
-    if (findFile(game.newMachineDataPath, attribute, game.searchBuffer.data(), counter).empty()) {
+    if (findFile(game.newMachineDataPath, attribute, sharedSearchBuffer.data(), counter).empty()) {
         showGuideNotice(kNoticeNoModelFile, game.newMachineDataPath);
         return;
     }

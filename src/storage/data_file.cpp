@@ -5,16 +5,16 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "rules/game_state.h"
-#include "rules/run_settings.h"
-#include "storage/item_reader.h"
-#include "storage/item_writer.h"
-#include "storage/store_file.h"
 #include "machine/charset.h"
 #include "machine/files.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "rules/run_settings.h"
+#include "storage/item_reader.h"
+#include "storage/item_writer.h"
+#include "storage/store_file.h"
 
 static const char kNotFound[] = "NEBO31.INTが見つかりません";
 static const char kChanged[] = "NEBO31.INTのデータが変更されています";
@@ -119,7 +119,7 @@ void loadDataFileHeader() {
     game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
-    if (findFile(game.dataFileName, attribute, game.searchBuffer.data(), counter).empty()) fatalError(kNotFound);
+    if (findFile(game.dataFileName, attribute, sharedSearchBuffer.data(), counter).empty()) fatalError(kNotFound);
 
     fillWeekdayNames();
     fillHallGeometry();

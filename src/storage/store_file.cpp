@@ -4,17 +4,17 @@
 #include <cfloat>
 #include <string_view>
 
-#include "rules/calendar.h"
-#include "rules/game_codes.h"
-#include "rules/game_state.h"
-#include "storage/model_file.h"
-#include "storage/bgm_lines.h"
-#include "storage/item_writer.h"
 #include "machine/charset.h"
 #include "machine/files.h"
 #include "machine/format.h"
 #include "machine/machine.h"
 #include "machine/windows.h"
+#include "rules/calendar.h"
+#include "rules/game_codes.h"
+#include "rules/game_state.h"
+#include "storage/bgm_lines.h"
+#include "storage/item_writer.h"
+#include "storage/model_file.h"
 
 namespace {
 
@@ -299,7 +299,7 @@ void readHall(ItemReader& reader) {
     if (game.bgmFileName.empty()) return;
     int attribute = 0;
     int counter = 0;
-    if (findFile(game.bgmPath + game.bgmFileName, attribute, game.searchBuffer.data(), counter) !=
+    if (findFile(game.bgmPath + game.bgmFileName, attribute, sharedSearchBuffer.data(), counter) !=
         game.bgmFileName) {
         game.bgmFileName.clear();
         return;
