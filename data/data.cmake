@@ -8,7 +8,8 @@ set(NEBO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 file(GLOB NEBO_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.cpp)
 add_executable(nebo_data ${NEBO_DATA_TOOL_SOURCES})
 # The tool reads the pictures of data/ with libpng itself.
-target_link_libraries(nebo_data PRIVATE nebo_lib PNG::PNG)
+target_include_directories(nebo_data PRIVATE ${NEBO_SRC})
+target_link_libraries(nebo_data PRIVATE nebo_all PNG::PNG)
 
 file(GLOB NEBO_DATA_SOURCES CONFIGURE_DEPENDS
      ${NEBO_DATA_DIR}/*.txt ${NEBO_DATA_DIR}/pictures/*.txt ${NEBO_DATA_DIR}/bgm/*.mml)

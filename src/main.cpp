@@ -16,9 +16,9 @@
 #include "machine/key_script.h"
 #include "machine/machine.h"
 #include "machine/options.h"
+#include "machine/player_files.h"
 #include "machine/render.h"
 #include "machine/run_limits.h"
-#include "platform/host_files.h"
 #include "rules/random.h"
 #include "rules/run_settings.h"
 
@@ -51,9 +51,9 @@ bool loadKeyScript(const std::string& path) {
 
 // Whether a file written at exit can be written at path; false with a message.
 bool checkTarget(const std::string& path, const char* what) {
-    const int error = checkHostOutputTarget(path);
+    const int error = checkPlayerOutputTarget(path);
     if (error != 0)
-        std::fprintf(stderr, "nebo: %s: cannot write the %s there (%s)\n", path.c_str(), what, hostOutputError(error).c_str());
+        std::fprintf(stderr, "nebo: %s: cannot write the %s there (%s)\n", path.c_str(), what, playerOutputError(error).c_str());
     return error == 0;
 }
 
@@ -79,7 +79,7 @@ bool prepareTargets(const Options& o) {
 bool reportDump(bool written, const std::string& path) {
     const int error = errno;
     if (!written)
-        std::fprintf(stderr, "nebo: %s: cannot write the screen dump (%s)\n", path.c_str(), hostOutputError(error).c_str());
+        std::fprintf(stderr, "nebo: %s: cannot write the screen dump (%s)\n", path.c_str(), playerOutputError(error).c_str());
     return written;
 }
 

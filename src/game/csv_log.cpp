@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "machine/charset.h"
+#include "machine/player_files.h"
+#include "machine/windows.h"
 #include "rules/daily_accounts.h"
 #include "rules/game_state.h"
-#include "machine/charset.h"
-#include "platform/host_files.h"
-#include "machine/windows.h"
 
 std::string csvHeaderLine() {
     return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance,popularity\n";
@@ -48,7 +48,7 @@ bool csvHeaderDue = false;
 int csvError = 0;         // the write that stopped the log; 0: none
 
 std::string csvFailure(int error) {
-    return csvPath + ": cannot write the CSV file (" + hostOutputError(error) + ")";
+    return csvPath + ": cannot write the CSV file (" + playerOutputError(error) + ")";
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ std::string openCsvLog(const std::string& utf8Path) {
     closeCsvLog();
     csvPath = utf8Path;
     csvError = 0;
-    csvFile = openHostOutput(utf8Path, true);
+    csvFile = openPlayerOutput(utf8Path, true);
     if (csvFile == nullptr) return csvFailure(errno);
     // A FIFO or a terminal has no length: it gets the header too.
-    csvHeaderDue = hostFileLength(csvFile) <= 0;
+    csvHeaderDue = playerOutputLength(csvFile) <= 0;
     return {};
 }
 
@@ -76,7 +76,7 @@ bool closeCsvLog() {
 void appendCsvLine() {
     if (csvFile == nullptr) return;
     const std::string line = (csvHeaderDue ? csvHeaderLine() : std::string()) + csvDayLine();
-    if (writeHostOutput(csvFile, line)) {
+    if (writePlayerOutput(csvFile, line)) {
         csvHeaderDue = false;
         return;
     }

@@ -1,13 +1,13 @@
 #include "game/day_loop.h"
 
 #include "machine/clock.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/pace.h"
 #include "rules/business_day.h"
 #include "rules/run_settings.h"
 #include "screens/background_music.h"
+#include "screens/guide.h"
 #include "screens/hall_cursor.h"
 #include "screens/hall_display.h"
 

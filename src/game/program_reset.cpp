@@ -5,6 +5,7 @@
 #include "machine/guide.h"
 #include "machine/key_script.h"
 #include "machine/keyboard.h"
+#include "machine/machine_texts.h"
 #include "machine/pace.h"
 #include "machine/run_limits.h"
 #include "machine/screen.h"
@@ -12,10 +13,29 @@
 #include "rules/draw_hooks.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "texts/guide_texts.h"
+#include "texts/texts.h"
+
+namespace {
+
+// The machine's own few texts, from the texts of the game.
+MachineTexts gameMachineTexts() {
+    MachineTexts texts;
+    texts.messagePrompt = text(TextId::messagePrompt);
+    texts.messageGuideScreen = kGuideMessage;
+    texts.messageGuideKeys = guideKeys(kGuideMessage);
+    texts.messageGuideHint = guideHint(kGuideMessage);
+    texts.pathCharacterRefused = refusalText(kRefusePathCharacter);
+    texts.screenshotSaved = noticeText(kNoticeScreenshot);
+    return texts;
+}
+
+}  // namespace
 
 void resetProgram() {
     resetGameState();
     sharedSearchBuffer.fill(0);
+    setMachineTexts(gameMachineTexts());
 
     resetRandomSource();
     setSeedBase(false, 0);

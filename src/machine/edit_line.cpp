@@ -8,6 +8,7 @@
 #include "machine/charset.h"
 #include "machine/guide.h"
 #include "machine/machine.h"
+#include "machine/machine_texts.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/width.h"
@@ -141,7 +142,7 @@ EditResult editLine(int foreground, int background, const std::string& initial, 
             size_t end = buffer.find_last_not_of(' ');
             pos = end == std::string::npos ? 0 : static_cast<int>(end) + 1;
         } else if (widthMode == kPathCharacters && (isControlCharacter(key) || key == ",")) {
-            refuse(kRefusePathCharacter);
+            refuseWithReason(machineTexts().pathCharacterRefused);
         } else if (static_cast<uint8_t>(key[0]) < 0x20) {
             // Control characters, TAB and the other special keys.
         } else {

@@ -1,6 +1,7 @@
 #include "machine/guide.h"
 
 #include "machine/charset.h"
+#include "machine/machine_texts.h"
 #include "platform/host_files.h"
 #include "machine/sound.h"
 
@@ -22,7 +23,7 @@ std::string lines[kGuideLines];
 std::string pace;
 unsigned generation = 0;
 bool shown = true;
-int screenShown = kGuideNone;
+int screenShown = 0;  // none
 std::string screenHint;  // line 1 while no message is up
 bool messageUp = false;
 
@@ -63,18 +64,16 @@ void resetGuide() {
     for (std::string& line : lines) line.clear();
     pace.clear();
     shown = true;
-    screenShown = kGuideNone;
+    screenShown = 0;
     screenHint.clear();
     messageUp = false;
     ++generation;
 }
 
-void showGuide(int guideScreen) { showGuide(guideScreen, guideHint(guideScreen)); }
-
-void showGuide(int guideScreen, const std::string& hint) {
+void setGuideScreen(int guideScreen, const std::string& keys, const std::string& hint) {
     screenShown = guideScreen;
     screenHint = hint;
-    setGuideLine(0, guideKeys(guideScreen));
+    setGuideLine(0, keys);
     if (!messageUp) setGuideLine(1, screenHint);
 }
 
@@ -85,12 +84,10 @@ void showGuideMessage(const std::string& sjis) {
     setGuideLine(1, sjis);
 }
 
-void refuse(int refusal) {
+void refuseWithReason(const std::string& reason) {
     beep();
-    showGuideMessage(refusalText(refusal));
+    showGuideMessage(reason);
 }
-
-void explainRefusal(int refusal) { showGuideMessage(refusalText(refusal)); }
 
 void guideKeyTaken() {
     if (!messageUp) return;
@@ -98,10 +95,8 @@ void guideKeyTaken() {
     setGuideLine(1, screenHint);
 }
 
-void showGuideNotice(int notice, const std::string& sjis) { showGuideMessage(noticeText(notice) + sjis); }
-
 void showScreenshotSaved(const std::string& utf8Path) {
-    const std::string head = noticeText(kNoticeScreenshot);
+    const std::string& head = machineTexts().screenshotSaved;
     std::string path = utf8ToSjis(utf8Path);
     // A long path keeps its end, where the file's own name is.
     const int room = kGuideColumns - static_cast<int>(head.size());
@@ -111,7 +106,7 @@ void showScreenshotSaved(const std::string& utf8Path) {
         while (at < start) at += isLeadByte(static_cast<uint8_t>(path[at])) ? 2 : 1;
         path = ".." + path.substr(at);
     }
-    showGuideNotice(kNoticeScreenshot, path);
+    showGuideMessage(head + path);
 }
 
 GuideState guideState() { return {screenShown, screenHint, {lines[0], lines[1]}, messageUp}; }

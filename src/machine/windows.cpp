@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "machine/charset.h"
+#include "machine/guide.h"
 #include "machine/keyboard.h"
+#include "machine/machine_texts.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 
@@ -27,7 +29,6 @@ constexpr int kMessageWidth = 64;     // bytes of text per line at most
 constexpr int kMessageLines = 14;     // lines of the message at most
 constexpr int kMessageColour = 0;
 constexpr int kPromptColour = 4;
-const char kMessagePrompt[] = "何かキーを押して下さい";
 
 // The message cut into lines of at most kMessageWidth bytes, whole
 // characters only; a "\n" ends a line. A line that runs over is broken at
@@ -80,7 +81,8 @@ void showMessageWindow(const std::string& message) {
     const ScreenSnapshot saved = takeScreenSnapshot();
 
     const std::vector<std::string> lines = messageLines(message);
-    size_t width = sizeof kMessagePrompt - 1;
+    const MachineTexts& texts = machineTexts();
+    size_t width = texts.messagePrompt.size();
     for (const std::string& line : lines) width = std::max(width, line.size());
     width += width % 2;  // the frame's rule is of two-column characters
     std::string rule;
@@ -105,9 +107,9 @@ void showMessageWindow(const std::string& message) {
     setTextWindow();
     setTextColour(kMessageColour);
     printFrame(frame, top, left);
-    printAt(bottom - 1, left + 2, kPromptColour, kMessagePrompt);
+    printAt(bottom - 1, left + 2, kPromptColour, texts.messagePrompt);
     restoreGuideState(GuideState{});
-    showGuide(kGuideMessage);
+    setGuideScreen(texts.messageGuideScreen, texts.messageGuideKeys, texts.messageGuideHint);
     beep();
     flushKeyboard();
     waitKey();

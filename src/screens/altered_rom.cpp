@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
+#include "screens/guide.h"
 
 namespace {
 

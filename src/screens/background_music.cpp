@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "storage/bgm_lines.h"
 #include "machine/clock.h"
 #include "machine/files.h"
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "rules/game_state.h"
+#include "screens/guide.h"
+#include "storage/bgm_lines.h"
 
 namespace {
 

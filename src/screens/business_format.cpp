@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "screens/guide.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "screens/continue_store.h"
 
 #include "machine/files.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "rules/game_state.h"
+#include "screens/guide.h"
 #include "screens/loading_window.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"

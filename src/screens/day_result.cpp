@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "screens/background_music.h"
 #include "screens/diagnosis_report.h"
+#include "screens/guide.h"
 #include "screens/pages.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "machine/charset.h"
 #include "machine/files.h"
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/number_text.h"
@@ -16,6 +15,7 @@
 #include "machine/sound.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
+#include "screens/guide.h"
 #include "screens/pages.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "rules/game_state.h"
+#include "screens/guide.h"
 #include "screens/pages.h"
 
 namespace {

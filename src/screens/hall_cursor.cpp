@@ -2,10 +2,10 @@
 // island rows and hall pages at the edges, and the Help key's settings window.
 #include "screens/hall_cursor.h"
 
-#include "machine/guide.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
+#include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/pages.h"
 #include "screens/play_settings.h"

@@ -1,8 +1,8 @@
 #include "screens/loading_window.h"
 
-#include "machine/guide.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "screens/guide.h"
 #include "screens/pages.h"
 
 void setTitlePalette() {

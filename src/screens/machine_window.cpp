@@ -8,7 +8,6 @@
 #include "machine/charset.h"
 #include "machine/clock.h"
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -17,6 +16,7 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "screens/graphs.h"
+#include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/pages.h"
 

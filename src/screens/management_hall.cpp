@@ -3,13 +3,13 @@
 #include <string>
 
 #include "machine/format.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "screens/graphs.h"
+#include "screens/guide.h"
 #include "screens/hall_cursor.h"
 #include "screens/hall_display.h"
 #include "screens/machine_window.h"

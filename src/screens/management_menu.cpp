@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -16,6 +15,7 @@
 #include "screens/background_music.h"
 #include "screens/business_format.h"
 #include "screens/diagnosis_report.h"
+#include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/management_view.h"
 #include "screens/pages.h"

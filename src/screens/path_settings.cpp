@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "rules/game_state.h"
-#include "storage/data_file.h"
 #include "machine/charset.h"
 #include "machine/edit_line.h"
-#include "machine/guide.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "screens/guide.h"
+#include "storage/data_file.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
+#include "rules/game_state.h"
+#include "screens/guide.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "storage/store_file.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/game_state.h"
+#include "screens/guide.h"
+#include "storage/store_file.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "machine/clock.h"
-#include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -14,6 +13,7 @@
 #include "rules/random.h"
 #include "rules/run_settings.h"
 #include "screens/continue_store.h"
+#include "screens/guide.h"
 #include "screens/loading_window.h"
 #include "screens/new_store_dialogs.h"
 #include "screens/pages.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "machine/guide.h"
 #include "machine/sound.h"
+#include "screens/guide.h"
 
 namespace {
 

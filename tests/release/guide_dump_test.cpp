@@ -6,8 +6,8 @@
 
 #include "../support/program_run.h"
 #include "rules/game_codes.h"
+#include "screens/guide.h"
 #include "screens/title_menu.h"
-#include "machine/guide.h"
 
 using namespace release_test;
 

@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "rules/game_state.h"
-#include "game/program_reset.h"
+#include "../support/rules_fixture.h"
 
 namespace {
+
+using test_support::resetRules;
 
 // A weekday of 10:00 to 22:00 at exchange rate 4 yen (40 tenths), with
 // established models and yesterday's reputation sample 0.5.
 class DailyAccounts : public testing::Test {
 protected:
     void SetUp() override {
-        resetProgram();
+        resetRules();
         game.year = 1995, game.month = 4, game.day = 11;
         game.dayType = kWeekdayOpen;
         game.openingMinutes[kWeekdayOpen] = 600;

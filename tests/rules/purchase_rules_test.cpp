@@ -2,10 +2,11 @@
 
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
-#include "../support/machines_fixture.h"
-#include "storage/item_writer.h"
+#include "../support/rules_fixture.h"
 
-using namespace machines_test;
+using namespace test_support;
+
+using PurchaseRules = RulesTest;
 
 namespace {
 
@@ -42,7 +43,7 @@ const PurchaseCase kPurchaseCases[] = {
 
 }  // namespace
 
-TEST_F(MachinesTest, PurchaseRulesAndBookkeeping) {
+TEST_F(PurchaseRules, PurchaseRulesAndBookkeeping) {
     for (const PurchaseCase& c : kPurchaseCases) {
         SCOPED_TRACE(c.what);
         game.funds = c.funds;
@@ -51,7 +52,7 @@ TEST_F(MachinesTest, PurchaseRulesAndBookkeeping) {
         game.crIslandCount = static_cast<int16_t>(c.crIslandCount);
         game.crBoughtFlag = static_cast<int16_t>(c.crBoughtFlag);
         game.islandMachineType[3] = static_cast<int16_t>(c.oldType);
-        const ModelRecord m = model("新台", c.newType, c.price);
+        const ModelRecord m = testModel("新台", c.newType, c.price);
         const bool allowed = purchaseAllowed(m, 3);
         EXPECT_EQ(allowed, c.allowed);
         if (allowed) commitPurchase(m, m.name, 3);
@@ -62,7 +63,7 @@ TEST_F(MachinesTest, PurchaseRulesAndBookkeeping) {
     }
 }
 
-TEST_F(MachinesTest, CommitResetsTheWholeIslandToTheModel) {
+TEST_F(PurchaseRules, CommitResetsTheWholeIslandToTheModel) {
     const int island = 5, first = island * kSlotsPerIsland;
     equipIsland(island, 4);
     game.newOpeningCounter = 3;
@@ -81,7 +82,7 @@ TEST_F(MachinesTest, CommitResetsTheWholeIslandToTheModel) {
         game.slotJackpotsToday[s] = 7;
         for (int d = 0; d < kHistoryDays; ++d) game.slotDailyBallsOut[s][d] = game.slotDailyBallsIn[s][d] = 55;
     }
-    const ModelRecord m = model("ＣＲ新台", 2, 1000000);
+    const ModelRecord m = testModel("ＣＲ新台", 2, 1000000);
     const std::string name = "改名した台" + std::string(20, ' ');  // 30 bytes, as stored
     commitPurchase(m, name, island);
 
@@ -127,8 +128,30 @@ TEST_F(MachinesTest, CommitResetsTheWholeIslandToTheModel) {
     }
 }
 
-TEST_F(MachinesTest, ModelNamesKeepNoCommaForTheSaveFile) {
-    EXPECT_EQ(storableText("A,B,,C"), "A\xA4" "B\xA4\xA4" "C");
-    // Double-byte characters stay whole.
-    EXPECT_EQ(utf8(storableText("機種,名")), utf8("機種\xA4名"));
+// The odds a ROM gives: oldOdds / (version + 0.4) under the original rules,
+// oldOdds / (1 + version / 10) under the revised ones; the fraction dropped.
+TEST_F(PurchaseRules, RomOddsOfBothRuleSetsDropTheFraction) {
+    struct Case {
+        int16_t rules;
+        int oldOdds;
+        int version;
+        int16_t odds;
+    };
+    const Case cases[] = {
+        {kOriginalRules, 315, 1, 225},
+        {kOriginalRules, 315, 2, 131},
+        {kOriginalRules, 1, 1, 0},
+        {kOriginalRules, 14, 1, 10},  // 14 / 1.4 is 10 in single precision
+        {kRevisedRules, 315, 1, 286},  // 286.4
+        {kRevisedRules, 315, 2, 262},  // 262.5
+        {kRevisedRules, 11, 1, 10},    // 11 / 1.1 is 10 in single precision
+        {kRevisedRules, 12, 2, 10},
+        {kRevisedRules, 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", 1/" + std::to_string(c.oldOdds) + ", version " +
+                     std::to_string(c.version));
+        game.ruleSet = c.rules;
+        EXPECT_EQ(alteredOdds(c.oldOdds, c.version), c.odds);
+    }
 }

@@ -292,4 +292,10 @@ TEST(ItemWriter, TextItemsAndFixedLinesStayOneLine) {
     }
 }
 
+TEST(ItemWriter, ModelNamesKeepNoCommaForTheSaveFile) {
+    EXPECT_EQ(storableText("A,B,,C"), "A\xA4" "B\xA4\xA4" "C");
+    // Double-byte characters stay whole.
+    EXPECT_EQ(storableText("機種,名"), "機種\xA4名");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hall_layout.h"
+#include "rules_fixture.h"
 #include "setup_fixture.h"
 #include "rules/game_state.h"
 #include "game/program_reset.h"
@@ -28,28 +29,7 @@ using namespace test_support;
 constexpr int kEmptyColour = 1;
 constexpr int kCharacterColour = 10;
 
-inline ModelRecord model(const std::string& name, int type, int32_t price) {
-    ModelRecord m;
-    m.name = padToBytes(name, kModelNameBytes);
-    m.feature = padToBytes("よく回る台", kModelFeatureBytes);
-    m.price = price;
-    m.machineType = static_cast<int16_t>(type);
-    m.spinsAfterJackpot = 12;
-    m.popularityBase = 0.5f;
-    m.initialPopularity = 0.75f;
-    m.jackpotPayout = 2300;
-    m.kakuhenCount = 2;
-    m.jackpotSeconds = 900;
-    m.luckyPercent = 30;
-    m.exchangePercent = 40;
-    m.spinSeconds0 = 7;
-    m.spinsPer1000Normal = 28;
-    m.spinSeconds1 = 4;
-    m.spinsPer1000Kakuhen = 90;
-    const int16_t odds[9] = {315, 330, 345, 63, 66, 69, 31, 33, 35};
-    for (int v = 0; v < 9; ++v) m.jackpotOdds[v] = odds[v];
-    return m;
-}
+inline ModelRecord model(const std::string& name, int type, int32_t price) { return testModel(name, type, price); }
 
 // One value line: a 28-byte label, then the value.
 inline void valueLine(std::string& out, const std::string& label, const std::string& value) {
@@ -79,23 +59,6 @@ inline std::string modelFileText(const std::vector<ModelRecord>& models) {
         for (int v = 0; v < 9; ++v) valueLine(out, "確率" + std::to_string(v + 1), std::to_string(m.jackpotOdds[v]));
     }
     return out;
-}
-
-// An installed model on an island, as a purchase leaves it.
-inline void equipIsland(int island, int type) {
-    game.islandMachineType[island] = static_cast<int16_t>(type);
-    game.islandModelName[island] = padToBytes("島" + std::to_string(island), kModelNameBytes);
-    game.islandModelFeature[island] = padToBytes("ふつう", kModelFeatureBytes);
-    game.islandLuckyPercent[island] = 30;
-    game.islandLuckyExchangeLimit[island] = 70;
-    game.islandJackpotPayout[island] = 2300;
-    game.islandPopularity[island][0] = 0.5f;
-    for (int s = island * kSlotsPerIsland; s < (island + 1) * kSlotsPerIsland; ++s) {
-        game.slotSpinsTarget[s] = {28, 90};
-        game.slotSpinsPer1000[s] = {28, 90, 90};
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r) game.slotJackpotOdds[s][c][r] = static_cast<int16_t>(315 / (c + 1) + r);
-    }
 }
 
 // Checks the frame on the screen with its top-left corner at (top, left),

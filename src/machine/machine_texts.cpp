@@ -1,0 +1,11 @@
+#include "machine/machine_texts.h"
+
+namespace {
+
+MachineTexts texts;
+
+}  // namespace
+
+const MachineTexts& machineTexts() { return texts; }
+
+void setMachineTexts(const MachineTexts& newTexts) { texts = newTexts; }

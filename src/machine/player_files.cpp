@@ -1,0 +1,13 @@
+#include "machine/player_files.h"
+
+#include "platform/host_files.h"
+
+std::FILE* openPlayerOutput(const std::string& utf8Path, bool append) { return openHostOutput(utf8Path, append); }
+
+bool writePlayerOutput(std::FILE* file, std::string_view bytes) { return writeHostOutput(file, bytes); }
+
+long long playerOutputLength(std::FILE* file) { return hostFileLength(file); }
+
+int checkPlayerOutputTarget(const std::string& utf8Path) { return checkHostOutputTarget(utf8Path); }
+
+std::string playerOutputError(int error) { return hostOutputError(error); }

@@ -1,0 +1,23 @@
+// The player's own files named on the command line (the CSV log, the screen
+// dumps): host paths as typed (UTF-8, "/"), not the game's DOS names. A
+// regular file, a device such as /dev/stdout, or a FIFO, which is waited
+// for a few seconds at most.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Opens path for writing, appending or from its start, created when missing;
+// nullptr with errno set.
+std::FILE* openPlayerOutput(const std::string& utf8Path, bool append);
+// Writes bytes to an output and flushes them; false with errno set.
+bool writePlayerOutput(std::FILE* file, std::string_view bytes);
+// The length of an open output; -1 (errno set) on failure.
+long long playerOutputLength(std::FILE* file);
+// Whether a file can be written at path later, without touching it: the
+// error number (0: none) of a missing folder, a file where the folder
+// should be, a folder at the path itself, or no permission.
+int checkPlayerOutputTarget(const std::string& utf8Path);
+// The reason for an error number of the calls above, in words for the player.
+std::string playerOutputError(int error);

@@ -1,0 +1,82 @@
+// Shared pieces of the rules' own tests, which link the rules alone: the
+// program-start state of the rules and a model record to buy.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hall_layout.h"
+#include "rules/draw_hooks.h"
+#include "rules/game_state.h"
+#include "rules/model_record.h"
+#include "rules/random.h"
+
+namespace test_support {
+
+// The rules as at program start: the game state, the random source, its
+// seeds and the draws' hooks.
+inline void resetRules() {
+    resetGameState();
+    resetRandomSource();
+    setSeedBase(false, 0);
+    resetDrawHooks();
+}
+
+// A text padded with blanks to width bytes (a text that fits).
+inline std::string paddedText(const std::string& text, int width) {
+    return text.size() < static_cast<size_t>(width) ? text + std::string(static_cast<size_t>(width) - text.size(), ' ') : text;
+}
+
+// A model of the given type and price with fixed values of every other kind.
+inline ModelRecord testModel(const std::string& name, int type, int32_t price) {
+    ModelRecord m;
+    m.name = paddedText(name, kModelNameBytes);
+    m.feature = paddedText("よく回る台", kModelFeatureBytes);
+    m.price = price;
+    m.machineType = static_cast<int16_t>(type);
+    m.spinsAfterJackpot = 12;
+    m.popularityBase = 0.5f;
+    m.initialPopularity = 0.75f;
+    m.jackpotPayout = 2300;
+    m.kakuhenCount = 2;
+    m.jackpotSeconds = 900;
+    m.luckyPercent = 30;
+    m.exchangePercent = 40;
+    m.spinSeconds0 = 7;
+    m.spinsPer1000Normal = 28;
+    m.spinSeconds1 = 4;
+    m.spinsPer1000Kakuhen = 90;
+    const int16_t odds[9] = {315, 330, 345, 63, 66, 69, 31, 33, 35};
+    for (int v = 0; v < 9; ++v) m.jackpotOdds[v] = odds[v];
+    return m;
+}
+
+// An installed model on an island, as a purchase leaves it.
+inline void equipIsland(int island, int type) {
+    game.islandMachineType[island] = static_cast<int16_t>(type);
+    game.islandModelName[island] = paddedText("島" + std::to_string(island), kModelNameBytes);
+    game.islandModelFeature[island] = paddedText("ふつう", kModelFeatureBytes);
+    game.islandLuckyPercent[island] = 30;
+    game.islandLuckyExchangeLimit[island] = 70;
+    game.islandJackpotPayout[island] = 2300;
+    game.islandPopularity[island][0] = 0.5f;
+    for (int s = island * kSlotsPerIsland; s < (island + 1) * kSlotsPerIsland; ++s) {
+        game.slotSpinsTarget[s] = {28, 90};
+        game.slotSpinsPer1000[s] = {28, 90, 90};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) game.slotJackpotOdds[s][c][r] = static_cast<int16_t>(315 / (c + 1) + r);
+    }
+}
+
+// The rules at program start on the standard hall.
+class RulesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetRules();
+        layOutStandardHall();
+        numberSlots();
+    }
+};
+
+}  // namespace test_support
