@@ -14,14 +14,14 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "texts/guide_texts.h"
-#include "texts/texts.h"
+#include "texts/system_texts.h"
 
 namespace {
 
 // The machine's own few texts, from the texts of the game.
 MachineTexts gameMachineTexts() {
     MachineTexts texts;
-    texts.messagePrompt = text(TextId::messagePrompt);
+    texts.messagePrompt = text(SystemText::messagePrompt);
     texts.messageGuideScreen = kGuideMessage;
     texts.messageGuideKeys = guideKeys(kGuideMessage);
     texts.messageGuideHint = guideHint(kGuideMessage);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -14,6 +15,7 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "storage/store_file.h"
+#include "texts/management_texts.h"
 
 namespace {
 
@@ -24,15 +26,15 @@ constexpr int kChoiceIndent = 4;
 constexpr int kFirstChoiceRow = kTopRow + 3;
 constexpr int kChoiceColumn = kLeftColumn + 2 + kChoiceIndent;
 constexpr int kBackdropColour = 9;
-constexpr int kOutlineColour = 8;
 
-const char kUnsavedPrompt[] = "保存していない日があります";
-const std::vector<std::string> kUnsavedChoices = {"保存して終了する", "保存せずに終了する", "戻る"};
 enum UnsavedChoice { saveAndQuit, quitUnsaved, goBack };
-
-const char kDayPrompt[] = "営業中の一日は保存できません";
-const std::vector<std::string> kDayChoices = {"営業を続ける", "保存せずに終了する"};
 enum DayChoice { goOn, quitDay };
+
+std::vector<std::string> unsavedChoices() {
+    return {text(ManagementText::saveAndQuit), text(ManagementText::quitUnsaved), text(ManagementText::goBack)};
+}
+
+std::vector<std::string> dayChoices() { return {text(ManagementText::goOnWithDay), text(ManagementText::quitUnsaved)}; }
 
 std::string padded(const std::string& text, int columns) {
     return text + std::string(static_cast<size_t>(columns) - text.size(), ' ');
@@ -40,12 +42,13 @@ std::string padded(const std::string& text, int columns) {
 
 std::vector<std::string> questionFrame(const std::string& prompt, const std::vector<std::string>& choices) {
     std::string rule;
-    for (int k = 0; k < kInnerColumns / 2; ++k) rule += "─";
-    std::vector<std::string> lines = {"┌" + rule + "┐", "│" + padded(prompt, kInnerColumns) + "│",
-                                      "│" + std::string(kInnerColumns, ' ') + "│"};
+    for (int k = 0; k < kInnerColumns / 2; ++k) rule += kBoxHorizontal;
+    const std::string side = kBoxVertical;
+    std::vector<std::string> lines = {kBoxTopLeft + rule + kBoxTopRight, side + padded(prompt, kInnerColumns) + side,
+                                      side + std::string(kInnerColumns, ' ') + side};
     for (const std::string& choice : choices)
-        lines.push_back("│" + std::string(kChoiceIndent, ' ') + padded(choice, kInnerColumns - kChoiceIndent) + "│");
-    lines.push_back("└" + rule + "┘");
+        lines.push_back(side + std::string(kChoiceIndent, ' ') + padded(choice, kInnerColumns - kChoiceIndent) + side);
+    lines.push_back(kBoxBottomLeft + rule + kBoxBottomRight);
     return lines;
 }
 
@@ -78,8 +81,7 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
     const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
     const int right = kLeftColumn + kInnerColumns + 3;
     setDrawPage(screen.shownPage);
-    fillBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kBackdropColour);
-    drawBox(8 * kLeftColumn - 10, 16 * kTopRow - 17, 8 * right - 1, 16 * bottom, kOutlineColour);
+    drawWindowBox(kBackdropColour, kTopRow, kLeftColumn, bottom, right);
     setTextColour(0);
     printFrame(frame, kTopRow, kLeftColumn);
     printAt(kTopRow + 1, kLeftColumn + 2, 4, prompt);
@@ -92,7 +94,7 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
 bool mayEndProgram() {
     if (!game.storeUnsaved) return true;
     const ScreenSnapshot saved = takeScreenSnapshot();
-    const int choice = ask(kUnsavedPrompt, kUnsavedChoices, goBack, kGuideQuitQuestion);
+    const int choice = ask(text(ManagementText::unsavedPrompt), unsavedChoices(), goBack, kGuideQuitQuestion);
     const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
     restoreScreenSnapshot(saved);
     return ends;
@@ -101,7 +103,7 @@ bool mayEndProgram() {
 void answerCloseRequest() {
     if (game.dayInProgress) {
         const ScreenSnapshot saved = takeScreenSnapshot();
-        const int choice = ask(kDayPrompt, kDayChoices, goOn, kGuideDayQuitQuestion);
+        const int choice = ask(text(ManagementText::dayPrompt), dayChoices(), goOn, kGuideDayQuitQuestion);
         restoreScreenSnapshot(saved);
         if (choice == quitDay) endProgram(0);
         return;

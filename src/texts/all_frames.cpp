@@ -1,0 +1,10 @@
+#include "texts/frame.h"
+
+#include "texts/management_texts.h"
+
+std::vector<NamedFrame> allFrames() {
+    std::vector<NamedFrame> frames;
+    for (auto area : {managementFrames})
+        for (const NamedFrame& f : area()) frames.push_back(f);
+    return frames;
+}

@@ -1,0 +1,26 @@
+// The texts of the management phase: the menu and its windows (business
+// format, play settings, music) and the quit question.
+#pragma once
+
+#include <vector>
+
+#include "texts/frame.h"
+
+enum class ManagementText {
+    unsavedPrompt,       // the quit question with unsaved days
+    saveAndQuit,
+    quitUnsaved,
+    goBack,
+    dayPrompt,           // the quit question during a business day
+    goOnWithDay,
+    count
+};
+
+const char* text(ManagementText id);
+
+enum class ManagementFrame {
+    count
+};
+
+const Frame& frame(ManagementFrame id);
+std::vector<NamedFrame> managementFrames();

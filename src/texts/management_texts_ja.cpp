@@ -1,0 +1,31 @@
+// The management phase's texts in Japanese, in the order of their keys.
+#include "texts/management_texts.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kJapanese[] = {
+    "保存していない日があります",
+    "保存して終了する",
+    "保存せずに終了する",
+    "戻る",
+    "営業中の一日は保存できません",
+    "営業を続ける",
+};
+static_assert(std::size(kJapanese) == static_cast<size_t>(ManagementText::count), "one text per key");
+
+const Frame kFrames[] = {
+    {},
+};
+
+}  // namespace
+
+const char* text(ManagementText id) { return kJapanese[static_cast<size_t>(id)]; }
+
+const Frame& frame(ManagementFrame id) { return kFrames[static_cast<size_t>(id)]; }
+
+std::vector<NamedFrame> managementFrames() {
+    return {};
+}
