@@ -9,6 +9,8 @@
 #include "machine/windows.h"
 #include "rules/daily_accounts.h"
 #include "rules/game_state.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
 std::string csvHeaderLine() {
     return "date,dayType,funds,sales,expenses,profit,ballsPaidOut,ballsLent,reputationAverage,attendance,popularity\n";
@@ -84,5 +86,5 @@ void appendCsvLine() {
     csvError = errno;
     std::fclose(csvFile);
     csvFile = nullptr;
-    showMessageWindow(utf8ToSjis(csvFailure(csvError)) + "\n営業日ごとの数字の記録をここでやめます。");
+    showMessageWindow(textWith(text(SystemText::csvLogStopped), {utf8ToSjis(csvFailure(csvError))}));
 }

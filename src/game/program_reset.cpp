@@ -27,6 +27,22 @@ MachineTexts gameMachineTexts() {
     texts.messageGuideHint = guideHint(kGuideMessage);
     texts.pathCharacterRefused = refusalText(kRefusePathCharacter);
     texts.screenshotSaved = noticeText(kNoticeScreenshot);
+    texts.cannotOpen = text(SystemText::cannotOpen);
+    texts.cannotRead = text(SystemText::cannotRead);
+    texts.cannotWrite = text(SystemText::cannotWrite);
+    texts.cannotSeek = text(SystemText::cannotSeek);
+    texts.lengthUnknown = text(SystemText::lengthUnknown);
+    texts.cannotMakeFolder = text(SystemText::cannotMakeFolder);
+    texts.lineTooLong = text(SystemText::lineTooLong);
+    texts.notRegularFile = text(SystemText::notRegularFile);
+    texts.symbolicLink = text(SystemText::symbolicLink);
+    texts.storeBeingSaved = text(SystemText::storeBeingSaved);
+    const SystemText paces[kPaceCount] = {SystemText::paceQuarter,   SystemText::paceHalf,       SystemText::paceNormal,
+                                          SystemText::paceTwice,     SystemText::paceFourTimes,  SystemText::paceEightTimes,
+                                          SystemText::paceFastest};
+    for (int k = 0; k < kPaceCount; ++k) texts.paceNames[static_cast<size_t>(k)] = text(paces[k]);
+    texts.pausedPace = text(SystemText::pausedPace);
+    texts.paceKeys = text(SystemText::paceKeys);
     return texts;
 }
 

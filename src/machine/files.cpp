@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/charset.h"
+#include "machine/machine_texts.h"
 #include "platform/host_files.h"
 
 namespace {
@@ -14,15 +15,19 @@ std::string fileErrorText;
 
 std::string errorReason(int error) {
     switch (error) {
-        case hostNotRegularFile: return "通常のファイルではありません";
-        case hostSymbolicLink: return "シンボリックリンクを通しては書き込みません";
-        case hostStoreBeingSaved: return "ほかのゲームが同じファイルを保存しているところです";
+        case hostNotRegularFile: return machineTexts().notRegularFile;
+        case hostSymbolicLink: return machineTexts().symbolicLink;
+        case hostStoreBeingSaved: return machineTexts().storeBeingSaved;
         default: return utf8ToSjis(std::strerror(error));
     }
 }
 
-void setFileError(const char* what, const std::string& name, int error) {
-    fileErrorText = std::string(what) + ": " + name + ": " + errorReason(error);
+void setFileErrorText(const std::string& what, const std::string& name, const std::string& reason) {
+    fileErrorText = what + ": " + name + ": " + reason;
+}
+
+void setFileError(const std::string& what, const std::string& name, int error) {
+    setFileErrorText(what, name, errorReason(error));
 }
 
 // The entry that a search step returned last: its game path as the search
@@ -369,16 +374,16 @@ bool openGameFile(GameFile& file, const std::string& gamePath, FileMode mode) {
     std::FILE* handle = mode == FileMode::Read ? openHostFileForReading(host, error)
                                                : openHostFile(host, modes[static_cast<int>(mode)]);
     if (!handle) {
-        setFileError("ファイルを開けません", gamePath, mode == FileMode::Read ? error : errno);
+        setFileError(machineTexts().cannotOpen, gamePath, mode == FileMode::Read ? error : errno);
         return false;
     }
     if (hostFileIsFolder(handle)) {
         std::fclose(handle);
-        setFileError("ファイルを開けません", gamePath, EISDIR);
+        setFileError(machineTexts().cannotOpen, gamePath, EISDIR);
         return false;
     }
     if (mode == FileMode::Append && std::fseek(handle, 0, SEEK_END) != 0) {
-        setFileError("ファイルを開けません", gamePath, errno);
+        setFileError(machineTexts().cannotOpen, gamePath, errno);
         std::fclose(handle);
         return false;
     }
@@ -390,7 +395,7 @@ bool closeGameFile(GameFile& file) {
     dropAhead(file);
     if (!file.handle) return true;
     bool ok = std::fclose(file.handle) == 0;
-    if (!ok) setFileError("ファイルに書き込めません", file.name, errno);
+    if (!ok) setFileError(machineTexts().cannotWrite, file.name, errno);
     file.handle = nullptr;
     file.writing = false;
     return ok;
@@ -418,7 +423,7 @@ bool readLine(GameFile& file, std::string& line) {
     while (true) {
         if (aheadLeft(file) == 0 && !fillAhead(file)) {
             if (std::ferror(file.handle)) {
-                setFileError("ファイルを読めません", file.name, errno);
+                setFileError(machineTexts().cannotRead, file.name, errno);
                 return false;
             }
             return started;  // the end of the file ends the last line
@@ -432,7 +437,7 @@ bool readLine(GameFile& file, std::string& line) {
         if (line.size() + length > kMaxLineBytes) {
             file.aheadAt += kMaxLineBytes - line.size() + 1;
             file.lineTooLong = true;
-            fileErrorText = "ファイルを読めません: " + file.name + ": 行が長すぎます";
+            setFileErrorText(machineTexts().cannotRead, file.name, machineTexts().lineTooLong);
             return false;
         }
         line.append(begin, length);
@@ -442,7 +447,7 @@ bool readLine(GameFile& file, std::string& line) {
         const char end = file.ahead[file.aheadAt++];
         if (end == '\r' && (aheadLeft(file) > 0 || fillAhead(file)) && file.ahead[file.aheadAt] == '\n') ++file.aheadAt;
         if (std::ferror(file.handle)) {
-            setFileError("ファイルを読めません", file.name, errno);
+            setFileError(machineTexts().cannotRead, file.name, errno);
             return false;
         }
         return true;
@@ -477,13 +482,13 @@ bool readLine(GameFile& file, std::string_view& line, std::string& copy) {
 
 bool writeBytes(GameFile& file, std::string_view bytes) {
     if (!file.handle) {
-        setFileError("ファイルに書き込めません", file.name, EBADF);
+        setFileError(machineTexts().cannotWrite, file.name, EBADF);
         return false;
     }
     returnAhead(file);
     switchDirection(file, true);
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.handle) != bytes.size()) {
-        setFileError("ファイルに書き込めません", file.name, errno);
+        setFileError(machineTexts().cannotWrite, file.name, errno);
         return false;
     }
     return true;
@@ -497,7 +502,7 @@ long filePosition(GameFile& file) {
 bool seekFile(GameFile& file, long position) {
     dropAhead(file);
     if (!file.handle || std::fseek(file.handle, position, SEEK_SET) != 0) {
-        setFileError("ファイルの位置を移せません", file.name, file.handle ? errno : EBADF);
+        setFileError(machineTexts().cannotSeek, file.name, file.handle ? errno : EBADF);
         return false;
     }
     file.writing = false;
@@ -507,7 +512,7 @@ bool seekFile(GameFile& file, long position) {
 long fileLength(GameFile& file) {
     const long long length = file.handle ? hostFileLength(file.handle) : -1;
     if (length < 0) {
-        setFileError("ファイルの長さがわかりません", file.name, file.handle ? errno : EBADF);
+        setFileError(machineTexts().lengthUnknown, file.name, file.handle ? errno : EBADF);
         return -1;
     }
     return static_cast<long>(length);
@@ -516,7 +521,7 @@ long fileLength(GameFile& file) {
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
     const int error = replaceHostFile(hostPath(gamePath), bytes);
     if (error != 0) {
-        setFileError("ファイルに書き込めません", gamePath, error);
+        setFileError(machineTexts().cannotWrite, gamePath, error);
         return false;
     }
     return true;
@@ -531,14 +536,14 @@ bool makeFolderOfFile(const std::string& gamePath) {
     if (hostEntryInfo(folder, info)) return true;  // a file there fails at the write, naming the file
     const int error = makeHostFolder(folder);
     if (error == 0 || error == EEXIST) return true;
-    setFileError("フォルダを作れません", gamePath.substr(0, lastComponentStart(gamePath)), error);
+    setFileError(machineTexts().cannotMakeFolder, gamePath.substr(0, lastComponentStart(gamePath)), error);
     return false;
 }
 
 bool appendWhole(const std::string& gamePath, std::string_view bytes) {
     const int error = appendHostFile(hostPath(gamePath), bytes);
     if (error != 0) {
-        setFileError("ファイルに書き込めません", gamePath, error);
+        setFileError(machineTexts().cannotWrite, gamePath, error);
         return false;
     }
     return true;

@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "machine/guide.h"
+#include "machine/machine_texts.h"
 
 namespace {
 
 // The wait of a step at each speed, as a fraction of the set one.
 struct PaceStep {
     int times, per;
-    const char* name;
 };
-constexpr PaceStep kPaces[kPaceCount] = {
-    {4, 1, "速度×1/4"}, {2, 1, "速度×1/2"}, {1, 1, "速度×1"},    {1, 2, "速度×2"},
-    {1, 4, "速度×4"},   {1, 8, "速度×8"},   {0, 1, "速度 最高"},
-};
+constexpr PaceStep kPaces[kPaceCount] = {{4, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 4}, {1, 8}, {0, 1}};
 
 int pace = kNormalPace;
 bool paused = false;
@@ -53,9 +50,10 @@ void setDayUnderWay(bool on) {
 
 std::string paceText() {
     if (!underWay) return {};
-    std::string text = kPaces[pace].name;
-    if (paused) text = "一時停止中  " + text;
-    return text + " (P －＋)";
+    const MachineTexts& texts = machineTexts();
+    std::string text = texts.paceNames[static_cast<size_t>(pace)];
+    if (paused) text = texts.pausedPace + text;
+    return text + texts.paceKeys;
 }
 
 void resetPace() {

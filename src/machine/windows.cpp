@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine/charset.h"
+#include "machine/glyphs.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine_texts.h"
@@ -86,11 +87,12 @@ void showMessageWindow(const std::string& message) {
     for (const std::string& line : lines) width = std::max(width, line.size());
     width += width % 2;  // the frame's rule is of two-column characters
     std::string rule;
-    for (size_t k = 0; k < width / 2; ++k) rule += "─";
-    std::vector<std::string> frame = {"┌" + rule + "┐"};
-    for (const std::string& line : lines) frame.push_back("│" + line + std::string(width - line.size(), ' ') + "│");
-    frame.push_back("│" + std::string(width, ' ') + "│");
-    frame.push_back("└" + rule + "┘");
+    for (size_t k = 0; k < width / 2; ++k) rule += kBoxHorizontal;
+    const std::string side = kBoxVertical;
+    std::vector<std::string> frame = {kBoxTopLeft + rule + kBoxTopRight};
+    for (const std::string& line : lines) frame.push_back(side + line + std::string(width - line.size(), ' ') + side);
+    frame.push_back(side + std::string(width, ' ') + side);
+    frame.push_back(kBoxBottomLeft + rule + kBoxBottomRight);
     const int rows = static_cast<int>(frame.size());
     const int columns = static_cast<int>(width) + 4;
     const int top = (kTextRows - rows) / 2 + 1;

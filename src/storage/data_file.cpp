@@ -7,20 +7,22 @@
 
 #include "machine/charset.h"
 #include "machine/files.h"
+#include "machine/glyphs.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
+#include "rules/format_texts.h"
 #include "rules/game_state.h"
 #include "rules/run_settings.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
-static const char kNotFound[] = "NEBO31.INTが見つかりません";
-static const char kChanged[] = "NEBO31.INTのデータが変更されています";
 
 std::string stripLeadingBlanks(const std::string& text) {
-    static const std::string fullWidthBlank = "　";
+    static const std::string fullWidthBlank = kFullWidthBlank;
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == ' ') {
@@ -37,8 +39,7 @@ std::string stripLeadingBlanks(const std::string& text) {
 std::string pathSettingField(const std::string& value) { return padToBytes(value, kPathSettingBytes); }
 
 static void fillWeekdayNames() {
-    static const char* const names[7] = {"月", "火", "水", "木", "金", "土", "日"};
-    for (int d = 0; d < 7; ++d) game.weekdayName[d] = names[d];
+    for (int d = 0; d < 7; ++d) game.weekdayName[d] = kWeekdayNames[d];
 }
 
 // The settings are read from their fixed lines, so a comma in one stays as
@@ -108,7 +109,7 @@ static void readPathSettings(ItemReader& reader) {
         for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(lines[k + 1]);
         return;
     }
-    if (!seekItems(reader, afterGuard)) itemError(reader, "パス設定が読めません");
+    if (!seekItems(reader, afterGuard)) itemError(reader, text(SystemText::pathSettingsUnreadable));
     for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(readTextItem(reader, names[k]));
 }
 
@@ -119,16 +120,16 @@ void loadDataFileHeader() {
     game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
-    if (findFile(game.dataFileName, attribute, sharedSearchBuffer.data(), counter).empty()) fatalError(kNotFound);
+    if (findFile(game.dataFileName, attribute, sharedSearchBuffer.data(), counter).empty()) fatalError(text(SystemText::dataFileNotFound));
 
     fillWeekdayNames();
     fillHallGeometry();
 
     ItemReader reader;
-    if (!openItemReader(reader, game.dataFileName)) fatalError(kNotFound);
+    if (!openItemReader(reader, game.dataFileName)) fatalError(text(SystemText::dataFileNotFound));
     if (itemsAtEnd(reader) || readTextItem(reader, "guard line") != kGuardLine) {
         closeItemReader(reader);
-        fatalError(kChanged);
+        fatalError(text(SystemText::dataFileChanged));
     }
     readPathSettings(reader);
     dataFileBodyPosition = itemPosition(reader);
@@ -137,10 +138,10 @@ void loadDataFileHeader() {
 
 void loadDataFileBody() {
     ItemReader reader;
-    if (!openItemReader(reader, game.dataFileName)) fatalError(kNotFound);
+    if (!openItemReader(reader, game.dataFileName)) fatalError(text(SystemText::dataFileNotFound));
     if (!seekItems(reader, dataFileBodyPosition)) {
         closeItemReader(reader);
-        fatalError(kChanged);
+        fatalError(text(SystemText::dataFileChanged));
     }
     // Costs are not negative, the divisor is a positive number of yen and
     // the customer factors scale the arrivals, which cannot be negative.
@@ -169,10 +170,10 @@ void loadDataFile() {
 
 void loadStartingStore(int scenario) {
     ItemReader reader;
-    if (!openItemReader(reader, game.dataFileName)) fatalError(kNotFound);
+    if (!openItemReader(reader, game.dataFileName)) fatalError(text(SystemText::dataFileNotFound));
     if (!seekItems(reader, game.scenarioStorePosition)) {
         closeItemReader(reader);
-        fatalError(kChanged);
+        fatalError(text(SystemText::dataFileChanged));
     }
     readStoreSettings(reader);
     if (scenario == kRebuildScenario || scenario == kCrScenario) {
@@ -197,8 +198,8 @@ bool writePathSettings() {
     const int standardLines = readHeaderLines(file, lines);
     closeGameFile(file);
     if (standardLines < kHeaderLines)
-        return refusePathRewrite(game.dataFileName + " の " + std::to_string(standardLines + 1) +
-                                 " 行目: 長さが決まりどおりでないのでパス設定を書き込めません");
+        return refusePathRewrite(
+            textWith(text(SystemText::pathHeaderOddLength), {game.dataFileName, std::to_string(standardLines + 1)}));
 
     std::string header;
     writeDataFileHeader(header);

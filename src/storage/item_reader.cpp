@@ -6,8 +6,10 @@
 #include <limits>
 #include <string_view>
 
-#include "machine/number_text.h"
 #include "machine/machine.h"
+#include "machine/number_text.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
 bool openItemReader(ItemReader& reader, const std::string& gamePath) {
     bool quotes = reader.quotes;
@@ -36,7 +38,7 @@ void itemError(ItemReader& reader, const std::string& problem) {
     std::string name = reader.file.name;
     const int line = itemLineNumber(reader);
     closeItemReader(reader);
-    fatalError(name + " の " + std::to_string(line) + " 行目: " + problem);
+    fatalError(textWith(text(SystemText::itemErrorAt), {name, std::to_string(line), problem}));
 }
 
 // Makes the next line current; false at the end of the file.
@@ -45,7 +47,7 @@ static bool nextLine(ItemReader& reader) {
     if (!readLine(reader.file, reader.line, reader.lineCopy)) {
         if (reader.file.lineTooLong) {
             ++reader.lineNumber;
-            itemError(reader, "行が長すぎます（" + std::to_string(kMaxLineBytes) + " バイトまで）");
+            itemError(reader, textWith(text(SystemText::lineTooLongAt), {std::to_string(kMaxLineBytes)}));
         }
         return false;
     }
@@ -66,7 +68,7 @@ static const char* findByte(const char* from, const char* to, char c) {
 static std::string_view nextItemText(ItemReader& reader, const ItemName& what) {
     if (!reader.haveLine && !nextLine(reader)) {
         ++reader.lineNumber;  // the line that should have held the item
-        itemError(reader, "ファイルが終わっていて " + itemNameText(what) + " がありません");
+        itemError(reader, textWith(text(SystemText::itemMissing), {itemNameText(what)}));
     }
     const char* const begin = reader.line.data();
     const char* const lineEnd = begin + reader.line.size();
@@ -109,9 +111,8 @@ static int64_t readWhole(ItemReader& reader, const ItemName& what, int64_t low, 
     const std::string item(text);
     if (!parseIntegerText(item, low, high, value)) {
         double ignored;
-        itemError(reader, itemNameText(what) +
-                              (parseDoubleText(item, ignored) ? " の数値が範囲外です" : " の数値が読めません") +
-                              "（" + item + "）");
+        const SystemText problem = parseDoubleText(item, ignored) ? SystemText::numberOutOfRange : SystemText::numberUnreadable;
+        itemError(reader, textWith(::text(problem), {itemNameText(what), item}));
     }
     return value;
 }
@@ -138,15 +139,15 @@ float readSingleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     float value = 0;
     if (!parseSingleText(item, value))
-        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
+        itemError(reader, textWith(text(SystemText::numberUnreadable), {itemNameText(what), item}));
     return value;
 }
 
 float readSingleItem(ItemReader& reader, const ItemName& what, float low, float high) {
     std::string item = nextItem(reader, what);
     float value = 0;
-    if (!parseSingleText(item, value)) itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
-    if (!(value >= low && value <= high)) itemError(reader, itemNameText(what) + " の数値が範囲外です（" + item + "）");
+    if (!parseSingleText(item, value)) itemError(reader, textWith(text(SystemText::numberUnreadable), {itemNameText(what), item}));
+    if (!(value >= low && value <= high)) itemError(reader, textWith(text(SystemText::numberOutOfRange), {itemNameText(what), item}));
     return value;
 }
 
@@ -154,7 +155,7 @@ double readDoubleItem(ItemReader& reader, const ItemName& what) {
     std::string item = nextItem(reader, what);
     double value = 0;
     if (!parseDoubleText(item, value))
-        itemError(reader, itemNameText(what) + " の数値が読めません（" + item + "）");
+        itemError(reader, textWith(text(SystemText::numberUnreadable), {itemNameText(what), item}));
     return value;
 }
 

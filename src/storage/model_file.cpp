@@ -3,10 +3,12 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "machine/machine.h"
 #include "rules/game_state.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
-#include "machine/machine.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
 void buildModelIndex() {
     game.modelCount = 0;
@@ -41,7 +43,7 @@ void readModelRecord(int k, ModelRecord& record) {
     if (!openItemReader(reader, game.newMachineDataPath) || k < 1 || k > game.modelCount ||
         !seekItems(reader, game.modelFilePos[k])) {
         closeItemReader(reader);
-        fatalError(game.newMachineDataPath + " の機種 " + std::to_string(k) + " が読めません");
+        fatalError(textWith(text(SystemText::modelUnreadable), {game.newMachineDataPath, std::to_string(k)}));
     }
     record.name = padToBytes(textValue(reader, "name"), kModelNameBytes);
     record.feature = padToBytes(textValue(reader, "feature"), kModelFeatureBytes);

@@ -15,6 +15,8 @@
 #include "storage/bgm_lines.h"
 #include "storage/item_writer.h"
 #include "storage/model_file.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ bool saveStore() {
         game.storeUnsaved = false;
         return true;
     }
-    showMessageWindow("データを保存できませんでした\n" + lastFileError());
+    showMessageWindow(textWith(text(SystemText::saveFailed), {lastFileError()}));
     return false;
 }
 

@@ -1,10 +1,42 @@
 // The texts of the machine the game runs on and of its files: the message
-// window, file errors, the pace of a business day. The machine holds none
-// of them itself; the game hands them over at start (machine/machine_texts.h).
+// window, file errors, the pace of a business day, the data and save files'
+// messages. The machine holds none of them itself; the game hands them over
+// at start (machine/machine_texts.h).
 #pragma once
 
 enum class SystemText {
     messagePrompt,  // under the text of a message window
+    cannotOpen,  // file errors: "what: file: reason"
+    cannotRead,
+    cannotWrite,
+    cannotSeek,
+    lengthUnknown,
+    cannotMakeFolder,
+    lineTooLong,  // the reason of a line beyond the longest one read
+    notRegularFile,  // the reasons of the game's own file errors
+    symbolicLink,
+    storeBeingSaved,
+    paceQuarter,  // the speeds of a business day on the guide bar
+    paceHalf,
+    paceNormal,
+    paceTwice,
+    paceFourTimes,
+    paceEightTimes,
+    paceFastest,
+    pausedPace,  // before the speed while the day is paused
+    paceKeys,  // after the speed: the keys that change it
+    itemErrorAt,  // a data or save file that cannot be read: file, line, problem
+    lineTooLongAt,  // the longest line read
+    itemMissing,  // the item the file ended before
+    numberOutOfRange,  // item, the text read
+    numberUnreadable,  // item, the text read
+    dataFileNotFound,
+    dataFileChanged,
+    pathSettingsUnreadable,
+    pathHeaderOddLength,  // data file, line
+    modelUnreadable,  // model file, model number
+    saveFailed,  // the file error
+    csvLogStopped,  // the CSV file's error
     count
 };
 

@@ -32,13 +32,13 @@
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
 #include "../support/screen_test_support.h"
-#include "rules/game_state.h"
 #include "game/program_reset.h"
-#include "screens/diagnosis_report.h"
-#include "storage/store_file.h"
 #include "machine/charset.h"
 #include "machine/files.h"
 #include "machine/machine.h"
+#include "rules/game_state.h"
+#include "screens/diagnosis_report.h"
+#include "storage/store_file.h"
 
 namespace {
 
@@ -122,6 +122,7 @@ protected:
     std::string saveDir;  // ends in "/"
 
     void SetUp() override {
+        resetProgram();  // the machine's texts, as the game hands them in
         dir = fs::temp_directory_path() / ("nebo-save-faults-" + std::to_string(getpid()) + "-" +
                                            testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/screen_text.h"
+#include "game/program_reset.h"
 #include "platform/posix/memory_files.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ using test_support::utf8;
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProgram();  // the machine's texts, as the game hands them in
         char pattern[] = "/tmp/nebo_files_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/program_reset.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/pace.h"
@@ -12,6 +13,7 @@ namespace {
 class SdlKeys : public ::testing::Test {
 protected:
     void SetUp() override {
+        resetProgram();  // the machine's texts, as the game hands them in
         resetKeyboard();
         resetSdlKeys();
     }
