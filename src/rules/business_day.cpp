@@ -103,11 +103,11 @@ void computeArrivalRanges() {
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
-        const float s = sum / 7.0f;
+        const float s = sum / static_cast<float>(kHistoryDays);
         // Under the revised rules satisfaction scales the arrivals instead of
         // adding to them: S' / 15 is 1 for an island nobody played.
         const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) * busy : 0.0f;
-        float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
+        float revisedDraw[kArrivalPeriods] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {
             // A model installed less than three days ago draws by itself.
@@ -131,7 +131,7 @@ void computeArrivalRanges() {
                 game.islandArrivalMax[i][1] = floorTo16(p * location * r * late + s);
             }
         }
-        for (int period = 0; period < 2; ++period) {
+        for (int period = 0; period < kArrivalPeriods; ++period) {
             const int v = game.islandArrivalMax[i][period];
             game.islandStayFactor[i][period] = floorTo16(static_cast<float>(v) / 5.0f + 1.0f);
             if (v < 1) {
@@ -166,7 +166,7 @@ void prepareSlot(int s) {
     }
     game.slotDailyBallsOut[s][0] = 0;
     game.slotDailyBallsIn[s][0] = 0;
-    for (int m = 0; m < 3; ++m) {
+    for (int m = 0; m < kKakuhenCounts; ++m) {
         const int spins = game.slotSpinsPer1000[s][m];
         if (spins <= 0) continue;  // keeps the values it had
         game.slotBallsPerStep[s] = 125;

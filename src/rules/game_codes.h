@@ -82,6 +82,9 @@ constexpr int16_t kStepMinutes = 10;
 constexpr int16_t kLargestMachineType = 8;
 constexpr int16_t kLargestKakuhenCount = 2;
 constexpr int16_t kOddsSettings = 3;
+// The entries of a table by 確変 count, 0 ... kLargestKakuhenCount: a
+// slot's play modes.
+constexpr int kKakuhenCounts = kLargestKakuhenCount + 1;
 // 1000 yen lends this many balls: the most spins 1000 yen can give (one
 // ball a spin), and the most balls a spin can take (one spin per 1000 yen).
 constexpr int16_t kBallsPer1000Yen = 250;

@@ -16,6 +16,10 @@ constexpr int kSlotsPerIsland = 15;
 constexpr int kSlotsPerPage = 60;
 constexpr int kHistoryDays = 7;
 constexpr int kReputationSampleCount = 30;
+// The two periods of a day's arrivals: until 17:50 and from 18:00.
+constexpr int kArrivalPeriods = 2;
+// The spin targets of a slot: normal play and 確変 play.
+constexpr int kSpinTargets = 2;
 constexpr int kMaxModels = 999;
 constexpr int kMaxMusicLines = 99;
 // The stored lengths of an island's model name and feature text.
@@ -80,7 +84,7 @@ struct GameState {
     Table<int16_t, kIslandCount> islandMachineType{};
     Table<int16_t, kIslandCount> islandJackpotPayout{};
     Table<int16_t, kIslandCount> islandKakuhenCount{};
-    Table2<int16_t, kIslandCount, 3> islandSpinSeconds{};
+    Table2<int16_t, kIslandCount, kKakuhenCounts> islandSpinSeconds{};
     Table<int16_t, kIslandCount> islandJackpotSeconds{};
     Table<int16_t, kIslandCount> islandLuckyPercent{};
     Table<int16_t, kIslandCount> islandLuckyExchangeLimit{};
@@ -97,9 +101,9 @@ struct GameState {
     Table2<int32_t, kIslandCount, kHistoryDays> islandExpenses{};
     Table<int16_t, kIslandCount> islandJackpotsTotal{};
     Table<int16_t, kIslandCount> islandCustomerSteps{};           // not saved
-    Table2<int16_t, kIslandCount, 2> islandArrivalMin{};          // not saved
-    Table2<int16_t, kIslandCount, 2> islandArrivalMax{};          // not saved
-    Table2<int16_t, kIslandCount, 2> islandStayFactor{};          // not saved
+    Table2<int16_t, kIslandCount, kArrivalPeriods> islandArrivalMin{};  // not saved
+    Table2<int16_t, kIslandCount, kArrivalPeriods> islandArrivalMax{};  // not saved
+    Table2<int16_t, kIslandCount, kArrivalPeriods> islandStayFactor{};  // not saved
 
     // Slots
     Table<int16_t, kSlotCount> slotIsland{};
@@ -108,9 +112,9 @@ struct GameState {
     Table<std::string, kSlotCount> slotLabel;
     Table<int16_t, kSlotCount> slotOddsSetting{};
     Table<int16_t, kSlotCount> slotRomFlag{};
-    Table2<int16_t, kSlotCount, 2> slotSpinsTarget{};
-    Table2<int16_t, kSlotCount, 3> slotSpinsPer1000{};
-    Table3<int16_t, kSlotCount, 3, 3> slotJackpotOdds{};  // [slot][kakuhen count][setting]
+    Table2<int16_t, kSlotCount, kSpinTargets> slotSpinsTarget{};
+    Table2<int16_t, kSlotCount, kKakuhenCounts> slotSpinsPer1000{};
+    Table3<int16_t, kSlotCount, kKakuhenCounts, kOddsSettings> slotJackpotOdds{};  // [slot][kakuhen count][setting]
     Table<int16_t, kSlotCount> slotJackpotsToday{};
     Table2<int32_t, kSlotCount, kHistoryDays> slotDailyBallsOut{};
     Table2<int32_t, kSlotCount, kHistoryDays> slotDailyBallsIn{};
@@ -121,8 +125,8 @@ struct GameState {
     Table<int16_t, kSlotCount> slotLamp{};            // not saved
     Table<int16_t, kSlotCount> slotShownOccupant{};   // not saved
     Table<int16_t, kSlotCount> slotBallsPerStep{};    // not saved
-    Table2<int16_t, kSlotCount, 3> slotBallsPerSpin{};  // not saved
-    Table2<int16_t, kSlotCount, 3> slotStepSeconds{};   // not saved
+    Table2<int16_t, kSlotCount, kKakuhenCounts> slotBallsPerSpin{};  // not saved
+    Table2<int16_t, kSlotCount, kKakuhenCounts> slotStepSeconds{};   // not saved
     Table<int16_t, kSlotCount> processOrder{};        // not saved
     Table<int16_t, kSlotCount> slotPicked{};          // not saved
 

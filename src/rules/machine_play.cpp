@@ -314,7 +314,7 @@ void playDrawnSpins(int s, int n, ValuesOf valuesOf) {
 }
 
 // The spin values of every slot and mode, as preparePlay found them.
-SpinValues preparedValues[kSlotCount][3];
+SpinValues preparedValues[kSlotCount][kKakuhenCounts];
 
 // The ball budget of a step: lent when the box is empty, else up to 125
 // balls taken from the box.
@@ -354,7 +354,7 @@ void preparePlay() {
     for (int s = 0; s < kSlotCount; ++s) {
         const int i = game.slotIsland[s];
         const int setting = oddsSetting(s);
-        for (int m = 0; m < 3; ++m) {
+        for (int m = 0; m < kKakuhenCounts; ++m) {
             const int16_t balls = game.slotBallsPerSpin[s][m];
             const uint64_t b = balls > 0 ? static_cast<uint64_t>(balls) : 0;
             const uint64_t reciprocal = b > 0 ? ((uint64_t{1} << 32) + b - 1) / b : 0;

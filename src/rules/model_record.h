@@ -37,5 +37,5 @@ struct ModelRecord {
     int16_t spinSeconds1 = 0;
     int16_t spinsPer1000Kakuhen = 0;
     // Values 1-3: kakuhen count 0, odds settings 1-3; 4-6 count 1; 7-9 count 2.
-    int16_t jackpotOdds[9] = {};
+    int16_t jackpotOdds[kKakuhenCounts * kOddsSettings] = {};
 };

@@ -71,9 +71,9 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
         game.slotRomFlag[s] = kNoRom;
         game.slotSpinsPer1000[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen, model.spinsPer1000Kakuhen};
         game.slotSpinsTarget[s] = {model.spinsPer1000Normal, model.spinsPer1000Kakuhen};
-        for (int count = 0; count < 3; ++count)
-            for (int setting = 0; setting < 3; ++setting)
-                game.slotJackpotOdds[s][count][setting] = model.jackpotOdds[count * 3 + setting];
+        for (int count = 0; count < kKakuhenCounts; ++count)
+            for (int setting = 0; setting < kOddsSettings; ++setting)
+                game.slotJackpotOdds[s][count][setting] = model.jackpotOdds[count * kOddsSettings + setting];
     }
 
     game.islandModelName[island] = name;

@@ -99,8 +99,8 @@ void writeHall(std::string& out) {
         for (int16_t spins : game.slotSpinsPer1000[n]) writeIntegerItem(out, spins);
         for (int16_t spins : game.slotSpinsTarget[n]) writeIntegerItem(out, spins);
         // Setting by setting, the kakuhen count running fastest.
-        for (int setting = 0; setting < 3; ++setting)
-            for (int count = 0; count < 3; ++count)
+        for (int setting = 0; setting < kOddsSettings; ++setting)
+            for (int count = 0; count < kKakuhenCounts; ++count)
                 writeIntegerItem(out, game.slotJackpotOdds[n][count][setting]);
     }
     writeTextItem(out, game.bgmFileName);

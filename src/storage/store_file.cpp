@@ -276,7 +276,7 @@ void readHall(ItemReader& reader) {
         game.islandKakuhenCount[i] = readIntegerItem(reader, ItemName("islandKakuhenCount", i), 0, kLargestKakuhenCount);
         for (int d = 0; d < kHistoryDays; ++d)
             game.islandPopularity[i][d] = readSingleItem(reader, ItemName("islandPopularity", i, d), 0, kPopularityHigh);
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < kKakuhenCounts; ++c)
             game.islandSpinSeconds[i][c] = readIntegerItem(reader, ItemName("islandSpinSeconds", i, c), 0, INT16_MAX);
         game.islandJackpotSeconds[i] = readIntegerItem(reader, ItemName("islandJackpotSeconds", i), 0, INT16_MAX);
         game.islandLuckyPercent[i] = readIntegerItem(reader, ItemName("islandLuckyPercent", i), 0, kFullPercent);
@@ -285,14 +285,14 @@ void readHall(ItemReader& reader) {
     }
     for (int n = 0; n < kSlotCount; ++n) {
         const int16_t fewestSpins = game.islandMachineType[n / kSlotsPerIsland] == 0 ? 0 : 1;
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < kKakuhenCounts; ++c)
             game.slotSpinsPer1000[n][c] =
                 readIntegerItem(reader, ItemName("slotSpinsPer1000", n, c), fewestSpins, kBallsPer1000Yen);
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < kSpinTargets; ++c)
             game.slotSpinsTarget[n][c] =
                 readIntegerItem(reader, ItemName("slotSpinsTarget", n, c), fewestSpins, kBallsPer1000Yen);
-        for (int setting = 0; setting < 3; ++setting)
-            for (int count = 0; count < 3; ++count)
+        for (int setting = 0; setting < kOddsSettings; ++setting)
+            for (int count = 0; count < kKakuhenCounts; ++count)
                 game.slotJackpotOdds[n][count][setting] =
                     readIntegerItem(reader, ItemName("slotJackpotOdds", n, count, setting), 0, INT16_MAX);
     }
