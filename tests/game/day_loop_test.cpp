@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/hall_layout.h"
+#include "../support/rules_fixture.h"
 #include "game/program_reset.h"
 #include "machine/backend.h"
 #include "machine/keyboard.h"
@@ -31,37 +32,13 @@ void setMachinePictures() {
     for (auto& image : game.machineImage) std::copy(block.begin(), block.end(), image.begin());
 }
 
-// A small running store: type 1 machines with 25 spins per 1000 yen (10
-// balls a spin), 5 seconds a spin, on a Tuesday from 10:00 to 22:00, played
-// through the day loop with the hall shown.
+// The small running store (setUpSmallStore), played through the day loop
+// with the hall shown.
 class BusinessDay : public testing::Test {
 protected:
     void SetUp() override {
         resetProgram();
-        test_support::layOutStandardHall();
-        for (int k = 0; k < kSlotCount; ++k) {
-            game.slotSpinsPer1000[k] = {25, 25, 25};
-            for (auto& mode : game.slotJackpotOdds[k]) mode = {300, 300, 300};
-            game.slotOddsSetting[k] = 1;
-        }
-        for (int i = 0; i < kIslandCount; ++i) {
-            game.islandMachineType[i] = 1;
-            game.islandJackpotPayout[i] = 2000;
-            game.islandSpinSeconds[i] = {5, 5, 5};
-            game.islandJackpotSeconds[i] = 60;
-            game.islandLuckyPercent[i] = 20;
-            game.islandLuckyExchangeLimit[i] = 70;
-            game.islandModelAge[i] = 3;
-            game.islandPopularity[i][0] = 0.8f;
-            game.islandDailyMeasure[i].fill(14.0f);
-        }
-        game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
-        game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
-        game.openingMinutes.fill(600);
-        game.closingMinutes.fill(1320);
-        game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};
-        game.reputationSamples.fill(0.6f);
-        game.showMachineStates = 1;
+        test_support::setUpSmallStore();
         setMachinePictures();
         redrawHall();
         seedRandom(2024);

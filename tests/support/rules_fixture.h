@@ -69,6 +69,36 @@ inline void equipIsland(int island, int type) {
     }
 }
 
+// A small running store on the standard hall: type 1 machines with 25
+// spins per 1000 yen (10 balls a spin), 5 seconds a spin, on a Tuesday from
+// 10:00 to 22:00, the machine states shown.
+inline void setUpSmallStore() {
+    test_support::layOutStandardHall();
+    for (int k = 0; k < kSlotCount; ++k) {
+        game.slotSpinsPer1000[k] = {25, 25, 25};
+        for (auto& mode : game.slotJackpotOdds[k]) mode = {300, 300, 300};
+        game.slotOddsSetting[k] = 1;
+    }
+    for (int i = 0; i < kIslandCount; ++i) {
+        game.islandMachineType[i] = 1;
+        game.islandJackpotPayout[i] = 2000;
+        game.islandSpinSeconds[i] = {5, 5, 5};
+        game.islandJackpotSeconds[i] = 60;
+        game.islandLuckyPercent[i] = 20;
+        game.islandLuckyExchangeLimit[i] = 70;
+        game.islandModelAge[i] = 3;
+        game.islandPopularity[i][0] = 0.8f;
+        game.islandDailyMeasure[i].fill(14.0f);
+    }
+    game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
+    game.openingMinutes.fill(600);
+    game.closingMinutes.fill(1320);
+    game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};
+    game.reputationSamples.fill(0.6f);
+    game.showMachineStates = 1;
+}
+
 // The rules at program start on the standard hall.
 class RulesTest : public testing::Test {
 protected:
