@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     setDayLimit(options.days);
     runSettings.dataFolder = options.folder;
     runSettings.stepMs = effectiveStepMs(options);
-    runSettings.ruleSet = options.revisedRules ? kRevisedRules : kOriginalRules;
+    runSettings.ruleSet = options.revisedRules ? RuleSet::revised : RuleSet::original;
     if (!prepareTargets(options)) return 1;
 
     error = startPlatform(options);

@@ -98,7 +98,7 @@ void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
-    const bool revised = game.ruleSet == kRevisedRules;
+    const bool revised = game.ruleSet == RuleSet::revised;
     const float busy = revised ? busyHallScale() : 1.0f;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
@@ -221,7 +221,7 @@ void arrivals(int i) {
         game.slotOccupant[s] = drawCustomerKind();
         // Under the original rules the seat's last credit passes to the new
         // customer; under the revised ones every customer starts afresh.
-        if (game.ruleSet == kRevisedRules) game.slotTimeCredit[s] = 0;
+        if (game.ruleSet == RuleSet::revised) game.slotTimeCredit[s] = 0;
         ballsLentSinceJackpot[s] = 0;
     }
 }
@@ -274,7 +274,7 @@ void processSlot(int s, void (*drawSlot)(int)) {
         if (credit > 0) {
             const int m = clampIndex(game.slotKakuhenCount[s], 2);
             const int factor = stayFactor[game.slotIsland[s]];
-            const bool revised = game.ruleSet == kRevisedRules;
+            const bool revised = game.ruleSet == RuleSet::revised;
             const bool hadEnough = credit <= game.slotStepSeconds[s][m] ||
                                    (revised && ballsLentSinceJackpot[s] >= kRevisedCustomerBudgetBalls);
             if (game.slotBoxBalls[s] == 0 && hadEnough && std::floor(dayRnd() * static_cast<float>(factor)) == 0.0f) {

@@ -77,7 +77,7 @@ int32_t saturate32(double value) {
 int32_t roundToInt32(double value) { return saturate32(std::nearbyint(value)); }
 
 float limitPopularity(float value) {
-    const float low = game.ruleSet == kRevisedRules ? kRevisedPopularityLow : kPopularityLow;
+    const float low = game.ruleSet == RuleSet::revised ? kRevisedPopularityLow : kPopularityLow;
     if (!(value >= low)) return low;  // also NaN
     if (value > kPopularityHigh) return kPopularityHigh;
     return value;
@@ -153,7 +153,7 @@ void closeIsland(int i, float dayMinutes) {
         // An established model loses popularity on days below its base; under
         // the original rules it never gains, under the revised ones it gains
         // on days above it as well, and the day is read by its played seats.
-        const bool revised = game.ruleSet == kRevisedRules;
+        const bool revised = game.ruleSet == RuleSet::revised;
         const float base = revised ? std::min(game.islandPopularityBase[i], kRevisedPopularityBaseLimit)
                                    : game.islandPopularityBase[i];
         float measure = game.islandDailyMeasure[i][0];
@@ -202,7 +202,7 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    game.dailyExpenses[0] = game.ruleSet == kRevisedRules ? kRevisedDailyFixedCost : game.dailyFixedCost;
+    game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? kRevisedDailyFixedCost : game.dailyFixedCost;
 
     const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
@@ -214,7 +214,7 @@ void closeDailyAccounts() {
     // stingier or emptier one.
     const float w = 1.0f - static_cast<float>(game.locationType) / 10.0f;
     if (game.dayBallsLent > 0) {
-        if (game.ruleSet == kRevisedRules) {
+        if (game.ruleSet == RuleSet::revised) {
             game.reputationSamples[0] = revisedReputationSample(w);
         } else {
             const double paidBack = static_cast<double>(w) * game.dayBallsPaidOut * game.exchangeRate /

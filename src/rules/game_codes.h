@@ -63,8 +63,7 @@ constexpr int16_t kManagerCharacters = 4;
 // island that paid back few balls lately draws fewer customers, and the
 // fixed cost and popularity limits are the rules' own
 // (rules/business_day.cpp, rules/daily_accounts.cpp).
-constexpr int16_t kOriginalRules = 0;
-constexpr int16_t kRevisedRules = 1;
+enum class RuleSet : int16_t { original = 0, revised = 1 };
 
 // exchangeRate, in tenths of a yen per ball.
 constexpr int16_t kExchangeRateMin = 20;

@@ -59,7 +59,7 @@ struct GameState {
     int16_t romOffer = 0;
     int16_t crIslandCount = 0;
     int16_t crBoughtFlag = 0;
-    int16_t ruleSet = kOriginalRules;  // saved after the hall's machine values
+    RuleSet ruleSet = RuleSet::original;  // saved after the hall's machine values
 
     // Date and clock (saved)
     int16_t year = 0, month = 0, day = 0;

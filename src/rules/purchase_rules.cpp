@@ -90,7 +90,7 @@ void commitPurchase(const ModelRecord& model, const std::string& name, int islan
 }
 
 int32_t romPrice(int romVersion) {
-    if (game.ruleSet == kRevisedRules) return romVersion * kRevisedRomPricePerVersion;
+    if (game.ruleSet == RuleSet::revised) return romVersion * kRevisedRomPricePerVersion;
     return romVersion * 50000 + 50000;
 }
 
@@ -99,7 +99,7 @@ int16_t alteredOdds(int oldOdds, int romVersion) {
     // with version + 0.4 (1.4, 2.4) the island pays back far more than it
     // takes, and the customers it draws never make up for that.
     const float version = static_cast<float>(romVersion);
-    const float divisor = game.ruleSet == kRevisedRules ? 1.0f + kRevisedRomStep * version : version + 0.4f;
+    const float divisor = game.ruleSet == RuleSet::revised ? 1.0f + kRevisedRomStep * version : version + 0.4f;
     const float divided = static_cast<float>(oldOdds) / divisor;
     return static_cast<int16_t>(std::floor(divided));
 }

@@ -11,7 +11,7 @@
 struct RunSettings {
     std::string dataFolder;  // Shift-JIS prefix of NEBO31.INT (the FOLDER argument)
     int stepMs = 120;        // real milliseconds per 10-minute step of a business day
-    int16_t ruleSet = kOriginalRules;  // the rules a new store plays under (--rules)
+    RuleSet ruleSet = RuleSet::original;  // the rules a new store plays under (--rules)
 };
 
 extern RunSettings runSettings;

@@ -96,7 +96,7 @@ void drawTitlePanel() {
     setTextColour(0);
     // A new store takes the rules of the command line: the revised ones are
     // named under the version.
-    const bool revised = runSettings.ruleSet == kRevisedRules;
+    const bool revised = runSettings.ruleSet == RuleSet::revised;
     printFrame(
         {
             "┌─────────────────────┐",
@@ -139,7 +139,7 @@ void startNewStore() {
 
     showLoadingWindow();
     loadStartingStore(game.scenario);
-    if (game.ruleSet == kRevisedRules && (game.scenario == kRebuildScenario || game.scenario == kCrScenario))
+    if (game.ruleSet == RuleSet::revised && (game.scenario == kRebuildScenario || game.scenario == kCrScenario))
         tightenStartingHallNails();
     game.funds = kScenarioStart[game.scenario].funds;
     game.backgroundColour = static_cast<int16_t>(kScenarioStart[game.scenario].backgroundColour);

@@ -137,13 +137,14 @@ void writeStoreStatus(std::string& out) {
 // rules of a new store), and only a store under other than the original rules
 // writes it, so that an original store's save stays as it always was.
 static void writeRuleSet(std::string& out) {
-    if (game.ruleSet != kOriginalRules) writeIntegerItem(out, game.ruleSet);
+    if (game.ruleSet != RuleSet::original) writeIntegerItem(out, static_cast<int16_t>(game.ruleSet));
 }
 
 // A save that ends before the item plays under the original rules.
 static void readRuleSet(ItemReader& reader) {
-    game.ruleSet =
-        itemsAtEnd(reader) ? kOriginalRules : readIntegerItem(reader, "ruleSet", kOriginalRules, kRevisedRules);
+    game.ruleSet = itemsAtEnd(reader) ? RuleSet::original
+                                      : static_cast<RuleSet>(readIntegerItem(reader, "ruleSet", static_cast<int16_t>(RuleSet::original),
+                                                                             static_cast<int16_t>(RuleSet::revised)));
 }
 
 std::string storeFileText() {

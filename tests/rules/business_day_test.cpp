@@ -96,10 +96,10 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
         int min0, max0, stay0, min1, max1, stay1;
     };
     const struct {
-        int16_t rules;
+        RuleSet rules;
         Range ranges[7];
     } cases[] = {
-        {kOriginalRules,
+        {RuleSet::original,
          {
              {0, 21, 5, 0, 24, 5},  // 7.2 + 14, 10.8 + 14
              {0, 7, 2, 0, 10, 3},   // 7.2 + 0
@@ -109,7 +109,7 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
              {0, 8, 2, 0, 11, 3},   // 7.2 + 1
              {0, 7, 2, 0, 10, 3},   // 7.2 + 0.15
          }},
-        {kRevisedRules,
+        {RuleSet::revised,
          {
              {0, 6, 2, 0, 10, 3},   // 7.2 x 14 / 15, 10.8 x 14 / 15
              {0, 7, 2, 0, 10, 3},   // neutral: 7.2 x 15 / 15
@@ -130,7 +130,7 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
         }
         startBusinessDay();
         for (int k = 0; k < 7; ++k) {
-            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(c.rules));
+            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(static_cast<int>(c.rules)));
             const Range& r = c.ranges[k];
             EXPECT_EQ(game.islandArrivalMin[k][0], r.min0);
             EXPECT_EQ(game.islandArrivalMax[k][0], r.max0);
@@ -167,7 +167,7 @@ TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
     };
     constexpr int kIslands = sizeof islands / sizeof islands[0];
     for (int rules : {0, 1}) {
-        game.ruleSet = rules == 0 ? kOriginalRules : kRevisedRules;
+        game.ruleSet = rules == 0 ? RuleSet::original : RuleSet::revised;
         for (int k = 0; k < kIslands; ++k) {
             game.islandDailyMeasure[k].fill(15.0f);
             game.islandDailyBallsOut[k] = islands[k].out;
@@ -176,7 +176,7 @@ TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
         }
         startBusinessDay();
         for (int k = 0; k < kIslands; ++k) {
-            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(game.ruleSet));
+            SCOPED_TRACE(std::string(islands[k].what) + ", rules " + std::to_string(static_cast<int>(game.ruleSet)));
             EXPECT_EQ(game.islandArrivalMax[k][0], islands[k].max0[rules]);
             EXPECT_EQ(game.islandArrivalMax[k][1], islands[k].max1[rules]);
         }
@@ -204,8 +204,8 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
         {"0.125 of the seats", {0.125f, 0.125f}, {2, 3}, 5},    // 2.25, 3.375, 5.625
     };
     for (const Case& c : cases) {
-        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
-            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(static_cast<int>(rules)));
             game.ruleSet = rules;
             for (int i = 0; i < kIslandCount; ++i) {
                 game.islandDailyMeasure[i].fill(15.0f);
@@ -214,7 +214,7 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
                 game.islandAttendance[i][1] = 1.0f;  // the day before yesterday does not count
             }
             startBusinessDay();
-            const bool revised = rules == kRevisedRules;
+            const bool revised = rules == RuleSet::revised;
             EXPECT_EQ(game.islandArrivalMax[0][0], revised ? c.established[0] : 22);  // 7.2 + 15
             EXPECT_EQ(game.islandArrivalMax[0][1], revised ? c.established[1] : 25);
             EXPECT_EQ(game.islandArrivalMax[11][0], revised ? c.newModel : 30);      // 18 + 15, capped
@@ -227,12 +227,12 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
 // ones; a customer already seated keeps the credit under both.
 TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
     struct Case {
-        int16_t rules;
+        RuleSet rules;
         int startCredit;  // of a newcomer at a seat left at -5000
     };
     const Case cases[] = {
-        {kOriginalRules, -5000},  // + 600 is too little to play
-        {kRevisedRules, 0},       // + 600: plays
+        {RuleSet::original, -5000},  // + 600 is too little to play
+        {RuleSet::revised, 0},       // + 600: plays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rules);
@@ -267,9 +267,9 @@ TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
 // jackpot) and leaves like one whose time is spent.
 TEST_F(BusinessDay, LosingCustomerLeavesOnlyUnderTheRevisedRules) {
     const struct {
-        int16_t rules;
+        RuleSet rules;
         bool stays;
-    } cases[] = {{kOriginalRules, true}, {kRevisedRules, false}};
+    } cases[] = {{RuleSet::original, true}, {RuleSet::revised, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rules);
         SetUp();

@@ -177,9 +177,9 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
     for (const Case& c : cases) {
         for (int16_t location : {0, 1, 2}) {
             const double w = 1.0 - location / 10.0;
-            for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
                 SCOPED_TRACE(std::string(c.what) + ", location " + std::to_string(location) + ", rules " +
-                             std::to_string(rules));
+                             std::to_string(static_cast<int>(rules)));
                 SetUp();
                 fillHalfTheSeats();
                 game.ruleSet = rules;
@@ -188,9 +188,9 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 game.slotDailyBallsIn[0][0] = 1000;
                 game.slotDailyBallsOut[0][0] = c.out;
                 closeDailyAccounts();
-                const double exponent = rules == kRevisedRules ? 3.0 * w * (c.share - 0.875) : w * c.share;
+                const double exponent = rules == RuleSet::revised ? 3.0 * w * (c.share - 0.875) : w * c.share;
                 EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
-                if (rules == kRevisedRules) {
+                if (rules == RuleSet::revised) {
                     if (c.share == 0.875) {
                         EXPECT_EQ(game.reputationSamples[0], 1.0f);
                     } else if (c.share < 0.875) {
@@ -231,8 +231,8 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
          std::pow(3.0, 20.0)},
     };
     for (const Case& c : cases) {
-        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
-            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(static_cast<int>(rules)));
             SetUp();
             game.ruleSet = rules;
             game.locationType = 0;
@@ -243,7 +243,7 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
             game.slotDailyBallsOut[0][0] = c.out;
             closeDailyAccounts();
             EXPECT_FLOAT_EQ(game.reputationSamples[0],
-                            static_cast<float>(rules == kRevisedRules ? c.revised : c.original));
+                            static_cast<float>(rules == RuleSet::revised ? c.revised : c.original));
         }
     }
 }
@@ -273,15 +273,15 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
         {"above the base from the bottom", 1, 0.01f, 0.01f, 0.06f},
     };
     for (const Case& c : cases) {
-        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
-            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(static_cast<int>(rules)));
             SetUp();
             game.ruleSet = rules;
             game.islandPopularityBase[4] = c.base;
             game.islandPopularity[4][0] = c.before;
             closeDailyAccounts();
             EXPECT_FLOAT_EQ(game.islandDailyMeasure[4][0], 15.0f);
-            EXPECT_FLOAT_EQ(game.islandPopularity[4][0], rules == kRevisedRules ? c.revised : c.original);
+            EXPECT_FLOAT_EQ(game.islandPopularity[4][0], rules == RuleSet::revised ? c.revised : c.original);
             EXPECT_FLOAT_EQ(game.islandPopularity[4][1], c.before);
         }
     }
@@ -315,8 +315,8 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
     };
     constexpr int kIsland = 4;
     for (const Case& c : cases) {
-        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
-            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(static_cast<int>(rules)));
             SetUp();
             game.ruleSet = rules;
             game.islandPopularityBase[kIsland] = 20;
@@ -327,7 +327,7 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
                 game.slotDailyBallsOut[s][0] = c.seats[k].out;
             }
             closeDailyAccounts();
-            const float d = (rules == kRevisedRules ? c.revised : std::min(c.original, 0.0f)) / 280.0f;
+            const float d = (rules == RuleSet::revised ? c.revised : std::min(c.original, 0.0f)) / 280.0f;
             EXPECT_FLOAT_EQ(game.islandPopularity[kIsland][0], 0.8f + d);
             EXPECT_FLOAT_EQ(game.islandPopularity[kIsland][1], 0.8f);
         }
@@ -338,9 +338,9 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
 // revised rules' own under those.
 TEST_F(DailyAccounts, FixedCostOfBothRuleSets) {
     const struct {
-        int16_t rules;
+        RuleSet rules;
         int32_t cost;
-    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 120000}};
+    } cases[] = {{RuleSet::original, 300000}, {RuleSet::revised, 120000}};
     for (const auto& c : cases) {
         SetUp();
         game.ruleSet = c.rules;

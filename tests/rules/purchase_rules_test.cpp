@@ -132,24 +132,24 @@ TEST_F(PurchaseRules, CommitResetsTheWholeIslandToTheModel) {
 // oldOdds / (1 + version / 10) under the revised ones; the fraction dropped.
 TEST_F(PurchaseRules, RomOddsOfBothRuleSetsDropTheFraction) {
     struct Case {
-        int16_t rules;
+        RuleSet rules;
         int oldOdds;
         int version;
         int16_t odds;
     };
     const Case cases[] = {
-        {kOriginalRules, 315, 1, 225},
-        {kOriginalRules, 315, 2, 131},
-        {kOriginalRules, 1, 1, 0},
-        {kOriginalRules, 14, 1, 10},  // 14 / 1.4 is 10 in single precision
-        {kRevisedRules, 315, 1, 286},  // 286.4
-        {kRevisedRules, 315, 2, 262},  // 262.5
-        {kRevisedRules, 11, 1, 10},    // 11 / 1.1 is 10 in single precision
-        {kRevisedRules, 12, 2, 10},
-        {kRevisedRules, 1, 2, 0},
+        {RuleSet::original, 315, 1, 225},
+        {RuleSet::original, 315, 2, 131},
+        {RuleSet::original, 1, 1, 0},
+        {RuleSet::original, 14, 1, 10},  // 14 / 1.4 is 10 in single precision
+        {RuleSet::revised, 315, 1, 286},  // 286.4
+        {RuleSet::revised, 315, 2, 262},  // 262.5
+        {RuleSet::revised, 11, 1, 10},    // 11 / 1.1 is 10 in single precision
+        {RuleSet::revised, 12, 2, 10},
+        {RuleSet::revised, 1, 2, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", 1/" + std::to_string(c.oldOdds) + ", version " +
+        SCOPED_TRACE("rules " + std::to_string(static_cast<int>(c.rules)) + ", 1/" + std::to_string(c.oldOdds) + ", version " +
                      std::to_string(c.version));
         game.ruleSet = c.rules;
         EXPECT_EQ(alteredOdds(c.oldOdds, c.version), c.odds);

@@ -28,7 +28,7 @@ protected:
 };
 
 struct RomCase {
-    int16_t rules;
+    RuleSet rules;
     int offer;
     const char* version;
     int32_t price;
@@ -36,17 +36,17 @@ struct RomCase {
 };
 
 const RomCase kRomCases[] = {
-    {kOriginalRules, 1, "関東バージョン", 100000, {225, 228, 285}},  // 315 / 1.4 = 225
-    {kOriginalRules, 2, "関西バージョン", 150000, {131, 133, 166}},  // 315 / 2.4 = 131.25
-    {kRevisedRules, 1, "関東バージョン", 25000, {286, 290, 363}},    // 315 / 1.1 = 286.4
-    {kRevisedRules, 2, "関西バージョン", 50000, {262, 266, 333}},    // 315 / 1.2 = 262.5
+    {RuleSet::original, 1, "関東バージョン", 100000, {225, 228, 285}},  // 315 / 1.4 = 225
+    {RuleSet::original, 2, "関西バージョン", 150000, {131, 133, 166}},  // 315 / 2.4 = 131.25
+    {RuleSet::revised, 1, "関東バージョン", 25000, {286, 290, 363}},    // 315 / 1.1 = 286.4
+    {RuleSet::revised, 2, "関西バージョン", 50000, {262, 266, 333}},    // 315 / 1.2 = 262.5
 };
 
 }  // namespace
 
 TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
     for (const RomCase& c : kRomCases) {
-        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", offer " + std::to_string(c.offer));
+        SCOPED_TRACE("rules " + std::to_string(static_cast<int>(c.rules)) + ", offer " + std::to_string(c.offer));
         prepareSlot();
         game.ruleSet = c.rules;
         game.romOffer = static_cast<int16_t>(c.offer);
@@ -70,7 +70,7 @@ TEST_F(AlteredRom, BuyingShortensTheNormalPlayOdds) {
 
 TEST_F(AlteredRom, FundsEqualToThePriceAreRefused) {
     for (const RomCase& c : kRomCases) {
-        SCOPED_TRACE("rules " + std::to_string(c.rules) + ", offer " + std::to_string(c.offer));
+        SCOPED_TRACE("rules " + std::to_string(static_cast<int>(c.rules)) + ", offer " + std::to_string(c.offer));
         prepareSlot();
         game.ruleSet = c.rules;
         game.romOffer = static_cast<int16_t>(c.offer);

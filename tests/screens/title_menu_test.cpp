@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/rule_set_names.h"
+#include "../support/setup_fixture.h"
+#include "game/program_reset.h"
 #include "rules/calendar.h"
 #include "rules/game_state.h"
-#include "game/program_reset.h"
 #include "rules/run_settings.h"
 #include "screens/title_menu.h"
-#include "../support/setup_fixture.h"
 
 using namespace setup_test;
 
@@ -179,11 +180,11 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
 // them, whatever store was in the game state before.
 TEST_F(TitleMenu, NewStoresTakeTheRulesOfTheCommandLineWhichThePanelNames) {
     const struct {
-        int16_t rules;
+        RuleSet rules;
         const char* line;
     } cases[] = {
-        {kOriginalRules, "│                                          │"},
-        {kRevisedRules, "│                改訂ルール                │"},
+        {RuleSet::original, "│                                          │"},
+        {RuleSet::revised, "│                改訂ルール                │"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rules);
@@ -195,7 +196,7 @@ TEST_F(TitleMenu, NewStoresTakeTheRulesOfTheCommandLineWhichThePanelNames) {
         for (TitleEntry entry : {TitleEntry::newStore, TitleEntry::rebuildStore, TitleEntry::crStore}) {
             SCOPED_TRACE(static_cast<int>(entry));
             resetProgram();
-            game.ruleSet = c.rules == kRevisedRules ? kOriginalRules : kRevisedRules;
+            game.ruleSet = c.rules == RuleSet::revised ? RuleSet::original : RuleSet::revised;
             EXPECT_EQ(runKeys(titleKeys(entry) + "<Return><Return><Return><Return>", runOpening), -1);
             EXPECT_EQ(game.ruleSet, c.rules);
         }
@@ -208,15 +209,15 @@ TEST_F(TitleMenu, NewStoresTakeTheRulesOfTheCommandLineWhichThePanelNames) {
 TEST_F(TitleMenu, RevisedStartingHallHasItsNailsTwoSpinsTighter) {
     const struct {
         TitleEntry entry;
-        int16_t rules;
+        RuleSet rules;
         int16_t spins;  // 0: no machine
     } cases[] = {
-        {TitleEntry::newStore, kOriginalRules, 0},     {TitleEntry::newStore, kRevisedRules, 0},
-        {TitleEntry::rebuildStore, kOriginalRules, 25}, {TitleEntry::rebuildStore, kRevisedRules, 23},
-        {TitleEntry::crStore, kOriginalRules, 25},      {TitleEntry::crStore, kRevisedRules, 23},
+        {TitleEntry::newStore, RuleSet::original, 0},     {TitleEntry::newStore, RuleSet::revised, 0},
+        {TitleEntry::rebuildStore, RuleSet::original, 25}, {TitleEntry::rebuildStore, RuleSet::revised, 23},
+        {TitleEntry::crStore, RuleSet::original, 25},      {TitleEntry::crStore, RuleSet::revised, 23},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.entry)) + ", rules " + std::to_string(c.rules));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.entry)) + ", rules " + std::to_string(static_cast<int>(c.rules)));
         resetProgram();
         runSettings.ruleSet = c.rules;
         EXPECT_EQ(runKeys(titleKeys(c.entry) + "<Return><Return><Return><Return>", runOpening), -1);

@@ -2,14 +2,15 @@
 #include <array>
 #include <memory>
 
+#include "../support/rule_set_names.h"
 #include "../support/screen_test_support.h"
+#include "rules/run_settings.h"
 #include "screens/loading_window.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
-#include "rules/run_settings.h"
 
 namespace {
 
@@ -146,13 +147,13 @@ TEST_F(DataFileTest, StartingStoreLeavesTheRulesAsTheyAre) {
     makeDataFile();
     text += "\r\n";  // an empty music item
     for (int i = 0; i < kIslandCount; ++i) writeIntegerItem(text, 5);
-    for (int16_t itemRules : {kOriginalRules, kRevisedRules}) {
+    for (RuleSet itemRules : {RuleSet::original, RuleSet::revised}) {
         std::string file = text;
-        writeIntegerItem(file, itemRules);
+        writeIntegerItem(file, static_cast<int16_t>(itemRules));
         writeHostFile(host("NEBO31.INT"), file);
         loadDataFile();
         for (int scenario : {kNewStoreScenario, kRebuildScenario, kCrScenario}) {
-            for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
                 game.ruleSet = rules;
                 loadStartingStore(scenario);
                 EXPECT_EQ(game.ruleSet, rules) << "item " << itemRules << ", scenario " << scenario;

@@ -62,6 +62,11 @@ struct Filler {
         v = std::strtod(text, nullptr);
         ++n;
     }
+    void fill(RuleSet& v) {
+        int16_t k = 0;
+        fill(k);
+        v = static_cast<RuleSet>(k);
+    }
     void fill(std::string& v) {
         v = "値" + std::to_string(n);
         ++n;
@@ -102,7 +107,7 @@ inline void fillSavedFields() {
     fold(game.newOpeningCounter, 0, 3);
     for (int16_t& v : game.slotOddsSetting) fold(v, 0, 2);
     for (int16_t& v : game.slotRomFlag) fold(v, 0, 2);
-    game.ruleSet = kRevisedRules;  // an original store's save leaves its rules out
+    game.ruleSet = RuleSet::revised;  // an original store's save leaves its rules out
     fold(game.exchangeRate, 20, 40);
     fold(game.showMachineStates, 0, 1);
     fold(game.autoReportMode, 0, 2);

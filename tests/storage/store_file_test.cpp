@@ -240,7 +240,7 @@ TEST_F(StoreFileTest, SpinsAfterJackpotFollowTheHallAndOlderSavesLoadWithZero) {
 TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
     fillStore();
     const std::string revised = storeFileText();
-    game.ruleSet = kOriginalRules;
+    game.ruleSet = RuleSet::original;
     const std::string original = storeFileText();
     const std::string rulesItem = " 1 \r\n";
     ASSERT_EQ(revised.size(), original.size() + rulesItem.size());
@@ -250,24 +250,24 @@ TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
     struct Case {
         const char* what;
         std::string file;
-        int16_t rules;
+        RuleSet rules;
         bool saveAgain;  // saved again, the file of its rules (one without spins gets 0 spins)
     };
     const Case cases[] = {
-        {"revised", revised, kRevisedRules, true},
-        {"original", original, kOriginalRules, true},
-        {"ending with the hall", hall, kOriginalRules, false},
-        {"revised, saved by hand without a line end", revised.substr(0, revised.size() - 2), kRevisedRules, true},
+        {"revised", revised, RuleSet::revised, true},
+        {"original", original, RuleSet::original, true},
+        {"ending with the hall", hall, RuleSet::original, false},
+        {"revised, saved by hand without a line end", revised.substr(0, revised.size() - 2), RuleSet::revised, true},
     };
     for (const Case& c : cases) {
-        for (int16_t before : {kOriginalRules, kRevisedRules}) {
-            SCOPED_TRACE(std::string(c.what) + ", before " + std::to_string(before));
+        for (RuleSet before : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", before " + std::to_string(static_cast<int>(before)));
             writeHostFile(host("R.DAT"), c.file);
             game.ruleSet = before;
             loadStore(folder + "R.DAT");
             EXPECT_EQ(game.ruleSet, c.rules);
             if (c.saveAgain) {
-                EXPECT_TRUE(storeFileText() == (c.rules == kRevisedRules ? revised : original));
+                EXPECT_TRUE(storeFileText() == (c.rules == RuleSet::revised ? revised : original));
             }
         }
     }
@@ -508,8 +508,8 @@ TEST_F(StoreFileTest, ValuesBeyondTheirRangesAreDamagedAndTheEdgesLoad) {
         {"slotJackpotOdds[9][2][1]", [](int16_t v) { game.slotJackpotOdds[9][2][1] = v; }, -1, 0},
         {"islandSpinsAfterJackpot[11]", [](int16_t v) { game.islandSpinsAfterJackpot[11] = v; }, 132, 131},
         {"islandSpinsAfterJackpot[0]", [](int16_t v) { game.islandSpinsAfterJackpot[0] = v; }, -1, 0},
-        {"ruleSet", [](int16_t v) { game.ruleSet = v; }, 2, kRevisedRules},
-        {"ruleSet", [](int16_t v) { game.ruleSet = v; }, -1, kRevisedRules},
+        {"ruleSet", [](int16_t v) { game.ruleSet = static_cast<RuleSet>(v); }, 2, static_cast<int16_t>(RuleSet::revised)},
+        {"ruleSet", [](int16_t v) { game.ruleSet = static_cast<RuleSet>(v); }, -1, static_cast<int16_t>(RuleSet::revised)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hall_layout.h"
+#include "rule_set_names.h"
 #include "rules/draw_hooks.h"
 #include "rules/game_state.h"
 #include "rules/model_record.h"
