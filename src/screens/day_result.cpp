@@ -15,11 +15,10 @@
 #include "screens/diagnosis_report.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
+#include "texts/report_texts.h"
 
 namespace {
 
-constexpr int kTopRow = 10;
-constexpr int kLeftColumn = 22;
 constexpr int kBallsColumn = 35;
 constexpr int kMoneyColumn = 50;
 constexpr int kTextColour = 0;
@@ -52,17 +51,10 @@ void printValues() {
 }  // namespace
 
 void drawDayResultFrame(int autoReportMode) {
-    const std::vector<std::string> frame = {
-        "┌─────────────────┐",
-        "│出玉数　            売上          │",
-        "│貸玉数              経費          │",
-        "│出玉率(%)           利益          │",
-        "│----------------------------------│",
-        autoReportMode == kNoAutoReport ? "│経営診断書を作成しますか？ [Y / N]│" : "│[Y]または[N]キーを押して下さい    │",
-        "└─────────────────┘",
-    };
+    const Frame& f =
+        frame(autoReportMode == kNoAutoReport ? ReportFrame::dayResultQuestion : ReportFrame::dayResultAutomatic);
     setTextColour(kTextColour);
-    printFrame(frame, kTopRow, kLeftColumn);
+    printFrame(f.lines, f.row, f.column);
 }
 
 void dayResultWindow() {

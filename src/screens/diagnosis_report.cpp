@@ -14,9 +14,12 @@
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/format_texts.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
+#include "texts/report_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr int kViewerColumn = 2;
 
 std::string rule() {
     std::string line;
-    for (int k = 0; k < kReportLineBytes / 2; ++k) line += "━";
+    for (int k = 0; k < kReportLineBytes / 2; ++k) line += kReportRuleCharacter;
     return line;
 }
 
@@ -69,12 +72,10 @@ float ballRatio(int64_t paidOut, int64_t lent) {
 std::string headingLine() {
     const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
-    std::string line = game.storeName;
-    line += std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
-            game.weekdayName[w] + ")  ";
-    line += timeOfDay(game.openingMinutes[type]) + "0～";
-    line += timeOfDay(game.closingMinutes[type]) + "0  ";
-    line += " 資金 " + doubleText(game.funds);
+    const std::string line =
+        textWith(kReportHeading, {game.storeName, std::to_string(game.year), twoDigits(game.month), twoDigits(game.day),
+                                  game.weekdayName[w], timeOfDay(game.openingMinutes[type]),
+                                  timeOfDay(game.closingMinutes[type]), doubleText(game.funds)});
     return fitted(line, kReportLineBytes);
 }
 
@@ -98,7 +99,7 @@ std::string averageRow(float attendanceSum) {
     row += rightAligned(formatDecimal(static_cast<float>(game.dayBallsLent) / 12.0f, 0), 9);
     row += "   ---- ";
     row += rightAligned(formatDecimal(attendanceSum / 12.0f, 1) + "%", 8);
-    row += "    経費合計には固定経費含む  ";
+    row += kReportExpensesNote;
     return row;
 }
 
@@ -127,7 +128,7 @@ void writeReport() {
             return;
         }
     }
-    showMessageWindow("経営診断書を書き込めませんでした\n" + lastFileError());
+    showMessageWindow(textWith(text(ReportText::reportNotWritten), {lastFileError()}));
 }
 
 // Rows 2-24: the block that starts at the 1-based byte position.
@@ -196,7 +197,7 @@ void viewReports() {
 std::string reportBlock() {
     const std::string ruleLine = rule() + kLineEnd;
     std::string block = ruleLine + headingLine() + kLineEnd + ruleLine;
-    block += "  機  種  名    出  玉   貸  玉   出玉率  客付度    売 上    経 費    利 益   ";
+    block += kReportColumnLabels;
     block += kLineEnd + ruleLine;
     float attendanceSum = 0;
     for (int i = 0; i < kIslandCount; ++i) block += islandRow(i, attendanceSum) + kLineEnd;

@@ -12,6 +12,7 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
+#include "texts/report_texts.h"
 
 namespace {
 
@@ -24,17 +25,18 @@ constexpr int kLegendOutlineColour = 14;
 constexpr int kTextColour = 7;
 
 struct GraphKind {
-    const char* unitLabel;
-    const char* seriesName[kMaxSeries];
+    ReportText unitLabel;
+    ReportText seriesName[kMaxSeries];  // the first seriesCount of them
     int seriesCount;
     int initialMaximum;
 };
 
+using T = ReportText;
 const GraphKind kKinds[kGraphKinds] = {
-    {"(％)", {"店の評判", "台の人気", "客付度"}, 3, 100},
-    {"(個)", {"出玉数", "貸玉数", ""}, 2, 10000},
-    {"(千円)", {"シマ売上", "シマ経費", ""}, 2, 400},
-    {"(万円)", {"総売上", "総経費", ""}, 2, 400},
+    {T::percentUnit, {T::reputation, T::popularity, T::attendance}, 3, 100},
+    {T::ballsUnit, {T::ballsPaidOut, T::ballsLent}, 2, 10000},
+    {T::thousandYenUnit, {T::islandSales, T::islandExpenses}, 2, 400},
+    {T::tenThousandYenUnit, {T::totalSales, T::totalExpenses}, 2, 400},
 };
 
 // The pixel corner of the panel for a window of text rows and columns.
@@ -116,8 +118,8 @@ void drawGraph(int page, int islandMode, int kind, int top, int left, int bottom
     const double scale = 128.0 / static_cast<double>(maximum - minimum);
     const long long step = static_cast<long long>(std::floor(static_cast<double>(maximum - minimum) / 4 + 0.5));
 
-    printAt(top + 1, left + (kind <= 1 ? 5 : 3), k.unitLabel);
-    for (int s = 0; s < k.seriesCount; ++s) printAt(top + 1, left + 17 + 13 * s, k.seriesName[s]);
+    printAt(top + 1, left + (kind <= 1 ? 5 : 3), text(k.unitLabel));
+    for (int s = 0; s < k.seriesCount; ++s) printAt(top + 1, left + 17 + 13 * s, text(k.seriesName[s]));
     for (int i = 0; i < 5; ++i) printAt(top + 3 + 2 * i, left + 2, formatUsing("#######", {minimum + (4 - i) * step}));
 
     const int island = game.slotIsland[game.currentSlot];

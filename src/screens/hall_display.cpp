@@ -12,6 +12,8 @@
 #include "machine/screen.h"
 #include "rules/game_state.h"
 #include "screens/pages.h"
+#include "texts/hall_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -177,42 +179,43 @@ const std::string& clockText() {
 
 std::string dateLine() {
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
-    std::string text = std::to_string(game.year) + "年" + twoDigits(game.month) + "月" + twoDigits(game.day) + "日(" +
-                       game.weekdayName[w] + ") ";
-    return text + (game.dayType == kClosedDay ? std::string("定休日") : clockText());
+    const std::string date = textWith(text(HallText::statusDate), {std::to_string(game.year), twoDigits(game.month),
+                                                                   twoDigits(game.day), game.weekdayName[w]});
+    return date + (game.dayType == kClosedDay ? text(HallText::closedDay) : clockText());
 }
 
 // The line changes only with the cursor, the island mode or the model: it is
 // built again only then, not at every step of the day.
 void printCursorLine(int islandMode) {
     static bool shownIsland = false;
-    static std::string first, last, name, text;
+    static std::string first, last, name, line;
     const bool wholeIsland = islandMode == 1;
     const int island = game.currentSlot / kSlotsPerIsland;
     const std::string& a = game.slotLabel[wholeIsland ? island * kSlotsPerIsland : game.currentSlot];
     const std::string& b = wholeIsland ? game.slotLabel[island * kSlotsPerIsland + 14] : a;
     const std::string& model = game.islandModelName[island];
-    if (text.empty() || wholeIsland != shownIsland || a != first || b != last || model != name) {
+    if (line.empty() || wholeIsland != shownIsland || a != first || b != last || model != name) {
         shownIsland = wholeIsland;
         first = a;
         last = b;
         name = model;
-        text = wholeIsland ? a + "～" + b + "番台  " + model
-                           : a + "番台  " + formatUsing("&                            &", {model}) + "     ";
+        line = wholeIsland ? textWith(text(HallText::islandCursor), {a, b, model})
+                           : textWith(text(HallText::machineCursor),
+                                      {a, formatUsing("&                            &", {model})});
     }
-    printChanged(2, 31, text);
+    printChanged(2, 31, line);
 }
 
 void printFigures(int islandMode, int fundsMode) {
     const int slot = game.currentSlot;
     const int island = slot / kSlotsPerIsland;
     static FieldText funds, jackpots, ratioField, lentField, paidOutField;
-    std::string text;
+    std::string row;
     if (fundsMode != 0)
-        text = fieldText(funds, "資金 [##########]", game.funds);
+        row = fieldText(funds, text(HallText::fundsField), game.funds);
     else
-        text = fieldText(jackpots, "大当り回数 [###]",
-                         islandMode == 1 ? game.islandJackpotsTotal[island] : game.slotJackpotsToday[slot]);
+        row = fieldText(jackpots, text(HallText::jackpotsField),
+                        islandMode == 1 ? game.islandJackpotsTotal[island] : game.slotJackpotsToday[slot]);
     double paidOut, lent;
     if (islandMode == 1) {
         paidOut = game.islandDailyBallsOut[island][0];
@@ -224,12 +227,12 @@ void printFigures(int islandMode, int fundsMode) {
     if (fundsMode != 0 && lent != 0) {
         float ratio = static_cast<float>(paidOut / lent * 100.0);
         if (ratio > 999.9f) ratio = 999.9f;
-        text += fieldText(ratioField, "  出玉／貸玉 [###.#%]         ", ratio);
+        row += fieldText(ratioField, text(HallText::ratioField), ratio);
     } else {
-        text += fieldText(lentField, "  貸玉 [######]", lent);
-        text += fieldText(paidOutField, "  出玉 [######] ", paidOut);
+        row += fieldText(lentField, text(HallText::ballsLentField), lent);
+        row += fieldText(paidOutField, text(HallText::ballsPaidOutField), paidOut);
     }
-    printChanged(3, 31, text);
+    printChanged(3, 31, row);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The texts of the hall view: its two status rows and the hall's line of the
+// guide bar.
+#pragma once
+
+enum class HallText {
+    bankrupt,          // the guide bar between days with funds below zero
+    pageOfHall,        // the page shown: its number, its first and last machine number
+    lampLegend,        // during a business day: what the lamps and box marks mean
+    emptyIslands,      // between days: how many islands are without machines
+    spinTargetLegend,  // with the spin targets over the hall: what their colours mean
+    statusDate,        // year, month, day, weekday name; the clock follows
+    closedDay,         // in place of the clock on the regular holiday
+    islandCursor,      // first and last machine number of the island, model name
+    machineCursor,     // machine number, model name (in its field)
+    fundsField,        // the figures: formats with # where the digits go
+    jackpotsField,
+    ratioField,
+    ballsLentField,
+    ballsPaidOutField,
+    count
+};
+
+const char* text(HallText id);

@@ -1,0 +1,37 @@
+// The texts of the reports: the end-of-day result window, the diagnosis
+// report's messages and the seven-day graphs. The report block written into
+// the report files is a file format (rules/format_texts.h), not these.
+#pragma once
+
+#include <vector>
+
+#include "texts/frame.h"
+
+enum class ReportText {
+    reportNotWritten,  // the report file's error: the file error
+    percentUnit,       // the graphs' units, over the value axis
+    ballsUnit,
+    thousandYenUnit,
+    tenThousandYenUnit,
+    reputation,  // the series of the graphs, in their legend
+    popularity,
+    attendance,
+    ballsPaidOut,
+    ballsLent,
+    islandSales,
+    islandExpenses,
+    totalSales,
+    totalExpenses,
+    count
+};
+
+const char* text(ReportText id);
+
+enum class ReportFrame {
+    dayResultQuestion,   // the day's figures, asking whether to write a report
+    dayResultAutomatic,  // the same when reports are written automatically
+    count
+};
+
+const Frame& frame(ReportFrame id);
+std::vector<NamedFrame> reportFrames();

@@ -1,0 +1,63 @@
+// The reports' texts in Japanese, in the order of their keys.
+#include "texts/report_texts.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kJapanese[] = {
+    "経営診断書を書き込めませんでした\n{1}",
+    "(％)",
+    "(個)",
+    "(千円)",
+    "(万円)",
+    "店の評判",
+    "台の人気",
+    "客付度",
+    "出玉数",
+    "貸玉数",
+    "シマ売上",
+    "シマ経費",
+    "総売上",
+    "総経費",
+};
+static_assert(std::size(kJapanese) == static_cast<size_t>(ReportText::count), "one text per key");
+
+// The figures are printed into the blanks after each label.
+const Frame kFrames[] = {
+    {10, 22,
+     {
+         "┌─────────────────┐",
+         "│出玉数　            売上          │",
+         "│貸玉数              経費          │",
+         "│出玉率(%)           利益          │",
+         "│----------------------------------│",
+         "│経営診断書を作成しますか？ [Y / N]│",
+         "└─────────────────┘",
+     }},
+    {10, 22,
+     {
+         "┌─────────────────┐",
+         "│出玉数　            売上          │",
+         "│貸玉数              経費          │",
+         "│出玉率(%)           利益          │",
+         "│----------------------------------│",
+         "│[Y]または[N]キーを押して下さい    │",
+         "└─────────────────┘",
+     }},
+};
+static_assert(std::size(kFrames) == static_cast<size_t>(ReportFrame::count), "one frame per key");
+
+}  // namespace
+
+const char* text(ReportText id) { return kJapanese[static_cast<size_t>(id)]; }
+
+const Frame& frame(ReportFrame id) { return kFrames[static_cast<size_t>(id)]; }
+
+std::vector<NamedFrame> reportFrames() {
+    return {
+        {"dayResultQuestion", &frame(ReportFrame::dayResultQuestion)},
+        {"dayResultAutomatic", &frame(ReportFrame::dayResultAutomatic)},
+    };
+}
