@@ -1,10 +1,11 @@
 #include "texts/frame.h"
 
 #include "texts/management_texts.h"
+#include "texts/setup_texts.h"
 
 std::vector<NamedFrame> allFrames() {
     std::vector<NamedFrame> frames;
-    for (auto area : {managementFrames})
+    for (auto area : {managementFrames, setupFrames})
         for (const NamedFrame& f : area()) frames.push_back(f);
     return frames;
 }

@@ -1,0 +1,29 @@
+// The setup screens' texts in Japanese, in the order of their keys.
+#include "texts/setup_texts.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+constexpr const char* kJapanese[] = {
+    "データ読み込み中",
+};
+static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
+
+const Frame kFrames[] = {
+    {12, 31, {"┌────────┐", "│                │", "└────────┘"}},
+};
+static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
+
+}  // namespace
+
+const char* text(SetupText id) { return kJapanese[static_cast<size_t>(id)]; }
+
+const Frame& frame(SetupFrame id) { return kFrames[static_cast<size_t>(id)]; }
+
+std::vector<NamedFrame> setupFrames() {
+    return {
+        {"loading window", &frame(SetupFrame::loadingWindow)},
+    };
+}
