@@ -1,4 +1,5 @@
-// The texts of the setup screens: the loading window.
+// The texts of the setup screens: the loading window and the choice of a
+// saved store to go on with.
 #pragma once
 
 #include <vector>
@@ -7,6 +8,7 @@
 
 enum class SetupText {
     loadingData,  // in the loading window while the data file is read
+    continuePrompt,  // over the saved store's name
     count
 };
 
@@ -14,6 +16,7 @@ const char* text(SetupText id);
 
 enum class SetupFrame {
     loadingWindow,
+    continueWindow,  // a saved store's name in its box, one store at a time
     count
 };
 

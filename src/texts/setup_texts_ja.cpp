@@ -8,11 +8,24 @@ namespace {
 
 constexpr const char* kJapanese[] = {
     "データ読み込み中",
+    "経営の続きをする店を選択して下さい",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
 const Frame kFrames[] = {
     {12, 31, {"┌────────┐", "│                │", "└────────┘"}},
+    {11,
+     22,
+     {
+         "┌─────────────────┐",
+         "│                                  │",
+         "│                                  │",
+         "│   ┏━━━━━━━━━━━━┓   │",
+         "│   ┃                        ┃   │",
+         "│   ┗━━━━━━━━━━━━┛   │",
+         "│                                  │",
+         "└─────────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
 
@@ -25,5 +38,6 @@ const Frame& frame(SetupFrame id) { return kFrames[static_cast<size_t>(id)]; }
 std::vector<NamedFrame> setupFrames() {
     return {
         {"loading window", &frame(SetupFrame::loadingWindow)},
+        {"continue window", &frame(SetupFrame::continueWindow)},
     };
 }
