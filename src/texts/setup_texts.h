@@ -1,5 +1,5 @@
-// The texts of the setup screens: the loading window and the choice of a
-// saved store to go on with.
+// The texts of the setup screens: the loading window, the choice of a saved
+// store to go on with and the settings of the game's folders and files.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,7 @@
 enum class SetupText {
     loadingData,  // in the loading window while the data file is read
     continuePrompt,  // over the saved store's name
+    pathSettingsPrompt,
     count
 };
 
@@ -17,6 +18,7 @@ const char* text(SetupText id);
 enum class SetupFrame {
     loadingWindow,
     continueWindow,  // a saved store's name in its box, one store at a time
+    pathSettingsWindow,  // the four settings' labels and fields
     count
 };
 

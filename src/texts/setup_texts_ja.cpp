@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kJapanese[] = {
     "データ読み込み中",
     "経営の続きをする店を選択して下さい",
+    "パスまたはファイル名の設定をして下さい",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
@@ -26,6 +27,18 @@ const Frame kFrames[] = {
          "│                                  │",
          "└─────────────────┘",
      }},
+    {11,
+     20,
+     {
+         "┌───────────────────┐",
+         "│                                      │",
+         "│                                      │",
+         "│新台ﾃﾞｰﾀ   [                         ]│",
+         "│ＢＧＭﾃﾞｰﾀ [                         ]│",
+         "│経営ﾃﾞｰﾀ   [                         ]│",
+         "│経営診断書 [                         ]│",
+         "└───────────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
 
@@ -39,5 +52,6 @@ std::vector<NamedFrame> setupFrames() {
     return {
         {"loading window", &frame(SetupFrame::loadingWindow)},
         {"continue window", &frame(SetupFrame::continueWindow)},
+        {"path settings window", &frame(SetupFrame::pathSettingsWindow)},
     };
 }
