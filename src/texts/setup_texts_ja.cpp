@@ -7,13 +7,47 @@
 namespace {
 
 constexpr const char* kJapanese[] = {
+    "新規開店物語",
+    "パチンコ店再建物語",
+    "ＣＲ機導入物語",
+    "経営の続きをする",
+    "パス／ファイル名の設定",
+    "やめる",
+    "５千万円で空の店を開く：全てのシマに台を入れて営業を始め、店を繁盛させよう",
+    "資金１００万円の傾いた店：資金を切らさずに客を呼び戻し、店を立て直そう",
+    "資金５００万円の店にＣＲ機を：ＣＲ機のシマを４つ以上にして客を集めよう",
     "データ読み込み中",
     "経営の続きをする店を選択して下さい",
     "パスまたはファイル名の設定をして下さい",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
+// The title panel, whose line under the version names the rules.
+Frame titlePanel(const char* rulesLine) {
+    return {6,
+            18,
+            {
+                "┌─────────────────────┐",
+                "│             NEBO Version 3.1             │",
+                rulesLine,
+                "│                                          │",
+                "│                                          │",
+                "│ 　　　 ┌───────────┐     　 │",
+                "│      　│新規開店物語          │      　│",
+                "│      　│パチンコ店再建物語    │      　│",
+                "│      　│ＣＲ機導入物語        │      　│",
+                "│      　│経営の続きをする      │      　│",
+                "│      　│パス／ファイル名の設定│      　│",
+                "│      　│やめる                │      　│",
+                "│      　└───────────┘      　│",
+                "│                                          │",
+                "└─────────────────────┘",
+            }};
+}
+
 const Frame kFrames[] = {
+    titlePanel("│                                          │"),
+    titlePanel("│                改訂ルール                │"),
     {12, 31, {"┌────────┐", "│                │", "└────────┘"}},
     {11,
      22,
@@ -50,6 +84,8 @@ const Frame& frame(SetupFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
 std::vector<NamedFrame> setupFrames() {
     return {
+        {"title panel", &frame(SetupFrame::titlePanel)},
+        {"title panel, revised rules", &frame(SetupFrame::titlePanelRevised)},
         {"loading window", &frame(SetupFrame::loadingWindow)},
         {"continue window", &frame(SetupFrame::continueWindow)},
         {"path settings window", &frame(SetupFrame::pathSettingsWindow)},
