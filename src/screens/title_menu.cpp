@@ -99,7 +99,9 @@ void drawTitlePanel() {
     printFrame(panel.lines, panel.row, panel.column);
 }
 
-const char* scenarioAim(int scenario) { return scenario >= 0 && scenario < kScenarioCount ? text(kScenarioAim[scenario]) : ""; }
+const char* scenarioAim(int scenario) {
+    return scenario >= 0 && scenario < kScenarioCount ? text(kScenarioAim[scenario]) : "";
+}
 
 void startNewStore() {
     game.year = 1995;

@@ -19,6 +19,24 @@ constexpr const char* kJapanese[] = {
     "データ読み込み中",
     "経営の続きをする店を選択して下さい",
     "パスまたはファイル名の設定をして下さい",
+    "店の立地条件を↑↓で選んで下さい",
+    "大都市の歓楽街",
+    "地 方 の 駅 前",
+    "郊外の国道沿い",
+    "大都会ホール",
+    "パーラー駅前",
+    "国道会館",
+    "店名を入力して下さい ↑↓：半／全角",
+    "同じファイル名のデータがあります",
+    "店名  {1}",
+    "（経営データはありません）",
+    "（読めません）",
+    "ファイル  {1}",
+    "上書きして始めますか？ [Y / N]",
+    "定休日を↑↓で設定して下さい",
+    "毎週{1}曜日",
+    "店長のキャラクターを",
+    "選んで下さい",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
@@ -73,6 +91,66 @@ const Frame kFrames[] = {
          "│経営診断書 [                         ]│",
          "└───────────────────┘",
      }},
+    {11,
+     23,
+     {
+         "┌────────────────┐",
+         "│                                │",
+         "│                                │",
+         "│       ┏━━━━━━━┓       │",
+         "│       ┃              ┃       │",
+         "│       ┗━━━━━━━┛       │",
+         "│                                │",
+         "└────────────────┘",
+     }},
+    {11,
+     21,
+     {
+         "┌──────────────────┐",
+         "│                                    │",
+         "│                                    │",
+         "│    ┏━━━━━━━━━━━━┓    │",
+         "│    ┃                        ┃    │",
+         "│    ┗━━━━━━━━━━━━┛    │",
+         "│                                    │",
+         "└──────────────────┘",
+     }},
+    {11,
+     21,
+     {
+         "┌──────────────────┐",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "└──────────────────┘",
+     }},
+    {11,
+     21,
+     {
+         "    ┌──────────────┐    ",
+         "    │                            │    ",
+         "    │                            │    ",
+         "    │       ┏━━━━━┓       │    ",
+         "    │       ┃          ┃       │    ",
+         "    │       ┗━━━━━┛       │    ",
+         "    │                            │    ",
+         "    └──────────────┘    ",
+     }},
+    {11,
+     23,
+     {
+         "┌────────────────┐",
+         "│                                │",
+         "│                                │",
+         "│                                │",
+         "│                                │",
+         "│                                │",
+         "│                                │",
+         "└────────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
 
@@ -89,5 +167,20 @@ std::vector<NamedFrame> setupFrames() {
         {"loading window", &frame(SetupFrame::loadingWindow)},
         {"continue window", &frame(SetupFrame::continueWindow)},
         {"path settings window", &frame(SetupFrame::pathSettingsWindow)},
+        {"location window", &frame(SetupFrame::locationWindow)},
+        {"store name window", &frame(SetupFrame::storeNameWindow)},
+        {"store files window", &frame(SetupFrame::storeFilesWindow)},
+        {"closing day window", &frame(SetupFrame::holidayWindow)},
+        {"manager window", &frame(SetupFrame::managerWindow)},
     };
+}
+
+const char* locationName(int k) {
+    constexpr SetupText names[] = {SetupText::cityLocation, SetupText::stationLocation, SetupText::roadsideLocation};
+    return k >= 0 && k < static_cast<int>(std::size(names)) ? text(names[k]) : "";
+}
+
+const char* defaultStoreName(int k) {
+    constexpr SetupText names[] = {SetupText::cityStoreName, SetupText::stationStoreName, SetupText::roadsideStoreName};
+    return k >= 0 && k < static_cast<int>(std::size(names)) ? text(names[k]) : "";
 }
