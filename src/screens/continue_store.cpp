@@ -9,6 +9,7 @@
 #include "screens/loading_window.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/setup_texts.h"
 
 namespace {
 
@@ -26,24 +27,11 @@ std::string lineItem(const std::string& line) {
 }
 
 void showSaveWindow(const std::string& storeName) {
+    const Frame& window = frame(SetupFrame::continueWindow);
     setTextColour(0);
-    printFrame({"┌─────────────────┐"}, 11, 22);
-    locate(12, 22);
-    printText("│");
-    setTextColour(4);
-    printText("経営の続きをする店を選択して下さい");
+    printFrame(window.lines, window.row, window.column);
+    printAt(window.row + 1, window.column + 2, 4, text(SetupText::continuePrompt));
     setTextColour(0);
-    printText("│");
-    printFrame(
-        {
-            "│                                  │",
-            "│   ┏━━━━━━━━━━━━┓   │",
-            "│   ┃                        ┃   │",
-            "│   ┗━━━━━━━━━━━━┛   │",
-            "│                                  │",
-            "└─────────────────┘",
-        },
-        13, 22);
     locate(15, 29);
     printText(storeName);
 }

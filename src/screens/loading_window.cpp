@@ -4,6 +4,7 @@
 #include "machine/windows.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
+#include "texts/setup_texts.h"
 
 void setTitlePalette() {
     static const int codes[16] = {0x97A, 0x610, 0xF0F, 0x18E, 0x231, 0xA9F, 0x02E, 0xF40,
@@ -15,9 +16,10 @@ void showLoadingWindow() {
     clearTextScreen();
     openWindow(9, 12, 31, 14, 50);
     setTextColour(0);
-    printFrame({"┌────────┐", "│                │", "└────────┘"}, 12, 31);
+    const Frame& window = frame(SetupFrame::loadingWindow);
+    printFrame(window.lines, window.row, window.column);
     locate(13, 33);
     setTextColour(20);
-    printText("データ読み込み中");
+    printText(text(SetupText::loadingData));
     showGuide(kGuideLoading);
 }

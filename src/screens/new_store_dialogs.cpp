@@ -5,6 +5,7 @@
 #include "machine/charset.h"
 #include "machine/edit_line.h"
 #include "machine/files.h"
+#include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "machine/width.h"
@@ -16,9 +17,8 @@
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
-
-const char* const locationName[3] = {"大都市の歓楽街", "地 方 の 駅 前", "郊外の国道沿い"};
-const char* const defaultStoreName[3] = {"大都会ホール", "パーラー駅前", "国道会館"};
+#include "texts/setup_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -30,32 +30,27 @@ int16_t cycle(int16_t value, const KeyCode& key, int count) {
     return static_cast<int16_t>((value + step) % count);
 }
 
+// Prints a dialog's frame where the table of texts places it.
+void printWindowFrame(SetupFrame id) {
+    const Frame& window = frame(id);
+    setTextColour(0);
+    printFrame(window.lines, window.row, window.column);
+}
+
 }  // namespace
 
 bool chooseLocation() {
-    setTextColour(0);
-    printFrame(
-        {
-            "┌────────────────┐",
-            "│                                │",
-            "│                                │",
-            "│       ┏━━━━━━━┓       │",
-            "│       ┃              ┃       │",
-            "│       ┗━━━━━━━┛       │",
-            "│                                │",
-            "└────────────────┘",
-        },
-        11, 23);
-    printAt(12, 25, 4, "店の立地条件を↑↓で選んで下さい");
+    printWindowFrame(SetupFrame::locationWindow);
+    printAt(12, 25, 4, text(SetupText::locationPrompt));
     showGuide(kGuideLocation);
     for (;;) {
-        printAt(15, 34, 0, locationName[game.locationType]);
+        printAt(15, 34, 0, locationName(game.locationType));
         KeyCode key;
         do key = waitKey();
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);
         if (key == kKeyEsc) return false;
         if (key == kKeyReturn) {
-            game.storeName = defaultStoreName[game.locationType];
+            game.storeName = defaultStoreName(game.locationType);
             return true;
         }
         game.locationType = cycle(game.locationType, key, kLocationTypes);
@@ -63,8 +58,6 @@ bool chooseLocation() {
 }
 
 namespace {
-
-constexpr char kFullWidthBlank[] = "　";
 
 // The text without half-width and full-width blanks at either end.
 std::string withoutBlanksAround(std::string text) {
@@ -81,20 +74,8 @@ std::string withoutBlanksAround(std::string text) {
 }
 
 void drawStoreNameWindow() {
-    setTextColour(0);
-    printFrame(
-        {
-            "┌──────────────────┐",
-            "│                                    │",
-            "│                                    │",
-            "│    ┏━━━━━━━━━━━━┓    │",
-            "│    ┃                        ┃    │",
-            "│    ┗━━━━━━━━━━━━┛    │",
-            "│                                    │",
-            "└──────────────────┘",
-        },
-        11, 21);
-    printAt(12, 23, 4, "店名を入力して下さい ↑↓：半／全角");
+    printWindowFrame(SetupFrame::storeNameWindow);
+    printAt(12, 23, 4, text(SetupText::storeNamePrompt));
 }
 
 // Whether the file exists: the directory search finds its name.
@@ -117,31 +98,19 @@ bool takeStoreFiles() {
     if (!saveThere && !reportThere) return true;
 
     std::string heldName;
-    std::string storeLine = "店名  ";
-    if (!saveThere) storeLine += "（経営データはありません）";
-    else if (readSaveFileName(game.storeDataPath + saveFile, heldName)) storeLine += padToBytes(heldName, kStoreNameColumns);
-    else storeLine += "（読めません）";
-    std::string fileLine = "ファイル  ";
-    if (saveThere) fileLine += saveFile + " ";
-    if (reportThere) fileLine += reportFile;
+    std::string store;
+    if (!saveThere) store = text(SetupText::storeFilesNoSave);
+    else if (readSaveFileName(game.storeDataPath + saveFile, heldName)) store = padToBytes(heldName, kStoreNameColumns);
+    else store = text(SetupText::storeFilesUnreadable);
+    std::string files;
+    if (saveThere) files += saveFile + " ";
+    if (reportThere) files += reportFile;
 
-    setTextColour(0);
-    printFrame(
-        {
-            "┌──────────────────┐",
-            "│                                    │",
-            "│                                    │",
-            "│                                    │",
-            "│                                    │",
-            "│                                    │",
-            "│                                    │",
-            "└──────────────────┘",
-        },
-        11, 21);
-    printAt(12, 23, 4, "同じファイル名のデータがあります");
-    printAt(14, 23, 0, storeLine);
-    printAt(15, 23, 0, fileLine);
-    printAt(17, 23, 0, "上書きして始めますか？ [Y / N]");
+    printWindowFrame(SetupFrame::storeFilesWindow);
+    printAt(12, 23, 4, text(SetupText::storeFilesPrompt));
+    printAt(14, 23, 0, textWith(text(SetupText::storeFilesStore), {store}));
+    printAt(15, 23, 0, textWith(text(SetupText::storeFilesFiles), {files}));
+    printAt(17, 23, 0, text(SetupText::storeFilesQuestion));
     showGuide(kGuideStoreFiles);
     for (;;) {
         const KeyCode key = waitKey();
@@ -181,23 +150,11 @@ bool enterStoreName() {
 }
 
 bool chooseRegularHoliday() {
-    setTextColour(0);
-    printFrame(
-        {
-            "    ┌──────────────┐    ",
-            "    │                            │    ",
-            "    │                            │    ",
-            "    │       ┏━━━━━┓       │    ",
-            "    │       ┃          ┃       │    ",
-            "    │       ┗━━━━━┛       │    ",
-            "    │                            │    ",
-            "    └──────────────┘    ",
-        },
-        11, 21);
-    printAt(12, 27, 4, "定休日を↑↓で設定して下さい");
+    printWindowFrame(SetupFrame::holidayWindow);
+    printAt(12, 27, 4, text(SetupText::holidayPrompt));
     showGuide(kGuideHoliday);
     for (;;) {
-        printAt(15, 36, 0, "毎週" + game.weekdayName[game.regularHoliday] + "曜日");
+        printAt(15, 36, 0, textWith(text(SetupText::weeklyHoliday), {game.weekdayName[game.regularHoliday]}));
         KeyCode key;
         do key = waitKey();
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);
@@ -209,21 +166,9 @@ bool chooseRegularHoliday() {
 
 bool chooseManagerCharacter() {
     openWindow(0, 12, 47, 17, 55);
-    setTextColour(0);
-    printFrame(
-        {
-            "┌────────────────┐",
-            "│                                │",
-            "│                                │",
-            "│                                │",
-            "│                                │",
-            "│                                │",
-            "│                                │",
-            "└────────────────┘",
-        },
-        11, 23);
-    printAt(12, 25, 4, "店長のキャラクターを");
-    printAt(13, 25, 4, "選んで下さい");
+    printWindowFrame(SetupFrame::managerWindow);
+    printAt(12, 25, 4, text(SetupText::managerPrompt));
+    printAt(13, 25, 4, text(SetupText::managerPromptSecondLine));
     showGuide(kGuideManager);
     for (;;) {
         putImage(383, 190, game.machineImage[game.managerCharacter + 1].data(), kMachineImageWords);

@@ -8,6 +8,7 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "storage/data_file.h"
+#include "texts/setup_texts.h"
 
 namespace {
 
@@ -33,22 +34,10 @@ void showValue(int row) {
 }  // namespace
 
 void editPathSettings() {
+    const Frame& window = frame(SetupFrame::pathSettingsWindow);
     setTextColour(0);
-    printFrame(
-        {
-            "┌───────────────────┐",
-            "│                                      │",
-            "│                                      │",
-            "│新台ﾃﾞｰﾀ   [                         ]│",
-            "│ＢＧＭﾃﾞｰﾀ [                         ]│",
-            "│経営ﾃﾞｰﾀ   [                         ]│",
-            "│経営診断書 [                         ]│",
-            "└───────────────────┘",
-        },
-        11, 20);
-    locate(12, 22);
-    setTextColour(4);
-    printText("パスまたはファイル名の設定をして下さい");
+    printFrame(window.lines, window.row, window.column);
+    printAt(window.row + 1, window.column + 2, 4, text(SetupText::pathSettingsPrompt));
     for (int row = 0; row < kRows; ++row) showValue(row);
 
     int row = 0;

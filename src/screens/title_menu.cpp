@@ -19,6 +19,7 @@
 #include "screens/pages.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
+#include "texts/setup_texts.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ constexpr int kMenuTopRow = 12;
 constexpr int kMenuColumn = 30;
 constexpr int kQuitEntry = 5;
 
-const char* const kMenuEntry[kMenuEntries] = {
-    "新規開店物語", "パチンコ店再建物語", "ＣＲ機導入物語", "経営の続きをする", "パス／ファイル名の設定", "やめる",
+const SetupText kMenuEntry[kMenuEntries] = {
+    SetupText::menuNewStore, SetupText::menuRebuild,      SetupText::menuCr,
+    SetupText::menuContinue, SetupText::menuPathSettings, SetupText::menuQuit,
 };
 
 struct ScenarioStart {
@@ -43,11 +45,7 @@ const ScenarioStart kScenarioStart[kScenarioCount] = {
 };
 
 // What each story asks of the player, shown when it starts.
-const char* const kScenarioAim[kScenarioCount] = {
-    "５千万円で空の店を開く：全てのシマに台を入れて営業を始め、店を繁盛させよう",
-    "資金１００万円の傾いた店：資金を切らさずに客を呼び戻し、店を立て直そう",
-    "資金５００万円の店にＣＲ機を：ＣＲ機のシマを４つ以上にして客を集めよう",
-};
+const SetupText kScenarioAim[kScenarioCount] = {SetupText::newStoreAim, SetupText::rebuildAim, SetupText::crAim};
 
 // Under the revised rules the run-down hall's previous manager left every
 // machine's nails this many spins per 1000 yen below the model's value: with
@@ -68,7 +66,7 @@ void tightenStartingHallNails() {
 void showMenuEntry(int entry, int colour) {
     locate(kMenuTopRow + entry, kMenuColumn);
     setTextColour(colour);
-    printText(kMenuEntry[entry]);
+    printText(text(kMenuEntry[entry]));
 }
 
 // The title menu's key loop; entry is where the highlight stands, kept
@@ -97,28 +95,13 @@ void drawTitlePanel() {
     // A new store takes the rules of the command line: the revised ones are
     // named under the version.
     const bool revised = runSettings.ruleSet == RuleSet::revised;
-    printFrame(
-        {
-            "┌─────────────────────┐",
-            "│             NEBO Version 3.1             │",
-            revised ? "│                改訂ルール                │" : "│                                          │",
-            "│                                          │",
-            "│                                          │",
-            "│ 　　　 ┌───────────┐     　 │",
-            "│      　│新規開店物語          │      　│",
-            "│      　│パチンコ店再建物語    │      　│",
-            "│      　│ＣＲ機導入物語        │      　│",
-            "│      　│経営の続きをする      │      　│",
-            "│      　│パス／ファイル名の設定│      　│",
-            "│      　│やめる                │      　│",
-            "│      　└───────────┘      　│",
-            "│                                          │",
-            "└─────────────────────┘",
-        },
-        6, 18);
+    const Frame& panel = frame(revised ? SetupFrame::titlePanelRevised : SetupFrame::titlePanel);
+    printFrame(panel.lines, panel.row, panel.column);
 }
 
-const char* scenarioAim(int scenario) { return scenario >= 0 && scenario < kScenarioCount ? kScenarioAim[scenario] : ""; }
+const char* scenarioAim(int scenario) {
+    return scenario >= 0 && scenario < kScenarioCount ? text(kScenarioAim[scenario]) : "";
+}
 
 void startNewStore() {
     game.year = 1995;

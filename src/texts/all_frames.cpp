@@ -2,10 +2,11 @@
 
 #include "texts/management_texts.h"
 #include "texts/report_texts.h"
+#include "texts/setup_texts.h"
 
 std::vector<NamedFrame> allFrames() {
     std::vector<NamedFrame> frames;
-    for (auto area : {managementFrames, reportFrames})
+    for (auto area : {managementFrames, reportFrames, setupFrames})
         for (const NamedFrame& f : area()) frames.push_back(f);
     return frames;
 }
