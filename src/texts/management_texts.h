@@ -13,6 +13,15 @@ enum class ManagementText {
     goBack,
     dayPrompt,           // the quit question during a business day
     goOnWithDay,
+    // The menu's entries, each padded to the menu's width.
+    menuBusinessFormat,
+    menuReports,
+    menuMusic,
+    menuSave,
+    menuNewMachines,
+    menuAlteredRom,      // in place of menuNewMachines while a ROM is offered
+    menuContinueBusiness,
+    menuEndProgram,
     count
 };
 

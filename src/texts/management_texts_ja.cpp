@@ -13,6 +13,14 @@ constexpr const char* kJapanese[] = {
     "戻る",
     "営業中の一日は保存できません",
     "営業を続ける",
+    "営業形態の設定  ",
+    "経営診断書を見る",
+    "ＢＧＭの設定    ",
+    "データの保存    ",
+    "新台の入れ替え  ",
+    "裏ロムの購入    ",
+    "営業を続ける    ",
+    "営業終了        ",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(ManagementText::count), "one text per key");
 
