@@ -22,12 +22,21 @@ enum class ManagementText {
     menuAlteredRom,      // in place of menuNewMachines while a ROM is offered
     menuContinueBusiness,
     menuEndProgram,
+    // The business format's row names, highlighted over the frame's.
+    exchangeRateLabel,
+    firstNewDayLabel,    // the first day after new machines came in
+    secondNewDayLabel,
+    thirdNewDayLabel,
+    weekdayLabel,
+    holidayLabel,        // Sundays and public holidays
+    exchangeRateValue,   // a format pattern: the rate in yen, one decimal
     count
 };
 
 const char* text(ManagementText id);
 
 enum class ManagementFrame {
+    businessFormat,
     count
 };
 

@@ -21,12 +21,31 @@ constexpr const char* kJapanese[] = {
     "裏ロムの購入    ",
     "営業を続ける    ",
     "営業終了        ",
+    "換金率",
+    "新装初日",
+    "新装２日目",
+    "新装３日目",
+    "平日",
+    "日曜祝日",
+    "#.# 円",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(ManagementText::count), "one text per key");
 
 const Frame kFrames[] = {
-    {},
+    {9, 25,
+     {
+         "┌──────────────┐",
+         "│換金率                      │",
+         "│（マージン2.8円／換金100円）│",
+         "│新装初日           ～       │",
+         "│新装２日目         ～       │",
+         "│新装３日目         ～       │",
+         "│平日               ～       │",
+         "│日曜祝日           ～       │",
+         "└──────────────┘",
+     }},
 };
+static_assert(std::size(kFrames) == static_cast<size_t>(ManagementFrame::count), "one frame per key");
 
 }  // namespace
 
@@ -35,5 +54,7 @@ const char* text(ManagementText id) { return kJapanese[static_cast<size_t>(id)];
 const Frame& frame(ManagementFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
 std::vector<NamedFrame> managementFrames() {
-    return {};
+    return {
+        {"businessFormat", &frame(ManagementFrame::businessFormat)},
+    };
 }
