@@ -30,6 +30,18 @@ enum class ManagementText {
     weekdayLabel,
     holidayLabel,        // Sundays and public holidays
     exchangeRateValue,   // a format pattern: the rate in yen, one decimal
+    // The play settings' row names and their values.
+    playModeLabel,
+    manualPlay,
+    automaticPlay,
+    semiAutomaticPlay,
+    machineStatesLabel,  // whether the hall shows each machine's state
+    machineStatesHidden,
+    machineStatesShown,
+    autoReportsLabel,    // whether diagnosis reports are written unasked
+    autoReportsNever,
+    autoReportsDaily,
+    autoReportsWeekly,
     count
 };
 
@@ -37,6 +49,7 @@ const char* text(ManagementText id);
 
 enum class ManagementFrame {
     businessFormat,
+    playSettings,
     count
 };
 

@@ -28,6 +28,17 @@ constexpr const char* kJapanese[] = {
     "平日",
     "日曜祝日",
     "#.# 円",
+    "プレイモード",
+    "手  動",
+    "自  動",
+    "半自動",
+    "台の状態表示",
+    "しない",
+    "す　る",
+    "経営診断書の自動作成",
+    "しない",
+    "毎  日",
+    "毎  週",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(ManagementText::count), "one text per key");
 
@@ -44,6 +55,14 @@ const Frame kFrames[] = {
          "│日曜祝日           ～       │",
          "└──────────────┘",
      }},
+    {11, 23,
+     {
+         "┌────────────────┐",
+         "│プレイモード           [      ] │",
+         "│台の状態表示           [      ] │",
+         "│経営診断書の自動作成   [      ] │",
+         "└────────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(ManagementFrame::count), "one frame per key");
 
@@ -56,5 +75,6 @@ const Frame& frame(ManagementFrame id) { return kFrames[static_cast<size_t>(id)]
 std::vector<NamedFrame> managementFrames() {
     return {
         {"businessFormat", &frame(ManagementFrame::businessFormat)},
+        {"playSettings", &frame(ManagementFrame::playSettings)},
     };
 }
