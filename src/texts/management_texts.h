@@ -42,6 +42,10 @@ enum class ManagementText {
     autoReportsNever,
     autoReportsDaily,
     autoReportsWeekly,
+    // The music window.
+    musicTabHint,
+    musicReturnHint,
+    noMusic,             // the choice of no file
     count
 };
 
@@ -50,6 +54,7 @@ const char* text(ManagementText id);
 enum class ManagementFrame {
     businessFormat,
     playSettings,
+    musicChoice,
     count
 };
 

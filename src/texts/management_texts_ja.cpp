@@ -39,6 +39,9 @@ constexpr const char* kJapanese[] = {
     "しない",
     "毎  日",
     "毎  週",
+    "Ｔ Ａ Ｂ：次のＢＧＭファイル",
+    "リターン：決定",
+    "演奏をしない",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(ManagementText::count), "one text per key");
 
@@ -63,6 +66,18 @@ const Frame kFrames[] = {
          "│経営診断書の自動作成   [      ] │",
          "└────────────────┘",
      }},
+    {9, 25,
+     {
+         "┌──────────────┐",
+         "│                            │",
+         "│                            │",
+         "│                            │",
+         "│      ┏━━━━━━┓      │",
+         "│      ┃            ┃      │",
+         "│      ┗━━━━━━┛      │",
+         "│                            │",
+         "└──────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(ManagementFrame::count), "one frame per key");
 
@@ -76,5 +91,6 @@ std::vector<NamedFrame> managementFrames() {
     return {
         {"businessFormat", &frame(ManagementFrame::businessFormat)},
         {"playSettings", &frame(ManagementFrame::playSettings)},
+        {"musicChoice", &frame(ManagementFrame::musicChoice)},
     };
 }
