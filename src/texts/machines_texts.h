@@ -1,0 +1,28 @@
+// The texts of the machines' windows: the machine information and
+// adjustment window, the new-machine replacement and the altered ROM.
+#pragma once
+
+#include <vector>
+
+#include "texts/frame.h"
+
+enum class MachinesText {
+    oddsChange,          // a format pattern: the jackpot odds before and after
+    kakuhenGateOpens,    // the electric tulip opens during kakuhen: yes
+    // The machine window's items, highlighted over the frame's labels.
+    oddsItem,
+    symbolsItem,
+    normalSpinsItem,
+    kakuhenSpinsItem,
+    count
+};
+
+const char* text(MachinesText id);
+
+enum class MachinesFrame {
+    machineWindow,
+    count
+};
+
+const Frame& frame(MachinesFrame id);
+std::vector<NamedFrame> machinesFrames();
