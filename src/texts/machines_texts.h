@@ -14,6 +14,10 @@ enum class MachinesText {
     symbolsItem,
     normalSpinsItem,
     kakuhenSpinsItem,
+    // The replacement window.
+    oddsAdjustable,      // whether the model's odds setting can be changed: yes
+    oddsFixed,           // no
+    islandSlots,         // the slot labels of the island's first and last machine
     count
 };
 
@@ -21,6 +25,7 @@ const char* text(MachinesText id);
 
 enum class MachinesFrame {
     machineWindow,
+    replacement,
     count
 };
 

@@ -22,6 +22,9 @@ constexpr const char* kJapanese[] = {
     "大当り絵柄",
     "通常時の千円あたりのデジタル回転数",
     "確変時の千円あたりのデジタル回転数",
+    " 可 ",
+    "不可",
+    "{1}～{2}番台",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(MachinesText::count), "one text per key");
 
@@ -44,6 +47,24 @@ const Frame kFrames[] = {
          "│確変時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
          "└─────────────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━┛",
      }},
+    {6, 13,
+     {
+         "┌───┬────────────────┬─────┐",
+         "│機種名│                                │ [No.   ] │",
+         "├───┼────────────────┴─────┤",
+         "│特  徴│                                            │",
+         "├───┴──┬───────┬─────┬─────┤",
+         "│設置するシマ│              │大当り出玉│       個 │",
+         "├──────┴───┬───┼─────┴┬────┤",
+         "│確変中の電チュー開放│      │確変突入確率│     ％ │",
+         "├───────┬──┴───┼──────┴┬───┤",
+         "│現 在 の 資 金│            │大当り確率設定│      │",
+         "├───────┼──────┼──┬────┴───┤",
+         "│台 購 入 費 用│            │確率│                │",
+         "├───────┼──────┤    │                │",
+         "│ＣＲユニット費│            │    │                │",
+         "└───────┴──────┴──┴────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(MachinesFrame::count), "one frame per key");
 
@@ -56,5 +77,6 @@ const Frame& frame(MachinesFrame id) { return kFrames[static_cast<size_t>(id)]; 
 std::vector<NamedFrame> machinesFrames() {
     return {
         {"machineWindow", &frame(MachinesFrame::machineWindow)},
+        {"replacement", &frame(MachinesFrame::replacement)},
     };
 }
