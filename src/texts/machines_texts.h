@@ -18,6 +18,10 @@ enum class MachinesText {
     oddsAdjustable,      // whether the model's odds setting can be changed: yes
     oddsFixed,           // no
     islandSlots,         // the slot labels of the island's first and last machine
+    // The altered ROM window.
+    kantoRom,            // the ROM of the first offer
+    kansaiRom,           // the ROM of the second
+    romPrice,            // a format pattern: the price of one ROM
     count
 };
 
@@ -26,6 +30,7 @@ const char* text(MachinesText id);
 enum class MachinesFrame {
     machineWindow,
     replacement,
+    alteredRom,
     count
 };
 

@@ -25,6 +25,9 @@ constexpr const char* kJapanese[] = {
     " 可 ",
     "不可",
     "{1}～{2}番台",
+    "関東バージョン",
+    "関西バージョン",
+    "######円 / 1個",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(MachinesText::count), "one text per key");
 
@@ -65,6 +68,18 @@ const Frame kFrames[] = {
          "│ＣＲユニット費│            │    │                │",
          "└───────┴──────┴──┴────────┘",
      }},
+    {9, 25,
+     {
+         "┌─────┬────────┐",
+         "│ロムの種類│                │",
+         "├─────┼────────┤",
+         "│ロム購入費│                │",
+         "├─────┼────────┤",
+         "│大当り確率│                │",
+         "│          │                │",
+         "│          │                │",
+         "└─────┴────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(MachinesFrame::count), "one frame per key");
 
@@ -78,5 +93,6 @@ std::vector<NamedFrame> machinesFrames() {
     return {
         {"machineWindow", &frame(MachinesFrame::machineWindow)},
         {"replacement", &frame(MachinesFrame::replacement)},
+        {"alteredRom", &frame(MachinesFrame::alteredRom)},
     };
 }
