@@ -12,22 +12,7 @@
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
 #include "screens/guide.h"
-
-namespace {
-
-const std::vector<std::string> kFrame = {
-    "┌─────┬────────┐",
-    "│ロムの種類│                │",
-    "├─────┼────────┤",
-    "│ロム購入費│                │",
-    "├─────┼────────┤",
-    "│大当り確率│                │",
-    "│          │                │",
-    "│          │                │",
-    "└─────┴────────┘",
-};
-
-}  // namespace
+#include "texts/machines_texts.h"
 
 void buyRom() {
     const int slot = game.currentSlot;
@@ -37,11 +22,13 @@ void buyRom() {
     for (int setting = 0; setting < 3; ++setting) newOdds[setting] = alteredOdds(game.slotJackpotOdds[slot][0][setting], offer);
 
     setTextColour(0);
-    printFrame(kFrame, 9, 25);
-    printAt(10, 40, offer == 1 ? "関東バージョン" : "関西バージョン");
-    printAt(12, 40, formatUsing("######円 / 1個", {price}));
+    const Frame& f = frame(MachinesFrame::alteredRom);
+    printFrame(f.lines, f.row, f.column);
+    printAt(10, 40, text(offer == 1 ? MachinesText::kantoRom : MachinesText::kansaiRom));
+    printAt(12, 40, formatUsing(text(MachinesText::romPrice), {price}));
+    const char* odds = text(MachinesText::oddsChange);
     for (int setting = 0; setting < 3; ++setting)
-        printAt(14 + setting, 40, formatUsing("1/### → 1/###", {game.slotJackpotOdds[slot][0][setting], newOdds[setting]}));
+        printAt(14 + setting, 40, formatUsing(odds, {game.slotJackpotOdds[slot][0][setting], newOdds[setting]}));
 
     flushKeyboard();
     showGuide(kGuideAlteredRom);

@@ -16,30 +16,16 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "storage/bgm_lines.h"
+#include "texts/management_texts.h"
 
 namespace {
 
 constexpr int kTop = 9;
-constexpr int kLeft = 25;
 constexpr int kGuideColumn = 27;
 constexpr int kCandidateRow = 14;
 constexpr int kCandidateColumn = 35;
 constexpr int kNormalColour = 0;
 constexpr int kGuideColour = 4;
-
-const std::vector<std::string> kFrame = {
-    "┌──────────────┐",
-    "│                            │",
-    "│                            │",
-    "│                            │",
-    "│      ┏━━━━━━┓      │",
-    "│      ┃            ┃      │",
-    "│      ┗━━━━━━┛      │",
-    "│                            │",
-    "└──────────────┘",
-};
-
-const char kNoMusic[] = "演奏をしない";
 
 // The window's own directory search, kept between TAB presses.
 struct FileSearch {
@@ -60,9 +46,10 @@ std::string nextFile(FileSearch& search, const std::string& pattern) {
 
 void chooseBgm() {
     setTextColour(kNormalColour);
-    printFrame(kFrame, kTop, kLeft);
-    printAt(kTop + 1, kGuideColumn, kGuideColour, "Ｔ Ａ Ｂ：次のＢＧＭファイル");
-    printAt(kTop + 2, kGuideColumn, kGuideColour, "リターン：決定");
+    const Frame& f = frame(ManagementFrame::musicChoice);
+    printFrame(f.lines, f.row, f.column);
+    printAt(kTop + 1, kGuideColumn, kGuideColour, text(ManagementText::musicTabHint));
+    printAt(kTop + 2, kGuideColumn, kGuideColour, text(ManagementText::musicReturnHint));
 
     // The current choice first: an exact-name search, continued by the first
     // TAB (which then finds nothing more and offers no music).
@@ -72,8 +59,9 @@ void chooseBgm() {
 
     showGuide(kGuideMusic);
     for (;;) {
-        printAt(kCandidateRow, kCandidateColumn, kNormalColour,
-                candidate.empty() ? std::string(kNoMusic) : formatUsing("&          &", {candidate}));
+        const std::string shown =
+            candidate.empty() ? std::string(text(ManagementText::noMusic)) : formatUsing("&          &", {candidate});
+        printAt(kCandidateRow, kCandidateColumn, kNormalColour, shown);
         const KeyCode key = waitKey();
         if (key == kKeyTab) {
             candidate = nextFile(search, game.bgmPath + "*.MCS");

@@ -10,11 +10,11 @@
 #include "machine/screen.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
+#include "texts/management_texts.h"
 
 namespace {
 
 constexpr int kTop = 9;
-constexpr int kLeft = 25;
 constexpr int kLabelColumn = 27;
 constexpr int kValueColumn = 40;
 constexpr int kClosingColumn = 49;
@@ -23,27 +23,19 @@ constexpr int kMinuteStep = 10;
 constexpr int kNormalColour = 0;
 constexpr int kEditColour = 4;
 
-const std::vector<std::string> kFrame = {
-    "┌──────────────┐",
-    "│換金率                      │",
-    "│（マージン2.8円／換金100円）│",
-    "│新装初日           ～       │",
-    "│新装２日目         ～       │",
-    "│新装３日目         ～       │",
-    "│平日               ～       │",
-    "│日曜祝日           ～       │",
-    "└──────────────┘",
+constexpr ManagementText kRowLabels[kRowCount] = {
+    ManagementText::exchangeRateLabel, ManagementText::firstNewDayLabel, ManagementText::secondNewDayLabel,
+    ManagementText::thirdNewDayLabel,  ManagementText::weekdayLabel,     ManagementText::holidayLabel,
 };
-
-const char* const kRowLabels[kRowCount] = {"換金率", "新装初日", "新装２日目", "新装３日目", "平日", "日曜祝日"};
 
 // Row 0 (the rate) sits above the hint line; the day types below it.
 int screenRow(int index) { return index == 0 ? kTop + 1 : kTop + 2 + index; }
 
-void showLabel(int index, int colour) { printAt(screenRow(index), kLabelColumn, colour, kRowLabels[index]); }
+void showLabel(int index, int colour) { printAt(screenRow(index), kLabelColumn, colour, text(kRowLabels[index])); }
 
 void showRate(int colour) {
-    printAt(screenRow(0), kValueColumn, colour, formatUsing("#.# 円", {game.exchangeRate / 10.0f}));
+    printAt(screenRow(0), kValueColumn, colour,
+            formatUsing(text(ManagementText::exchangeRateValue), {game.exchangeRate / 10.0f}));
 }
 
 void showTime(int dayType, bool closing, int colour) {
@@ -101,7 +93,8 @@ void editHours(int dayType) {
 
 void editBusinessFormat() {
     setTextColour(kNormalColour);
-    printFrame(kFrame, kTop, kLeft);
+    const Frame& f = frame(ManagementFrame::businessFormat);
+    printFrame(f.lines, f.row, f.column);
     showRate(kNormalColour);
     for (int t = 0; t < kOpenDayTypes; ++t) {
         showTime(t, false, kNormalColour);

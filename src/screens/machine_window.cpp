@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "machine/charset.h"
 #include "machine/clock.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
@@ -19,29 +18,12 @@
 #include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/pages.h"
+#include "texts/machines_texts.h"
 
 namespace {
 
-const std::vector<std::string> kFrame = {
-    "┌───┬──────────────────────┐",
-    "│特  徴│                                            │",
-    "├───┼────┬───┬─────────────┤",
-    "│人気度│     ％ │調釘力│ レベル      経験値       │",
-    "├───┴────┴─┬─┴─┬──────┬────┤",
-    "│確変中の電チュー開放│      │確変突入確率│     ％ │",
-    "├─────" BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "━━━━┷━━━" BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "─────┬┴────┤",
-    "│大当り確率┃                ┃大当り出玉│       個 │",
-    "├─────╂────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━┷━━━━━" BOX_UP_LIGHT_LEFT_DOWN_HEAVY,
-    "│大当り絵柄┃ ラッキー絵柄      ％  交換絵柄      ％ ┃",
-    "├─────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━━━━" BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "────────┨",
-    "│通常時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
-    "├─────────────────╂────────┨",
-    "│確変時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
-    "└─────────────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━┛",
-};
-
-const char* const kItemNames[4] = {"大当り確率", "大当り絵柄", "通常時の千円あたりのデジタル回転数",
-                                   "確変時の千円あたりのデジタル回転数"};
+constexpr MachinesText kItemNames[4] = {MachinesText::oddsItem, MachinesText::symbolsItem,
+                                        MachinesText::normalSpinsItem, MachinesText::kakuhenSpinsItem};
 
 constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
 // Nails set the spins per 1000 yen within 1 ... kMaxSpins.
@@ -66,7 +48,8 @@ struct Working {
 bool kakuhenSpinsAdjustable(int type) { return (type >= 2 && type <= 5) || type == 8; }
 
 std::string oddsText(const Working& w) {
-    return formatUsing("1/### → 1/###", {game.slotJackpotOdds[w.slot][0][w.setting], game.slotJackpotOdds[w.slot][1][w.setting]});
+    return formatUsing(text(MachinesText::oddsChange),
+                       {game.slotJackpotOdds[w.slot][0][w.setting], game.slotJackpotOdds[w.slot][1][w.setting]});
 }
 std::string luckyText(const Working& w) { return formatUsing("###", {w.lucky}); }
 std::string exchangeText(const Working& w) { return formatUsing("###", {w.exchange}); }
@@ -78,7 +61,8 @@ std::string kakuhenText(const Working& w) {
 void drawWindow(const Working& w) {
     const int island = w.slot / kSlotsPerIsland;
     setTextColour(0);
-    printFrame(kFrame, kTop, kLeft);
+    const Frame& f = frame(MachinesFrame::machineWindow);
+    printFrame(f.lines, f.row, f.column);
     printAt(7, 24, 0, game.islandModelFeature[island]);
     printAt(9, 24, 0, formatUsing("###", {game.islandPopularity[island][0] * 100}));
     printAt(9, 50, 0, formatUsing("##", {game.nailLevel}));
@@ -88,7 +72,7 @@ void drawWindow(const Working& w) {
 
 void printValues(const Working& w) {
     const int t = w.type;
-    printAt(11, 38, 0, t == 1 || t == 6 || t == 7 ? "----" : "有り");
+    printAt(11, 38, 0, t == 1 || t == 6 || t == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
     if (t == 1 || t == 6)
         printAt(11, 60, 0, "---");
     else if (t >= 2 && t <= 5)
@@ -174,7 +158,7 @@ void editItem(Working& w, int item) {
         explainRefusal(kRefuseFixedItem);
         return;
     }
-    printAt(itemRow(item), 15, 0, kItemNames[item]);
+    printAt(itemRow(item), 15, 0, text(kItemNames[item]));
     if (item == 0) editOdds(w);
     if (item == 1) editSymbols(w);
     if (item == 2) editNormalSpins(w);
@@ -242,7 +226,7 @@ void apply(const Working& w, bool graphsShown, int islandMode, int fundsMode) {
 
 }  // namespace
 
-const std::vector<std::string>& machineWindowFrame() { return kFrame; }
+const std::vector<std::string>& machineWindowFrame() { return frame(MachinesFrame::machineWindow).lines; }
 
 int nailDeviation(int level) {
     if (level < 0) level = 0;
@@ -276,12 +260,12 @@ void adjustMachines(int& islandMode, int& fundsMode) {
     for (;;) {
         w.pointerOnLucky = !(w.type >= 2 && w.type <= 5);
         printValues(w);
-        printAt(itemRow(item), 15, 4, kItemNames[item]);
+        printAt(itemRow(item), 15, 4, text(kItemNames[item]));
         for (;;) {
             showGuide(kGuideMachine);
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
-                printAt(itemRow(item), 15, 0, kItemNames[item]);
+                printAt(itemRow(item), 15, 0, text(kItemNames[item]));
                 item = key == kKeyDown ? (item + 1) % 4 : (item + 3) % 4;
                 break;
             }

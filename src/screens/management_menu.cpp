@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -23,22 +24,30 @@
 #include "screens/replacement.h"
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
+#include "texts/management_texts.h"
 
 namespace {
 
 constexpr int kEntryCount = 7;
 constexpr int kFirstEntryRow = 10, kEntryColumn = 33;
 
-const char* const kEntries[kEntryCount] = {"営業形態の設定  ", "経営診断書を見る", "ＢＧＭの設定    ", "データの保存    ",
-                                           "新台の入れ替え  ", "営業を続ける    ", "営業終了        "};
-const char kRomEntry[] = "裏ロムの購入    ";
+constexpr ManagementText kEntries[kEntryCount] = {
+    ManagementText::menuBusinessFormat, ManagementText::menuReports,          ManagementText::menuMusic,
+    ManagementText::menuSave,           ManagementText::menuNewMachines,      ManagementText::menuContinueBusiness,
+    ManagementText::menuEndProgram,
+};
 
-std::string entryText(int index) { return index == 4 && game.romOffer != kNoRom ? kRomEntry : kEntries[index]; }
+std::string entryText(int index) {
+    return text(index == 4 && game.romOffer != kNoRom ? ManagementText::menuAlteredRom : kEntries[index]);
+}
 
+// The box around the entries, as wide as the first of them.
 std::vector<std::string> menuFrame() {
-    std::vector<std::string> lines = {"┌────────┐"};
-    for (int i = 0; i < kEntryCount; ++i) lines.push_back("│" + entryText(i) + "│");
-    lines.push_back("└────────┘");
+    std::string rule;
+    for (size_t k = 0; k < entryText(0).size() / 2; ++k) rule += kBoxHorizontal;
+    std::vector<std::string> lines = {kBoxTopLeft + rule + kBoxTopRight};
+    for (int i = 0; i < kEntryCount; ++i) lines.push_back(kBoxVertical + entryText(i) + kBoxVertical);
+    lines.push_back(kBoxBottomLeft + rule + kBoxBottomRight);
     return lines;
 }
 

@@ -9,29 +9,23 @@
 #include "machine/screen.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
+#include "texts/management_texts.h"
 
 namespace {
 
 constexpr int kTopRow = 11;
-constexpr int kLeftColumn = 23;
 constexpr int kNameColumn = 25;
 constexpr int kValueColumn = 49;
 constexpr int kTextColour = 0;
 constexpr int kSelectedColour = 4;
 
-const std::vector<std::string> kFrame = {
-    "┌────────────────┐",
-    "│プレイモード           [      ] │",
-    "│台の状態表示           [      ] │",
-    "│経営診断書の自動作成   [      ] │",
-    "└────────────────┘",
-};
-
-// Row names in column 0, value names of value v in column v + 1.
-const std::string kLabels[3][4] = {
-    {"プレイモード", "手  動", "自  動", "半自動"},
-    {"台の状態表示", "しない", "す　る", ""},
-    {"経営診断書の自動作成", "しない", "毎  日", "毎  週"},
+constexpr ManagementText kRowNames[3] = {ManagementText::playModeLabel, ManagementText::machineStatesLabel,
+                                         ManagementText::autoReportsLabel};
+// The names of a row's values, value v at index v.
+const std::vector<ManagementText> kValueNames[3] = {
+    {ManagementText::manualPlay, ManagementText::automaticPlay, ManagementText::semiAutomaticPlay},
+    {ManagementText::machineStatesHidden, ManagementText::machineStatesShown},
+    {ManagementText::autoReportsNever, ManagementText::autoReportsDaily, ManagementText::autoReportsWeekly},
 };
 
 int16_t* settingOfRow(int row) {
@@ -40,13 +34,12 @@ int16_t* settingOfRow(int row) {
     return &game.autoReportMode;
 }
 
-int valueCount(int row) { return row == 1 ? 2 : 3; }
+int valueCount(int row) { return static_cast<int>(kValueNames[row].size()); }
 
 // The value name of a setting; a value outside its range shows blank.
-const std::string& valueName(int row) {
-    static const std::string none = "      ";
+std::string valueName(int row) {
     const int v = *settingOfRow(row);
-    return v >= 0 && v < valueCount(row) ? kLabels[row][v + 1] : none;
+    return v >= 0 && v < valueCount(row) ? text(kValueNames[row][static_cast<size_t>(v)]) : "      ";
 }
 
 }  // namespace
@@ -54,16 +47,17 @@ const std::string& valueName(int row) {
 int editPlaySettings() {
     const int statesOnEntry = game.showMachineStates;
     setTextColour(kTextColour);
-    printFrame(kFrame, kTopRow, kLeftColumn);
+    const Frame& f = frame(ManagementFrame::playSettings);
+    printFrame(f.lines, f.row, f.column);
     int selection = 0;
     const GuideState guideBefore = guideState();
     showGuide(kGuidePlaySettings);
     for (;;) {
-        printAt(kTopRow + 1 + selection, kNameColumn, kSelectedColour, kLabels[selection][0]);
+        printAt(kTopRow + 1 + selection, kNameColumn, kSelectedColour, text(kRowNames[selection]));
         for (int row = 0; row < 3; ++row) printAt(kTopRow + 1 + row, kValueColumn, kTextColour, valueName(row));
         const KeyCode key = waitKey();
         if (key == kKeyDown || key == kKeyUp) {
-            printAt(kTopRow + 1 + selection, kNameColumn, kTextColour, kLabels[selection][0]);
+            printAt(kTopRow + 1 + selection, kNameColumn, kTextColour, text(kRowNames[selection]));
             selection = (selection + (key == kKeyDown ? 1 : 2)) % 3;
         } else if (key == kKeyTab || key == kKeyReturn) {
             int16_t* value = settingOfRow(selection);

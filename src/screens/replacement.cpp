@@ -17,26 +17,10 @@
 #include "screens/pages.h"
 #include "storage/item_writer.h"
 #include "storage/model_file.h"
+#include "texts/machines_texts.h"
+#include "texts/text_format.h"
 
 namespace {
-
-const std::vector<std::string> kFrame = {
-    "┌───┬────────────────┬─────┐",
-    "│機種名│                                │ [No.   ] │",
-    "├───┼────────────────┴─────┤",
-    "│特  徴│                                            │",
-    "├───┴──┬───────┬─────┬─────┤",
-    "│設置するシマ│              │大当り出玉│       個 │",
-    "├──────┴───┬───┼─────┴┬────┤",
-    "│確変中の電チュー開放│      │確変突入確率│     ％ │",
-    "├───────┬──┴───┼──────┴┬───┤",
-    "│現 在 の 資 金│            │大当り確率設定│      │",
-    "├───────┼──────┼──┬────┴───┤",
-    "│台 購 入 費 用│            │確率│                │",
-    "├───────┼──────┤    │                │",
-    "│ＣＲユニット費│            │    │                │",
-    "└───────┴──────┴──┴────────┘",
-};
 
 constexpr int kTop = 6, kLeft = 13, kBottom = 20, kRight = 68;
 constexpr int kNameRow = 7, kNameColumn = 24;
@@ -56,21 +40,21 @@ void showModel(int k, const ModelRecord& model, int island) {
     printAt(7, 62, number.substr(number.size() - 3));
     printAt(kNameRow, kNameColumn, model.name);
     printAt(9, 24, model.feature);
-    printAt(13, 38, type == 1 || type == 6 || type == 7 ? "----" : "有り");
+    printAt(13, 38, type == 1 || type == 6 || type == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
     if (type == 1 || type == 6)
         printAt(13, 60, "---");
     else if (type >= 2 && type <= 5)
         printAt(13, 60, formatUsing("###", {model.luckyPercent}));
     else
         printAt(13, 60, "100");
-    printAt(15, 62, type == 4 ? " 可 " : "不可");
+    printAt(15, 62, text(type == 4 ? MachinesText::oddsAdjustable : MachinesText::oddsFixed));
     printAt(11, 59, formatUsing("####", {model.jackpotPayout}));
     printAt(15, 32, formatUsing("##########", {game.funds}));
     printAt(17, 32, formatUsing("##########", {model.price}));
     printAt(19, 32, formatUsing("##########", {crUnitCharge(type, game.islandMachineType[island])}));
+    const char* odds = text(MachinesText::oddsChange);
     for (int setting = 0; setting < 3; ++setting)
-        printAt(17 + setting, 52,
-                formatUsing("1/### → 1/###", {model.jackpotOdds[setting], model.jackpotOdds[3 + setting]}));
+        printAt(17 + setting, 52, formatUsing(odds, {model.jackpotOdds[setting], model.jackpotOdds[3 + setting]}));
 }
 
 // The name editor of a purchase. True with the name on Return, false on Esc.
@@ -100,8 +84,9 @@ void replaceMachines(int& browseIndex) {
     const int first = island * kSlotsPerIsland, last = first + kSlotsPerIsland - 1;
     openWindow(9, kTop, kLeft, kBottom, kRight);
     setTextColour(0);
-    printFrame(kFrame, kTop, kLeft);
-    printAt(11, 30, game.slotLabel[first] + "～" + game.slotLabel[last] + "番台");
+    const Frame& f = frame(MachinesFrame::replacement);
+    printFrame(f.lines, f.row, f.column);
+    printAt(11, 30, textWith(text(MachinesText::islandSlots), {game.slotLabel[first], game.slotLabel[last]}));
 
     ModelRecord model;
     for (;;) {

@@ -13,12 +13,48 @@ enum class ManagementText {
     goBack,
     dayPrompt,           // the quit question during a business day
     goOnWithDay,
+    // The menu's entries, each padded to the menu's width.
+    menuBusinessFormat,
+    menuReports,
+    menuMusic,
+    menuSave,
+    menuNewMachines,
+    menuAlteredRom,      // in place of menuNewMachines while a ROM is offered
+    menuContinueBusiness,
+    menuEndProgram,
+    // The business format's row names, highlighted over the frame's.
+    exchangeRateLabel,
+    firstNewDayLabel,    // the first day after new machines came in
+    secondNewDayLabel,
+    thirdNewDayLabel,
+    weekdayLabel,
+    holidayLabel,        // Sundays and public holidays
+    exchangeRateValue,   // a format pattern: the rate in yen, one decimal
+    // The play settings' row names and their values.
+    playModeLabel,
+    manualPlay,
+    automaticPlay,
+    semiAutomaticPlay,
+    machineStatesLabel,  // whether the hall shows each machine's state
+    machineStatesHidden,
+    machineStatesShown,
+    autoReportsLabel,    // whether diagnosis reports are written unasked
+    autoReportsNever,
+    autoReportsDaily,
+    autoReportsWeekly,
+    // The music window.
+    musicTabHint,
+    musicReturnHint,
+    noMusic,             // the choice of no file
     count
 };
 
 const char* text(ManagementText id);
 
 enum class ManagementFrame {
+    businessFormat,
+    playSettings,
+    musicChoice,
     count
 };
 

@@ -1,0 +1,98 @@
+// The machines' windows' texts in Japanese, in the order of their keys.
+#include "texts/machines_texts.h"
+
+#include <cstddef>
+#include <iterator>
+
+// Box-drawing characters of mixed light and heavy lines that Shift-JIS lacks:
+// the private-use code points that CP932 maps to the user-defined area, where
+// the screen's font draws them.
+#define BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "\uE000"     // U+2532
+#define BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "\uE001"  // U+2545
+#define BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "\uE002"       // U+253A
+#define BOX_UP_LIGHT_LEFT_DOWN_HEAVY "\uE003"        // U+252A
+#define BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "\uE004"     // U+2531
+
+namespace {
+
+constexpr const char* kJapanese[] = {
+    "1/### → 1/###",
+    "有り",
+    "大当り確率",
+    "大当り絵柄",
+    "通常時の千円あたりのデジタル回転数",
+    "確変時の千円あたりのデジタル回転数",
+    " 可 ",
+    "不可",
+    "{1}～{2}番台",
+    "関東バージョン",
+    "関西バージョン",
+    "######円 / 1個",
+};
+static_assert(std::size(kJapanese) == static_cast<size_t>(MachinesText::count), "one text per key");
+
+const Frame kFrames[] = {
+    {6, 13,
+     {
+         "┌───┬──────────────────────┐",
+         "│特  徴│                                            │",
+         "├───┼────┬───┬─────────────┤",
+         "│人気度│     ％ │調釘力│ レベル      経験値       │",
+         "├───┴────┴─┬─┴─┬──────┬────┤",
+         "│確変中の電チュー開放│      │確変突入確率│     ％ │",
+         "├─────" BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "━━━━┷━━━" BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "─────┬┴────┤",
+         "│大当り確率┃                ┃大当り出玉│       個 │",
+         "├─────╂────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━┷━━━━━" BOX_UP_LIGHT_LEFT_DOWN_HEAVY,
+         "│大当り絵柄┃ ラッキー絵柄      ％  交換絵柄      ％ ┃",
+         "├─────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━━━━" BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "────────┨",
+         "│通常時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
+         "├─────────────────╂────────┨",
+         "│確変時の千円あたりのデジタル回転数┃      / 1000 円 ┃",
+         "└─────────────────" BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "━━━━━━━━┛",
+     }},
+    {6, 13,
+     {
+         "┌───┬────────────────┬─────┐",
+         "│機種名│                                │ [No.   ] │",
+         "├───┼────────────────┴─────┤",
+         "│特  徴│                                            │",
+         "├───┴──┬───────┬─────┬─────┤",
+         "│設置するシマ│              │大当り出玉│       個 │",
+         "├──────┴───┬───┼─────┴┬────┤",
+         "│確変中の電チュー開放│      │確変突入確率│     ％ │",
+         "├───────┬──┴───┼──────┴┬───┤",
+         "│現 在 の 資 金│            │大当り確率設定│      │",
+         "├───────┼──────┼──┬────┴───┤",
+         "│台 購 入 費 用│            │確率│                │",
+         "├───────┼──────┤    │                │",
+         "│ＣＲユニット費│            │    │                │",
+         "└───────┴──────┴──┴────────┘",
+     }},
+    {9, 25,
+     {
+         "┌─────┬────────┐",
+         "│ロムの種類│                │",
+         "├─────┼────────┤",
+         "│ロム購入費│                │",
+         "├─────┼────────┤",
+         "│大当り確率│                │",
+         "│          │                │",
+         "│          │                │",
+         "└─────┴────────┘",
+     }},
+};
+static_assert(std::size(kFrames) == static_cast<size_t>(MachinesFrame::count), "one frame per key");
+
+}  // namespace
+
+const char* text(MachinesText id) { return kJapanese[static_cast<size_t>(id)]; }
+
+const Frame& frame(MachinesFrame id) { return kFrames[static_cast<size_t>(id)]; }
+
+std::vector<NamedFrame> machinesFrames() {
+    return {
+        {"machineWindow", &frame(MachinesFrame::machineWindow)},
+        {"replacement", &frame(MachinesFrame::replacement)},
+        {"alteredRom", &frame(MachinesFrame::alteredRom)},
+    };
+}
