@@ -4,14 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-// Box-drawing characters of mixed light and heavy lines that Shift-JIS lacks:
-// the private-use code points that CP932 maps to the user-defined area, where
-// the screen's font draws them.
-#define BOX_LEFT_LIGHT_RIGHT_DOWN_HEAVY "\uE000"     // U+2532
-#define BOX_LEFT_DOWN_HEAVY_RIGHT_UP_LIGHT "\uE001"  // U+2545
-#define BOX_LEFT_LIGHT_RIGHT_UP_HEAVY "\uE002"       // U+253A
-#define BOX_UP_LIGHT_LEFT_DOWN_HEAVY "\uE003"        // U+252A
-#define BOX_RIGHT_LIGHT_LEFT_DOWN_HEAVY "\uE004"     // U+2531
+#include "texts/box_characters.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/screen_text.h"
+#include "texts/box_characters.h"
 
 namespace {
 

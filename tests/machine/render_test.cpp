@@ -9,9 +9,10 @@
 #include <sstream>
 
 #include "game/program_reset.h"
-#include "screens/machine_window.h"
 #include "machine/charset.h"
 #include "machine/screen.h"
+#include "screens/machine_window.h"
+#include "texts/box_characters.h"
 
 namespace {
 
