@@ -32,12 +32,6 @@ void showHallWithCursor() {
     putImage(game.slotX[slot], game.slotY[slot] - 6, game.cursorImage.data(), kCursorImageWords);
 }
 
-void clearHallText() {
-    setTextWindow(5, 25);
-    clearTextWindow();
-    setTextWindow();
-}
-
 void prepareBusinessDay() {
     reseedRandom(seedClockNanoseconds());
     game.romOffer = static_cast<int16_t>(kKantoRom + drawBelow(dayRnd(), 2));  // INT(RND * 2 + 1)
@@ -65,7 +59,7 @@ void runDayCycle() {
     morningReset();
     runManagement();  // skipped in the automatic play modes while funds are positive
     showHallWithCursor();
-    clearHallText();
+    clearHallArea();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
     advanceDate();
     game.storeUnsaved = true;  // the save file, if any, holds an earlier day

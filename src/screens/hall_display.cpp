@@ -259,6 +259,12 @@ void drawSlot(int n) {
     }
 }
 
+void clearHallArea() {
+    setTextWindow(5, 25);
+    clearTextWindow();
+    setTextWindow();
+}
+
 void redrawHall() {
     const int page = hiddenPage();
     setDrawPage(page);

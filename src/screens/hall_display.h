@@ -5,6 +5,9 @@
 
 #include "rules/game_state.h"
 
+// Blanks the text rows over the hall, 5 to 25, and sets the text window
+// back to the whole screen.
+void clearHallArea();
 // Redraws the page hallPage completely (without the cursor bar).
 void redrawHall();
 // The shown part of a slot's per-step update (rules/business_day.h updateSlot): redraws the slot when its occupant changed

@@ -76,12 +76,6 @@ void settingsWindow(void (*window)()) {
 
 }  // namespace
 
-void clearHallArea() {
-    setTextWindow(5, 25);
-    clearTextWindow();
-    setTextWindow();
-}
-
 bool runManagementMenu(ManagementView& view) {
     bool hallTouched = false;
     int menuIndex = 0;

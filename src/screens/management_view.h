@@ -12,5 +12,3 @@ struct ManagementView {
 // The menu opened with Esc from the hall. True when the player continues
 // business; ends the program on 営業終了.
 bool runManagementMenu(ManagementView& view);
-// Blanks text rows 5 to 25 and sets the text window back to the whole screen.
-void clearHallArea();
