@@ -5,6 +5,7 @@
 
 #include "machine/backend.h"
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/keyboard.h"
 #include "machine/render.h"
 #include "machine/screen.h"
@@ -50,7 +51,7 @@ void showFatalMessage(const std::string& sjis) {
     drawBox(8 * left - 10, 16 * top - 17, 8 * right - 1, 16 * bottom, 8);
     for (int r = top; r <= bottom; ++r) {
         locate(r, left);
-        setTextColour(4);
+        setTextColour(kPromptText);
         printText(std::string(right - left + 1, ' '));
         locate(r, left + 1);
         printText(lines[r - top]);

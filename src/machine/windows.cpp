@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/glyphs.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
@@ -21,15 +22,13 @@ void drawWindowBox(int fillColour, int top, int left, int bottom, int right) {
     const int x0 = 8 * left - 10, y0 = 16 * top - 17;
     const int x1 = 8 * right - 1, y1 = 16 * bottom;
     fillBox(x0, y0, x1, y1, fillColour);
-    drawBox(x0, y0, x1, y1, 8);
+    drawBox(x0, y0, x1, y1, kWindowOutline);
 }
 
 namespace {
 
 constexpr int kMessageWidth = 64;     // bytes of text per line at most
 constexpr int kMessageLines = 14;     // lines of the message at most
-constexpr int kMessageColour = 0;
-constexpr int kPromptColour = 4;
 
 // The message cut into lines of at most kMessageWidth bytes, whole
 // characters only; a "\n" ends a line. A line that runs over is broken at
@@ -104,12 +103,12 @@ void showMessageWindow(const std::string& message) {
     const int hidden = shown == 0 ? 1 : 0;
     setDrawPage(hidden);
     copyPage(shown, hidden);
-    drawWindowBox(9, top, left, bottom, right);
+    drawWindowBox(kWindowBackdrop, top, left, bottom, right);
     setShownPage(hidden);
     setTextWindow();
-    setTextColour(kMessageColour);
+    setTextColour(kWindowText);
     printFrame(frame, top, left);
-    printAt(bottom - 1, left + 2, kPromptColour, texts.messagePrompt);
+    printAt(bottom - 1, left + 2, kPromptText, texts.messagePrompt);
     restoreGuideState(GuideState{});
     setGuideScreen(texts.messageGuideScreen, texts.messageGuideKeys, texts.messageGuideHint);
     beep();

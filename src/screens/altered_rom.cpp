@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -21,7 +22,7 @@ void buyRom() {
     int16_t newOdds[3];
     for (int setting = 0; setting < 3; ++setting) newOdds[setting] = alteredOdds(game.slotJackpotOdds[slot][0][setting], offer);
 
-    setTextColour(0);
+    setTextColour(kWindowText);
     const Frame& f = frame(MachinesFrame::alteredRom);
     printFrame(f.lines, f.row, f.column);
     printAt(10, 40, text(offer == 1 ? MachinesText::kantoRom : MachinesText::kansaiRom));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine/clock.h"
+#include "machine/colours.h"
 #include "machine/files.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
@@ -24,8 +25,6 @@ constexpr int kTop = 9;
 constexpr int kGuideColumn = 27;
 constexpr int kCandidateRow = 14;
 constexpr int kCandidateColumn = 35;
-constexpr int kNormalColour = 0;
-constexpr int kGuideColour = 4;
 
 // The window's own directory search, kept between TAB presses.
 struct FileSearch {
@@ -45,11 +44,11 @@ std::string nextFile(FileSearch& search, const std::string& pattern) {
 }  // namespace
 
 void chooseBgm() {
-    setTextColour(kNormalColour);
+    setTextColour(kWindowText);
     const Frame& f = frame(ManagementFrame::musicChoice);
     printFrame(f.lines, f.row, f.column);
-    printAt(kTop + 1, kGuideColumn, kGuideColour, text(ManagementText::musicTabHint));
-    printAt(kTop + 2, kGuideColumn, kGuideColour, text(ManagementText::musicReturnHint));
+    printAt(kTop + 1, kGuideColumn, kPromptText, text(ManagementText::musicTabHint));
+    printAt(kTop + 2, kGuideColumn, kPromptText, text(ManagementText::musicReturnHint));
 
     // The current choice first: an exact-name search, continued by the first
     // TAB (which then finds nothing more and offers no music).
@@ -61,7 +60,7 @@ void chooseBgm() {
     for (;;) {
         const std::string shown =
             candidate.empty() ? std::string(text(ManagementText::noMusic)) : formatUsing("&          &", {candidate});
-        printAt(kCandidateRow, kCandidateColumn, kNormalColour, shown);
+        printAt(kCandidateRow, kCandidateColumn, kWindowText, shown);
         const KeyCode key = waitKey();
         if (key == kKeyTab) {
             candidate = nextFile(search, game.bgmPath + "*.MCS");

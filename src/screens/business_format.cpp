@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -20,8 +21,6 @@ constexpr int kValueColumn = 40;
 constexpr int kClosingColumn = 49;
 constexpr int kRowCount = 6;
 constexpr int kMinuteStep = 10;
-constexpr int kNormalColour = 0;
-constexpr int kEditColour = 4;
 
 constexpr ManagementText kRowLabels[kRowCount] = {
     ManagementText::exchangeRateLabel, ManagementText::firstNewDayLabel, ManagementText::secondNewDayLabel,
@@ -47,7 +46,7 @@ void showTime(int dayType, bool closing, int colour) {
 void editRate() {
     showGuide(kGuideRateEdit);
     for (;;) {
-        showRate(kEditColour);
+        showRate(kPromptText);
         const KeyCode key = waitKey();
         if (key == kKeyDown) {
             game.exchangeRate = static_cast<int16_t>(game.exchangeRate > kExchangeRateMin ? game.exchangeRate - 1 : kExchangeRateMax);
@@ -57,7 +56,7 @@ void editRate() {
             break;
         }
     }
-    showRate(kNormalColour);
+    showRate(kWindowText);
 }
 
 // Starts on the opening time; TAB switches between the two times. The edit
@@ -66,7 +65,7 @@ void editHours(int dayType) {
     bool closing = false;
     showGuide(kGuideHoursEdit);
     for (;;) {
-        showTime(dayType, closing, kEditColour);
+        showTime(dayType, closing, kPromptText);
         const KeyCode key = waitKey();
         int16_t& minutes = closing ? game.closingMinutes[dayType] : game.openingMinutes[dayType];
         const bool ordered = game.openingMinutes[dayType] < game.closingMinutes[dayType];
@@ -75,7 +74,7 @@ void editHours(int dayType) {
         } else if (key == kKeyUp) {
             minutes = static_cast<int16_t>(minutes < kDayMinutes ? minutes + kMinuteStep : 0);
         } else if (key == kKeyTab) {
-            showTime(dayType, closing, kNormalColour);
+            showTime(dayType, closing, kWindowText);
             closing = !closing;
             if (!closing && ordered) break;
             if (!closing) explainRefusal(kRefuseHoursOrder);
@@ -85,28 +84,28 @@ void editHours(int dayType) {
             explainRefusal(kRefuseHoursOrder);
         }
     }
-    showTime(dayType, false, kNormalColour);
-    showTime(dayType, true, kNormalColour);
+    showTime(dayType, false, kWindowText);
+    showTime(dayType, true, kWindowText);
 }
 
 }  // namespace
 
 void editBusinessFormat() {
-    setTextColour(kNormalColour);
+    setTextColour(kWindowText);
     const Frame& f = frame(ManagementFrame::businessFormat);
     printFrame(f.lines, f.row, f.column);
-    showRate(kNormalColour);
+    showRate(kWindowText);
     for (int t = 0; t < kOpenDayTypes; ++t) {
-        showTime(t, false, kNormalColour);
-        showTime(t, true, kNormalColour);
+        showTime(t, false, kWindowText);
+        showTime(t, true, kWindowText);
     }
     int selection = 0;
     for (;;) {
-        showLabel(selection, kEditColour);
+        showLabel(selection, kPromptText);
         showGuide(kGuideBusinessFormat);
         const KeyCode key = waitKey();
         if (key == kKeyDown || key == kKeyUp) {
-            showLabel(selection, kNormalColour);
+            showLabel(selection, kWindowText);
             selection = (selection + (key == kKeyDown ? 1 : kRowCount - 1)) % kRowCount;
         } else if (key == kKeyTab) {
             if (selection == 0)

@@ -1,5 +1,6 @@
 #include "screens/continue_store.h"
 
+#include "machine/colours.h"
 #include "machine/files.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -28,10 +29,10 @@ std::string lineItem(const std::string& line) {
 
 void showSaveWindow(const std::string& storeName) {
     const Frame& window = frame(SetupFrame::continueWindow);
-    setTextColour(0);
+    setTextColour(kWindowText);
     printFrame(window.lines, window.row, window.column);
-    printAt(window.row + 1, window.column + 2, 4, text(SetupText::continuePrompt));
-    setTextColour(0);
+    printAt(window.row + 1, window.column + 2, kPromptText, text(SetupText::continuePrompt));
+    setTextColour(kWindowText);
     locate(15, 29);
     printText(storeName);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kBallsColumn = 35;
 constexpr int kMoneyColumn = 50;
-constexpr int kTextColour = 0;
-constexpr int kAlertColour = 4;
 
 void printValue(int row, int column, int colour, const char* templateText, double value) {
     locate(row, column);
@@ -38,14 +37,14 @@ void printValues() {
     const double expenses = game.dailyExpenses[0];
     const double profit = sales - expenses;
     const bool broke = game.funds < 0;
-    const int colour = broke ? kAlertColour : kTextColour;
+    const int colour = broke ? kPromptText : kWindowText;
     printValue(11, kBallsColumn, colour, "#######", paidOut);
     printValue(12, kBallsColumn, colour, "#######", lent);
     printValue(13, kBallsColumn, colour, "#####.#", ratio);
     printValue(11, kMoneyColumn, colour, "########", sales);
     printValue(12, kMoneyColumn, colour, "########", expenses);
-    printValue(13, kMoneyColumn, broke || profit < 0 ? kAlertColour : kTextColour, "########", profit);
-    setTextColour(kTextColour);
+    printValue(13, kMoneyColumn, broke || profit < 0 ? kPromptText : kWindowText, "########", profit);
+    setTextColour(kWindowText);
 }
 
 }  // namespace
@@ -53,14 +52,14 @@ void printValues() {
 void drawDayResultFrame(int autoReportMode) {
     const Frame& f =
         frame(autoReportMode == kNoAutoReport ? ReportFrame::dayResultQuestion : ReportFrame::dayResultAutomatic);
-    setTextColour(kTextColour);
+    setTextColour(kWindowText);
     printFrame(f.lines, f.row, f.column);
 }
 
 void dayResultWindow() {
     if (game.funds >= 0 && game.playMode != kManualPlay) return;
     stopMusic();
-    openWindow(9, 10, 22, 16, 59);
+    openWindow(kWindowBackdrop, 10, 22, 16, 59);
     setTextWindow(5, kTextRows);
     drawDayResultFrame(game.autoReportMode);
     printValues();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/files.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const char kLineEnd[] = "\r\n";
-constexpr int kViewerColour = 0;
 constexpr int kViewerTopRow = 2;
 constexpr int kViewerColumn = 2;
 
@@ -171,7 +171,7 @@ void viewReports() {
 
     const long last = length - (kReportBlockBytes - 1);
     long position = last;
-    setTextColour(kViewerColour);
+    setTextColour(kWindowText);
     showBlock(file, position);
     showGuide(kGuideReports);
     for (;;) {

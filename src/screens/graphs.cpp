@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -22,7 +23,6 @@ constexpr int kSeriesColour[kMaxSeries] = {2, 11, 15};
 constexpr int kAxisColour = 7;
 constexpr int kPanelColour = 8;
 constexpr int kLegendOutlineColour = 14;
-constexpr int kTextColour = 7;
 
 struct GraphKind {
     ReportText unitLabel;
@@ -101,7 +101,7 @@ void drawPanel(const Panel& p, int kind) {
 void drawGraph(int page, int islandMode, int kind, int top, int left, int bottom, int right) {
     const GraphKind& k = kKinds[kind];
     const Panel p = panelOf(top, left, bottom, right);
-    setTextColour(kTextColour);
+    setTextColour(kTextWhite);
     clearTextWindow();
     drawPanel(p, kind);
     showPage(page);

@@ -2,6 +2,7 @@
 // island rows and hall pages at the edges, and the Help key's settings window.
 #include "screens/hall_cursor.h"
 
+#include "machine/colours.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
@@ -65,7 +66,7 @@ void moveCursor(const KeyCode& key) {
 void helpWindow() {
     setDayKeyEvents(false);
     const PrintPosition saved = savePrintPosition();
-    openWindow(9, 11, 23, 15, 58);
+    openWindow(kWindowBackdrop, 11, 23, 15, 58);
     setTextWindow(5, kTextRows);
     if (editPlaySettings() == -1) {
         redrawHall();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/screen.h"
 #include "rules/game_state.h"
@@ -21,7 +22,6 @@ constexpr int kLampOffColour = 9;
 constexpr int kLampFlashColour = 15;
 constexpr int kLampLitColour = 7;
 constexpr int kLampBorderColour = 8;
-constexpr int kStatusColour = 0;
 
 constexpr int kMachineKinds = 5;
 constexpr int kLampX = 13, kLampY = 14;  // where a machine picture's lamp is filled from
@@ -309,7 +309,7 @@ void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {
         }
     }
     const int colour = screen.textColour;
-    setTextColour(kStatusColour);
+    setTextColour(kTextBlack);
     if (clockMode == 1) {
         printChanged(3, 22, clockText());
     } else if (clockMode == 2) {

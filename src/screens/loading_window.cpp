@@ -1,5 +1,6 @@
 #include "screens/loading_window.h"
 
+#include "machine/colours.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
 #include "screens/guide.h"
@@ -14,12 +15,12 @@ void setTitlePalette() {
 
 void showLoadingWindow() {
     clearTextScreen();
-    openWindow(9, 12, 31, 14, 50);
-    setTextColour(0);
+    openWindow(kWindowBackdrop, 12, 31, 14, 50);
+    setTextColour(kWindowText);
     const Frame& window = frame(SetupFrame::loadingWindow);
     printFrame(window.lines, window.row, window.column);
     locate(13, 33);
-    setTextColour(20);
+    setTextColour(kTextRed + kTextBlinking);
     printText(text(SetupText::loadingData));
     showGuide(kGuideLoading);
 }

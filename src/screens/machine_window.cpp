@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "machine/clock.h"
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -60,30 +61,30 @@ std::string kakuhenText(const Working& w) {
 
 void drawWindow(const Working& w) {
     const int island = w.slot / kSlotsPerIsland;
-    setTextColour(0);
+    setTextColour(kWindowText);
     const Frame& f = frame(MachinesFrame::machineWindow);
     printFrame(f.lines, f.row, f.column);
-    printAt(7, 24, 0, game.islandModelFeature[island]);
-    printAt(9, 24, 0, formatUsing("###", {game.islandPopularity[island][0] * 100}));
-    printAt(9, 50, 0, formatUsing("##", {game.nailLevel}));
-    printAt(9, 62, 0, formatUsing("####", {game.nailExperience}));
-    printAt(13, 59, 0, formatUsing("####", {game.islandJackpotPayout[island]}));
+    printAt(7, 24, kWindowText, game.islandModelFeature[island]);
+    printAt(9, 24, kWindowText, formatUsing("###", {game.islandPopularity[island][0] * 100}));
+    printAt(9, 50, kWindowText, formatUsing("##", {game.nailLevel}));
+    printAt(9, 62, kWindowText, formatUsing("####", {game.nailExperience}));
+    printAt(13, 59, kWindowText, formatUsing("####", {game.islandJackpotPayout[island]}));
 }
 
 void printValues(const Working& w) {
     const int t = w.type;
-    printAt(11, 38, 0, t == 1 || t == 6 || t == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
+    printAt(11, 38, kWindowText, t == 1 || t == 6 || t == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
     if (t == 1 || t == 6)
-        printAt(11, 60, 0, "---");
+        printAt(11, 60, kWindowText, "---");
     else if (t >= 2 && t <= 5)
-        printAt(11, 60, 0, luckyText(w));
+        printAt(11, 60, kWindowText, luckyText(w));
     else
-        printAt(11, 60, 0, "100");
-    printAt(19, 53, 0, kakuhenText(w));
-    printAt(13, 28, 0, oddsText(w));
-    printAt(15, 42, 0, luckyText(w));
-    printAt(15, 60, 0, exchangeText(w));
-    printAt(17, 53, 0, normalText(w));
+        printAt(11, 60, kWindowText, "100");
+    printAt(19, 53, kWindowText, kakuhenText(w));
+    printAt(13, 28, kWindowText, oddsText(w));
+    printAt(15, 42, kWindowText, luckyText(w));
+    printAt(15, 60, kWindowText, exchangeText(w));
+    printAt(17, 53, kWindowText, normalText(w));
 }
 
 int itemRow(int item) { return 13 + 2 * item; }
@@ -99,7 +100,7 @@ bool endsEdit(const KeyCode& key) { return key == kKeyEsc || key == kKeyTab || k
 void editOdds(Working& w) {
     showGuide(kGuideMachineValue);
     for (;;) {
-        printAt(13, 28, 4, oddsText(w));
+        printAt(13, 28, kPromptText, oddsText(w));
         const KeyCode key = waitKey();
         if (key == kKeyDown) w.setting = (w.setting + 1) % 3;
         if (key == kKeyUp) w.setting = (w.setting + 2) % 3;
@@ -134,7 +135,7 @@ void editSymbols(Working& w) {
 void editNormalSpins(Working& w) {
     showGuide(kGuideMachineValue);
     for (;;) {
-        printAt(17, 53, 4, normalText(w));
+        printAt(17, 53, kPromptText, normalText(w));
         const KeyCode key = waitKey();
         stepSpins(w.spinsNormal, 1, key);
         if (endsEdit(key)) return;
@@ -145,7 +146,7 @@ void editKakuhenSpins(Working& w) {
     const int low = w.type == 8 ? 1 : 50;
     showGuide(kGuideMachineValue);
     for (;;) {
-        printAt(19, 53, 4, kakuhenText(w));
+        printAt(19, 53, kPromptText, kakuhenText(w));
         const KeyCode key = waitKey();
         stepSpins(w.spinsKakuhen, low, key);
         if (endsEdit(key)) return;
@@ -158,7 +159,7 @@ void editItem(Working& w, int item) {
         explainRefusal(kRefuseFixedItem);
         return;
     }
-    printAt(itemRow(item), 15, 0, text(kItemNames[item]));
+    printAt(itemRow(item), 15, kWindowText, text(kItemNames[item]));
     if (item == 0) editOdds(w);
     if (item == 1) editSymbols(w);
     if (item == 2) editNormalSpins(w);
@@ -260,12 +261,12 @@ void adjustMachines(int& islandMode, int& fundsMode) {
     for (;;) {
         w.pointerOnLucky = !(w.type >= 2 && w.type <= 5);
         printValues(w);
-        printAt(itemRow(item), 15, 4, text(kItemNames[item]));
+        printAt(itemRow(item), 15, kPromptText, text(kItemNames[item]));
         for (;;) {
             showGuide(kGuideMachine);
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
-                printAt(itemRow(item), 15, 0, text(kItemNames[item]));
+                printAt(itemRow(item), 15, kWindowText, text(kItemNames[item]));
                 item = key == kKeyDown ? (item + 1) % 4 : (item + 3) % 4;
                 break;
             }
@@ -278,19 +279,19 @@ void adjustMachines(int& islandMode, int& fundsMode) {
                 showGraphs(islandMode, graphKind, kTop, kLeft, kBottom, kRight);
                 graphsShown = true;
                 // The graphs fill the window area: the window is drawn anew.
-                openWindow(9, kTop, kLeft, kBottom, kRight);
+                openWindow(kWindowBackdrop, kTop, kLeft, kBottom, kRight);
                 clearTextWindow();
                 drawWindow(w);
                 break;
             }
             if (key == kKeyReturn) {
                 apply(w, graphsShown, islandMode, fundsMode);
-                setTextColour(0);
+                setTextColour(kWindowText);
                 return;
             }
             if (key == kKeyEsc) {
                 restoreHall(graphsShown, islandMode, fundsMode);
-                setTextColour(0);
+                setTextColour(kWindowText);
                 return;
             }
         }

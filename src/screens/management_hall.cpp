@@ -2,6 +2,7 @@
 // spin-target overlay, graphs and the machine window.
 #include <string>
 
+#include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
@@ -29,7 +30,7 @@ void printSpinTargets() {
             printText(formatUsing("###", {game.slotSpinsTarget[n][0]}));
         }
     }
-    setTextColour(0);
+    setTextColour(kWindowText);
 }
 
 void moveCursor(const KeyCode& key, ManagementView& view) {
@@ -77,7 +78,7 @@ void openMachineWindow(ManagementView& view) {
     }
     if (view.overlayState == 2) view.overlayState = 1;
     clearHallArea();
-    openWindow(9, 6, 13, 20, 68);
+    openWindow(kWindowBackdrop, 6, 13, 20, 68);
     adjustMachines(view.islandMode, view.fundsMode);
 }
 

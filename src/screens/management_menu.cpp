@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -68,7 +69,7 @@ std::string menuHint() { return game.funds < 0 ? bankruptHint() : scenarioAim(ga
 
 // The settings windows of entries 0 and 2 share one backdrop.
 void settingsWindow(void (*window)()) {
-    openWindow(9, 9, 25, 17, 56);
+    openWindow(kWindowBackdrop, 9, 25, 17, 56);
     window();
     flipPage();
     clearTextWindow();
@@ -81,10 +82,10 @@ bool runManagementMenu(ManagementView& view) {
     int menuIndex = 0;
     if (view.overlayState == 2) view.overlayState = 1;
     clearHallArea();
-    openWindow(9, 9, 31, 17, 50);
+    openWindow(kWindowBackdrop, 9, 31, 17, 50);
     for (;;) {
         setTextWindow(5, 25);
-        setTextColour(0);
+        setTextColour(kWindowText);
         printFrame(menuFrame(), 9, 31);
         flushKeyboard();
         bool act = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/edit_line.h"
 #include "machine/files.h"
 #include "machine/glyphs.h"
@@ -33,7 +34,7 @@ int16_t cycle(int16_t value, const KeyCode& key, int count) {
 // Prints a dialog's frame where the table of texts places it.
 void printWindowFrame(SetupFrame id) {
     const Frame& window = frame(id);
-    setTextColour(0);
+    setTextColour(kWindowText);
     printFrame(window.lines, window.row, window.column);
 }
 
@@ -41,10 +42,10 @@ void printWindowFrame(SetupFrame id) {
 
 bool chooseLocation() {
     printWindowFrame(SetupFrame::locationWindow);
-    printAt(12, 25, 4, text(SetupText::locationPrompt));
+    printAt(12, 25, kPromptText, text(SetupText::locationPrompt));
     showGuide(kGuideLocation);
     for (;;) {
-        printAt(15, 34, 0, locationName(game.locationType));
+        printAt(15, 34, kWindowText, locationName(game.locationType));
         KeyCode key;
         do key = waitKey();
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);
@@ -75,7 +76,7 @@ std::string withoutBlanksAround(std::string text) {
 
 void drawStoreNameWindow() {
     printWindowFrame(SetupFrame::storeNameWindow);
-    printAt(12, 23, 4, text(SetupText::storeNamePrompt));
+    printAt(12, 23, kPromptText, text(SetupText::storeNamePrompt));
 }
 
 // Whether the file exists: the directory search finds its name.
@@ -107,10 +108,10 @@ bool takeStoreFiles() {
     if (reportThere) files += reportFile;
 
     printWindowFrame(SetupFrame::storeFilesWindow);
-    printAt(12, 23, 4, text(SetupText::storeFilesPrompt));
-    printAt(14, 23, 0, textWith(text(SetupText::storeFilesStore), {store}));
-    printAt(15, 23, 0, textWith(text(SetupText::storeFilesFiles), {files}));
-    printAt(17, 23, 0, text(SetupText::storeFilesQuestion));
+    printAt(12, 23, kPromptText, text(SetupText::storeFilesPrompt));
+    printAt(14, 23, kWindowText, textWith(text(SetupText::storeFilesStore), {store}));
+    printAt(15, 23, kWindowText, textWith(text(SetupText::storeFilesFiles), {files}));
+    printAt(17, 23, kWindowText, text(SetupText::storeFilesQuestion));
     showGuide(kGuideStoreFiles);
     for (;;) {
         const KeyCode key = waitKey();
@@ -151,10 +152,10 @@ bool enterStoreName() {
 
 bool chooseRegularHoliday() {
     printWindowFrame(SetupFrame::holidayWindow);
-    printAt(12, 27, 4, text(SetupText::holidayPrompt));
+    printAt(12, 27, kPromptText, text(SetupText::holidayPrompt));
     showGuide(kGuideHoliday);
     for (;;) {
-        printAt(15, 36, 0, textWith(text(SetupText::weeklyHoliday), {game.weekdayName[game.regularHoliday]}));
+        printAt(15, 36, kWindowText, textWith(text(SetupText::weeklyHoliday), {game.weekdayName[game.regularHoliday]}));
         KeyCode key;
         do key = waitKey();
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);
@@ -165,10 +166,12 @@ bool chooseRegularHoliday() {
 }
 
 bool chooseManagerCharacter() {
-    openWindow(0, 12, 47, 17, 55);
+    // The manager's picture stands on a box of palette entry 0.
+    constexpr int kPictureBackdrop = 0;
+    openWindow(kPictureBackdrop, 12, 47, 17, 55);
     printWindowFrame(SetupFrame::managerWindow);
-    printAt(12, 25, 4, text(SetupText::managerPrompt));
-    printAt(13, 25, 4, text(SetupText::managerPromptSecondLine));
+    printAt(12, 25, kPromptText, text(SetupText::managerPrompt));
+    printAt(13, 25, kPromptText, text(SetupText::managerPromptSecondLine));
     showGuide(kGuideManager);
     for (;;) {
         putImage(383, 190, game.machineImage[game.managerCharacter + 1].data(), kMachineImageWords);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "machine/charset.h"
+#include "machine/colours.h"
 #include "machine/edit_line.h"
 #include "machine/screen.h"
 #include "rules/game_state.h"
@@ -27,7 +28,7 @@ std::string& pathSetting(int row) {
 
 void showValue(int row) {
     locate(kFirstRow + row, kValueColumn);
-    setTextColour(0);
+    setTextColour(kWindowText);
     printText(pathSettingField(pathSetting(row)));
 }
 
@@ -35,9 +36,9 @@ void showValue(int row) {
 
 void editPathSettings() {
     const Frame& window = frame(SetupFrame::pathSettingsWindow);
-    setTextColour(0);
+    setTextColour(kWindowText);
     printFrame(window.lines, window.row, window.column);
-    printAt(window.row + 1, window.column + 2, 4, text(SetupText::pathSettingsPrompt));
+    printAt(window.row + 1, window.column + 2, kPromptText, text(SetupText::pathSettingsPrompt));
     for (int row = 0; row < kRows; ++row) showValue(row);
 
     int row = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/keyboard.h"
 #include "machine/screen.h"
 #include "rules/game_state.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kTopRow = 11;
 constexpr int kNameColumn = 25;
 constexpr int kValueColumn = 49;
-constexpr int kTextColour = 0;
-constexpr int kSelectedColour = 4;
 
 constexpr ManagementText kRowNames[3] = {ManagementText::playModeLabel, ManagementText::machineStatesLabel,
                                          ManagementText::autoReportsLabel};
@@ -46,18 +45,18 @@ std::string valueName(int row) {
 
 int editPlaySettings() {
     const int statesOnEntry = game.showMachineStates;
-    setTextColour(kTextColour);
+    setTextColour(kWindowText);
     const Frame& f = frame(ManagementFrame::playSettings);
     printFrame(f.lines, f.row, f.column);
     int selection = 0;
     const GuideState guideBefore = guideState();
     showGuide(kGuidePlaySettings);
     for (;;) {
-        printAt(kTopRow + 1 + selection, kNameColumn, kSelectedColour, text(kRowNames[selection]));
-        for (int row = 0; row < 3; ++row) printAt(kTopRow + 1 + row, kValueColumn, kTextColour, valueName(row));
+        printAt(kTopRow + 1 + selection, kNameColumn, kPromptText, text(kRowNames[selection]));
+        for (int row = 0; row < 3; ++row) printAt(kTopRow + 1 + row, kValueColumn, kWindowText, valueName(row));
         const KeyCode key = waitKey();
         if (key == kKeyDown || key == kKeyUp) {
-            printAt(kTopRow + 1 + selection, kNameColumn, kTextColour, text(kRowNames[selection]));
+            printAt(kTopRow + 1 + selection, kNameColumn, kWindowText, text(kRowNames[selection]));
             selection = (selection + (key == kKeyDown ? 1 : 2)) % 3;
         } else if (key == kKeyTab || key == kKeyReturn) {
             int16_t* value = settingOfRow(selection);
@@ -67,7 +66,7 @@ int editPlaySettings() {
             break;
         }
     }
-    setTextColour(kTextColour);
+    setTextColour(kWindowText);
     restoreGuideState(guideBefore);
     return statesOnEntry == 1 && game.showMachineStates == 0 ? -1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -25,7 +26,6 @@ constexpr int kInnerColumns = 34;
 constexpr int kChoiceIndent = 4;
 constexpr int kFirstChoiceRow = kTopRow + 3;
 constexpr int kChoiceColumn = kLeftColumn + 2 + kChoiceIndent;
-constexpr int kBackdropColour = 9;
 
 enum UnsavedChoice { saveAndQuit, quitUnsaved, goBack };
 enum DayChoice { goOn, quitDay };
@@ -59,12 +59,12 @@ int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
     int index = 0;
     flushKeyboard();
     for (;;) {
-        printAt(kFirstChoiceRow + index, kChoiceColumn, 4, choices[static_cast<size_t>(index)]);
+        printAt(kFirstChoiceRow + index, kChoiceColumn, kPromptText, choices[static_cast<size_t>(index)]);
         const KeyCode key = waitKey();
         if (key == kKeyReturn) return index;
         if (key == kKeyEsc) return escChoice;
         if (key != kKeyUp && key != kKeyDown) continue;
-        printAt(kFirstChoiceRow + index, kChoiceColumn, 0, choices[static_cast<size_t>(index)]);
+        printAt(kFirstChoiceRow + index, kChoiceColumn, kWindowText, choices[static_cast<size_t>(index)]);
         const int count = static_cast<int>(choices.size());
         index = (index + (key == kKeyDown ? 1 : count - 1)) % count;
     }
@@ -81,11 +81,11 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
     const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
     const int right = kLeftColumn + kInnerColumns + 3;
     setDrawPage(screen.shownPage);
-    drawWindowBox(kBackdropColour, kTopRow, kLeftColumn, bottom, right);
-    setTextColour(0);
+    drawWindowBox(kWindowBackdrop, kTopRow, kLeftColumn, bottom, right);
+    setTextColour(kWindowText);
     printFrame(frame, kTopRow, kLeftColumn);
-    printAt(kTopRow + 1, kLeftColumn + 2, 4, prompt);
-    for (size_t k = 0; k < choices.size(); ++k) printAt(kFirstChoiceRow + static_cast<int>(k), kChoiceColumn, 0, choices[k]);
+    printAt(kTopRow + 1, kLeftColumn + 2, kPromptText, prompt);
+    for (size_t k = 0; k < choices.size(); ++k) printAt(kFirstChoiceRow + static_cast<int>(k), kChoiceColumn, kWindowText, choices[k]);
     return chooseFrom(choices, escChoice);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/colours.h"
 #include "machine/edit_line.h"
 #include "machine/files.h"
 #include "machine/format.h"
@@ -35,7 +36,7 @@ int stepModel(int k, int step) {
 
 void showModel(int k, const ModelRecord& model, int island) {
     const int type = model.machineType;
-    setTextColour(0);
+    setTextColour(kWindowText);
     const std::string number = "00" + std::to_string(k);
     printAt(7, 62, number.substr(number.size() - 3));
     printAt(kNameRow, kNameColumn, model.name);
@@ -82,8 +83,8 @@ void replaceMachines(int& browseIndex) {
 
     const int island = game.currentSlot / kSlotsPerIsland;
     const int first = island * kSlotsPerIsland, last = first + kSlotsPerIsland - 1;
-    openWindow(9, kTop, kLeft, kBottom, kRight);
-    setTextColour(0);
+    openWindow(kWindowBackdrop, kTop, kLeft, kBottom, kRight);
+    setTextColour(kWindowText);
     const Frame& f = frame(MachinesFrame::replacement);
     printFrame(f.lines, f.row, f.column);
     printAt(11, 30, textWith(text(MachinesText::islandSlots), {game.slotLabel[first], game.slotLabel[last]}));
@@ -115,7 +116,7 @@ void replaceMachines(int& browseIndex) {
             std::string name = model.name;
             if (editModelName(name)) {
                 commitPurchase(model, padToBytes(name, kModelNameBytes), island);
-                setTextColour(0);
+                setTextColour(kWindowText);
                 return;
             }
             break;  // abandoned: the same model is shown again

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "machine/clock.h"
+#include "machine/colours.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -90,8 +91,8 @@ int runTitleMenu(int& entry) {
 }  // namespace
 
 void drawTitlePanel() {
-    openWindow(9, 6, 18, 20, 63);
-    setTextColour(0);
+    openWindow(kWindowBackdrop, 6, 18, 20, 63);
+    setTextColour(kWindowText);
     // A new store takes the rules of the command line: the revised ones are
     // named under the version.
     const bool revised = runSettings.ruleSet == RuleSet::revised;
