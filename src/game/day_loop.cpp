@@ -48,7 +48,7 @@ void waitAfterStep(int stepMs) {
 }
 
 void endStep() {
-    showStatus(0, 1, 0, 0);
+    showStatus({.clock = StatusClock::time});
     waitAfterStep(dayStepMs);
 }
 
@@ -59,7 +59,7 @@ const DayHooks kHallDayHooks = {drawSlot, takeEventsBetweenSlots, endStep};
 
 void runDayStart() {
     startBusinessDay();
-    showStatus(0, 2, 0, 0);
+    showStatus({.clock = StatusClock::nameAndDate});
     showGuide(kGuideDay, hallHint(true));
     setDayKeyEvents(true);
     setDayUnderWay(true);

@@ -90,7 +90,7 @@ void handleDayKey(const KeyCode& key) {
     if (key != kKeyUp && key != kKeyDown && key != kKeyLeft && key != kKeyRight) return;
     const PrintPosition saved = savePrintPosition();
     moveCursor(key);
-    showStatus(1, 0, 0, 0);
+    showStatus({.cursor = true});
     showGuide(kGuideDay, hallHint(true));
     restorePrintPosition(saved);
 }

@@ -297,26 +297,26 @@ void highlightIslandRow(int on) {
     showPage(page);
 }
 
-void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode) {
+void showStatus(const StatusView& view) {
     game.currentSlot = static_cast<int16_t>(game.cursorRow * 15 + game.hallPage * kSlotsPerPage + game.cursorColumn);
-    if (cursorMode == 1) {
-        if (islandMode == 0) {
+    if (view.cursor) {
+        if (!view.islandRow) {
             putImage(game.slotX[game.currentSlot], game.slotY[game.currentSlot] - 6, game.cursorImage.data(),
                      kCursorImageWords);
-        } else if (islandMode == 1) {
+        } else {
             copyPage(game.displayPage, otherPage(game.displayPage));
             highlightIslandRow(1);
         }
     }
     const int colour = screen.textColour;
     setTextColour(kTextBlack);
-    if (clockMode == 1) {
+    if (view.clock == StatusClock::time) {
         printChanged(3, 22, clockText());
-    } else if (clockMode == 2) {
+    } else if (view.clock == StatusClock::nameAndDate) {
         printChanged(2, 3, game.storeName, true);
         printChanged(3, 3, dateLine());
     }
-    printCursorLine(islandMode);
-    printFigures(islandMode, fundsMode);
+    printCursorLine(view.islandRow);
+    printFigures(view.islandRow, view.funds);
     setTextColour(colour);
 }

@@ -15,4 +15,17 @@ void redrawHall();
 void drawSlot(int slot);
 // Cursor bar (on = 1) or no-cursor bar (on = 0) over island row cursorRow.
 void highlightIslandRow(int on);
-void showStatus(int cursorMode, int clockMode, int islandMode, int fundsMode);
+// What the status rows show, and whether the cursor is drawn with them.
+enum class StatusClock {
+    unchanged,   // the clock and date rows stay as they are
+    time,        // the clock
+    nameAndDate  // the store's name and the date line with the clock
+};
+struct StatusView {
+    bool cursor = false;     // the cursor over the current slot, or the bar over its island row
+    StatusClock clock = StatusClock::unchanged;
+    bool islandRow = false;  // the cursor's line tells the whole island row
+    bool funds = false;      // the figures are the funds (else the day's balls)
+};
+// Works out currentSlot from the cursor and shows the status rows.
+void showStatus(const StatusView& view);

@@ -171,7 +171,8 @@ void restoreHall(bool graphsShown, int islandMode, int fundsMode) {
         redrawHall();
         clearTextWindow();
         setTextWindow();
-        showStatus(1, 2, islandMode, fundsMode);
+        showStatus(
+            {.cursor = true, .clock = StatusClock::nameAndDate, .islandRow = islandMode == 1, .funds = fundsMode == 1});
     } else {
         clearTextWindow();
         setTextWindow();

@@ -91,7 +91,10 @@ void runManagement() {
     view.browseIndex = 1;
     redrawHall();
     for (;;) {
-        showStatus(1, 2, view.islandMode, view.fundsMode);
+        showStatus({.cursor = true,
+                    .clock = StatusClock::nameAndDate,
+                    .islandRow = view.islandMode == 1,
+                    .funds = view.fundsMode == 1});
         flushKeyboard();
         bool showAgain = false;
         while (!showAgain) {

@@ -117,7 +117,8 @@ bool runManagementMenu(ManagementView& view) {
             hallTouched = true;
             diagnosisReport(kViewReports);
             setTextWindow();
-            showStatus(0, 2, view.islandMode, view.fundsMode);
+            showStatus(
+                {.clock = StatusClock::nameAndDate, .islandRow = view.islandMode == 1, .funds = view.fundsMode == 1});
             break;
         case 2:
             hallTouched = true;
@@ -135,7 +136,7 @@ bool runManagementMenu(ManagementView& view) {
                 flipPage();
                 clearTextWindow();
                 setTextWindow();
-                showStatus(0, 0, view.islandMode, view.fundsMode);
+                showStatus({.islandRow = view.islandMode == 1, .funds = view.fundsMode == 1});
             } else if (game.romOffer > kNoRom && game.slotRomFlag[game.currentSlot] == kNoRom) {
                 hallTouched = true;
                 settingsWindow(buyRom);

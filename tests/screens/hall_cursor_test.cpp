@@ -34,7 +34,7 @@ protected:
     void startDay(int slot) {
         placeCursor(slot);
         redrawHall();
-        showStatus(1, 0, 0, 0);
+        showStatus({.cursor = true});
     }
 };
 

@@ -191,7 +191,7 @@ TEST_F(HallDisplay, StatusRows) {
     game.slotDailyBallsIn[17][0] = 250;
     game.slotDailyBallsOut[17][0] = 100;
     game.slotBoxBalls[17] = 400;
-    showStatus(0, 2, 0, 0);
+    showStatus({.clock = StatusClock::nameAndDate});
     EXPECT_EQ(game.currentSlot, 17);
     expectText(2, 3, "ぱちんこ太陽");
     expectText(3, 3, "1995年04月11日(火) 10:30");
@@ -201,7 +201,7 @@ TEST_F(HallDisplay, StatusRows) {
 
     // The clock alone: 20:00.
     game.clockMinutes = 1200;
-    showStatus(0, 1, 0, 0);
+    showStatus({.clock = StatusClock::time});
     expectText(3, 22, "20:00");
 
     // Funds and the ratio, capped at 999.9.
@@ -209,27 +209,27 @@ TEST_F(HallDisplay, StatusRows) {
     game.slotDailyBallsIn[17][0] = 10000;
     game.slotDailyBallsOut[17][0] = 1000000;
     game.slotBoxBalls[17] = 0;
-    showStatus(0, 0, 0, 1);
+    showStatus({.funds = true});
     expectText(3, 31, "資金 [   1234567]  出玉／貸玉 [999.9%]         ");
     game.slotDailyBallsOut[17][0] = 12346;
-    showStatus(0, 0, 0, 1);
+    showStatus({.funds = true});
     expectText(3, 48, "  出玉／貸玉 [123.5%]         ");
     // With funds shown but nothing lent: the counts, not a ratio.
     game.slotDailyBallsIn[17][0] = 0;
-    showStatus(0, 0, 0, 1);
+    showStatus({.funds = true});
     expectText(3, 48, "  貸玉 [     0]  出玉 [ 12346] ");
 
     // Island mode: the island's number range and its totals.
     game.islandJackpotsTotal[1] = 42;
     game.islandDailyBallsIn[1][0] = 3000;
     game.islandDailyBallsOut[1][0] = 2000;
-    showStatus(0, 0, 1, 0);
+    showStatus({.islandRow = true});
     expectText(2, 31, "16～30番台  ＣＲテスト");
     expectText(3, 31, "大当り回数 [ 42]  貸玉 [  3000]  出玉 [  2000] ");
 
     // A closed day shows 定休日 where the clock would be.
     game.dayType = kClosedDay;
-    showStatus(0, 2, 0, 0);
+    showStatus({.clock = StatusClock::nameAndDate});
     expectText(3, 3, "1995年04月11日(火) 定休日");
 }
 
@@ -240,7 +240,7 @@ TEST_F(HallDisplay, StatusRowsFollowEachStepsChanges) {
     game.hallPage = 0, game.cursorRow = 0, game.cursorColumn = 4;
     game.islandModelName[0] = "ＡＢ";
     game.clockMinutes = 600;
-    showStatus(0, 1, 0, 0);
+    showStatus({.clock = StatusClock::time});
     const struct {
         const char* what;
         void (*change)();
@@ -259,14 +259,14 @@ TEST_F(HallDisplay, StatusRowsFollowEachStepsChanges) {
     };
     for (const auto& step : steps) {
         step.change();
-        showStatus(0, 1, 0, 0);
+        showStatus({.clock = StatusClock::time});
         expectText(3, step.column, step.expected);
         if (HasFailure()) FAIL() << "after " << step.what;
     }
     // Another model on the island, then the first one back.
     for (const char* name : {"ＣＤＥ", "ＡＢ"}) {
         game.islandModelName[0] = name;
-        showStatus(0, 1, 0, 0);
+        showStatus({.clock = StatusClock::time});
         expectText(2, 31, std::string("5番台  ") + name + std::string(30 - std::string(name).size(), ' '));
     }
 }
@@ -274,11 +274,11 @@ TEST_F(HallDisplay, StatusRowsFollowEachStepsChanges) {
 TEST_F(HallDisplay, StatusCursorBar) {
     redrawHall();
     game.hallPage = 0, game.cursorRow = 3, game.cursorColumn = 14;
-    showStatus(1, 0, 0, 0);
+    showStatus({.cursor = true});
     EXPECT_EQ(game.currentSlot, 59);
     EXPECT_EQ(pixel(592, 304), kCursorColour);
     EXPECT_EQ(pixel(552, 304), 0);
     // Island mode highlights the whole row.
-    showStatus(1, 0, 1, 0);
+    showStatus({.cursor = true, .islandRow = true});
     EXPECT_EQ(pixel(32, 304), kCursorColour);
 }
