@@ -29,7 +29,9 @@
 
 namespace {
 
-constexpr int kEntryCount = 7;
+// The menu's entries, top to bottom.
+enum class MenuEntry { businessFormat, reports, music, save, machines, continueBusiness, endProgram, count };
+constexpr int kEntryCount = static_cast<int>(MenuEntry::count);
 constexpr int kFirstEntryRow = 10, kEntryColumn = 33;
 
 constexpr ManagementText kEntries[kEntryCount] = {
@@ -38,8 +40,10 @@ constexpr ManagementText kEntries[kEntryCount] = {
     ManagementText::menuEndProgram,
 };
 
+// The entry new machines is the altered ROM's on the days one is offered.
 std::string entryText(int index) {
-    return text(index == 4 && game.romOffer != kNoRom ? ManagementText::menuAlteredRom : kEntries[index]);
+    const bool rom = index == static_cast<int>(MenuEntry::machines) && game.romOffer != kNoRom;
+    return text(rom ? ManagementText::menuAlteredRom : kEntries[index]);
 }
 
 // The box around the entries, as wide as the first of them.
@@ -67,7 +71,7 @@ bool everyIslandEquipped() {
 // Line 1 of the menu: what the funds below zero mean, else the story's aim.
 std::string menuHint() { return game.funds < 0 ? bankruptHint() : scenarioAim(game.scenario); }
 
-// The settings windows of entries 0 and 2 share one backdrop.
+// The settings windows of the business format and the music share one backdrop.
 void settingsWindow(void (*window)()) {
     openWindow(kWindowBackdrop, 9, 25, 17, 56);
     window();
@@ -90,11 +94,11 @@ bool runManagementMenu(ManagementView& view) {
         flushKeyboard();
         bool act = false;
         while (!act) {
-            printEntry(menuIndex, 4);
+            printEntry(menuIndex, kPromptText);
             showGuide(kGuideMenu, menuHint());
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
-                printEntry(menuIndex, 0);
+                printEntry(menuIndex, kWindowText);
                 menuIndex = (menuIndex + (key == kKeyDown ? 1 : kEntryCount - 1)) % kEntryCount;
             } else if (key == kKeyReturn) {
                 act = true;
@@ -108,28 +112,28 @@ bool runManagementMenu(ManagementView& view) {
                 return false;
             }
         }
-        switch (menuIndex) {
-        case 0:
+        switch (static_cast<MenuEntry>(menuIndex)) {
+        case MenuEntry::businessFormat:
             hallTouched = true;
             settingsWindow(editBusinessFormat);
             break;
-        case 1:
+        case MenuEntry::reports:
             hallTouched = true;
             diagnosisReport(kViewReports);
             setTextWindow();
             showStatus(
                 {.clock = StatusClock::nameAndDate, .islandRow = view.islandMode == 1, .funds = view.fundsMode == 1});
             break;
-        case 2:
+        case MenuEntry::music:
             hallTouched = true;
             settingsWindow(chooseBgm);
             break;
-        case 3:
+        case MenuEntry::save:
             // The highlight goes while the file is written.
-            printEntry(3, 0);
+            printEntry(menuIndex, kWindowText);
             if (saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
             break;
-        case 4:
+        case MenuEntry::machines:
             if (game.romOffer == kNoRom && game.modelCount > 0) {
                 hallTouched = true;
                 replaceMachines(view.browseIndex);
@@ -144,14 +148,15 @@ bool runManagementMenu(ManagementView& view) {
                 refuse(game.romOffer > kNoRom ? kRefuseRomFitted : kRefuseNoModels);
             }
             break;
-        case 5:
+        case MenuEntry::continueBusiness:
             if (game.funds < 0 || !everyIslandEquipped()) {
                 refuse(game.funds < 0 ? kRefuseBankrupt : kRefuseNotEquipped);
                 break;
             }
             setTextWindow();
             return true;
-        default:
+        case MenuEntry::endProgram:
+        case MenuEntry::count:
             if (!mayEndProgram()) break;  // the player went back to the menu
             setTextWindow();
             clearTextWindow();
