@@ -92,9 +92,9 @@ bool loadShippedStore() {
 }
 
 void prepareDay(bool shown) {
-    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = 3;
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = DayType::weekday;
     game.showMachineStates = static_cast<int16_t>(shown ? 1 : 0);
-    game.playMode = 1;  // automatic play: no day-result window waits for a key
+    game.playMode = PlayMode::automatic;  // no day-result window waits for a key
 }
 
 // Main-loop morning reset and business-day clearing, then the day.

@@ -96,7 +96,7 @@ ProgramSettings readProgramSettings(const std::string& dataFolder) {
     game.exchangeRate = static_cast<int16_t>(whole("exchangeRate", 20, 40));
     game.showMachineStates = static_cast<int16_t>(whole("showMachineStates", 0, 1));
     game.autoReportMode = static_cast<int16_t>(whole("autoReportMode", 0, 2));
-    game.playMode = static_cast<int16_t>(whole("playMode", 0, 2));
+    game.playMode = static_cast<PlayMode>(whole("playMode", 0, 2));
     Entry& opening = need(file, entries, "openingMinutes");
     Entry& closing = need(file, entries, "closingMinutes");
     std::vector<std::string> open = words(file, opening, 5, "openingMinutes");

@@ -29,7 +29,7 @@ std::string csvDayLine() {
     // Measured first: funds near the largest double take over 300 digits.
     const auto format = [&](char* out, size_t size) {
         return std::snprintf(out, size, "%04d-%02d-%02d,%d,%.0f,%ld,%ld,%lld,%ld,%ld,%.6f,%.6f,%.6f\n", game.year,
-                             game.month, game.day, game.dayType, game.funds, static_cast<long>(game.dailySales[0]),
+                             game.month, game.day, static_cast<int>(game.dayType), game.funds, static_cast<long>(game.dailySales[0]),
                              static_cast<long>(game.dailyExpenses[0]), profit, static_cast<long>(game.dayBallsPaidOut),
                              static_cast<long>(game.dayBallsLent), static_cast<double>(reputationAverage()),
                              static_cast<double>(attendance), static_cast<double>(popularity));

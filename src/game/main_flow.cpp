@@ -63,12 +63,12 @@ void runDayCycle() {
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
     advanceDate();
     game.storeUnsaved = true;  // the save file, if any, holds an earlier day
-    if (game.dayType == kClosedDay) {
+    if (game.dayType == DayType::closed) {
         // The next menu offers a machine replacement instead of a ROM.
         game.romOffer = kNoRom;
         // In half-automatic play the music stops here, to start again from
         // its first line on the next business day.
-        if (game.playMode == kSemiAutomaticPlay) stopMusic();
+        if (game.playMode == PlayMode::semiAutomatic) stopMusic();
         return;
     }
     prepareBusinessDay();

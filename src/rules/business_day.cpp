@@ -97,7 +97,7 @@ float busyHallScale() {
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
-    const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const int type = openDayIndex(game.dayType);
     const bool revised = game.ruleSet == RuleSet::revised;
     const float busy = revised ? busyHallScale() : 1.0f;
     for (int i = 0; i < kIslandCount; ++i) {
@@ -119,8 +119,8 @@ void computeArrivalRanges() {
             const float p = game.islandPopularity[i][0];
             // The weekday decides: a holiday on a weekday keeps the weekday factors.
             const bool weekend = game.weekday >= 5;
-            const float early = game.dayTypeCustomerFactor[weekend ? kSundayOrHoliday : kWeekdayOpen];
-            const float late = game.dayTypeCustomerFactor[weekend ? kWeekdayOpen : kSundayOrHoliday];
+            const float early = game.dayTypeCustomerFactor[openDayIndex(weekend ? DayType::sundayOrHoliday : DayType::weekday)];
+            const float late = game.dayTypeCustomerFactor[openDayIndex(weekend ? DayType::weekday : DayType::sundayOrHoliday)];
             if (revised) {
                 revisedDraw[0] = p * location * r * early * recorded / 15.0f;
                 revisedDraw[1] = p * location * r * late * recorded / 15.0f;
@@ -180,7 +180,7 @@ void prepareSlot(int s) {
 }
 
 int16_t drawCustomerKind() {
-    if (game.dayType <= kThirdNewOpeningDay) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
+    if (game.dayType <= DayType::thirdNewOpening) return static_cast<int16_t>(1 + drawBelow(dayRnd(), 4));  // INT(RND * 4 + 1)
     const int r = drawBelow(dayRnd(), 10);
     if (game.weekday <= 4) return r == 0 ? 1 : r <= 2 ? 2 : r <= 5 ? 3 : 4;
     return r == 0 ? 1 : r <= 3 ? 2 : r <= 6 ? 3 : 4;
@@ -272,7 +272,7 @@ void processSlot(int s, void (*drawSlot)(int)) {
         game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], kStepSeconds);
         const int credit = game.slotTimeCredit[s];
         if (credit > 0) {
-            const int m = clampIndex(game.slotKakuhenCount[s], 2);
+            const int m = clampIndex(game.slotKakuhenCount[s], kLargestKakuhenCount);
             const int factor = stayFactor[game.slotIsland[s]];
             const bool revised = game.ruleSet == RuleSet::revised;
             const bool hadEnough = credit <= game.slotStepSeconds[s][m] ||
@@ -308,9 +308,9 @@ const DayHooks kNoDayHooks = {noSlotDrawn, noEvents, noStepEnd};
 
 void startBusinessDay() {
     computeArrivalRanges();
-    const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const int type = openDayIndex(game.dayType);
     const int closing = game.closingMinutes[type];
-    arrivalCutoff = game.dayType <= kSecondNewOpeningDay ? closing - 10 : closing - 60;
+    arrivalCutoff = game.dayType <= DayType::secondNewOpening ? closing - 10 : closing - 60;
     for (int i = 0; i < kIslandCount; ++i) stayFactor[i] = 1;
     for (int32_t& balls : ballsLentSinceJackpot) balls = 0;
     for (int s = 0; s < kSlotCount; ++s) prepareSlot(s);
@@ -318,7 +318,7 @@ void startBusinessDay() {
 }
 
 void simulateBusinessDay(const DayHooks& hooks) {
-    const int type = clampIndex(game.dayType, kSundayOrHoliday);
+    const int type = openDayIndex(game.dayType);
     preparePlay();  // the day changes no model, odds setting or balls per spin
     // The clock is counted in int: a closing time near the top of the 16-bit
     // range would otherwise wrap it and the day would never end.

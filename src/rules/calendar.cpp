@@ -61,7 +61,7 @@ void advanceDate() {
 
     if (game.newOpeningCounter < kNewOpeningDays) {
         // New-opening days are business days whatever the weekday.
-        game.dayType = game.newOpeningCounter;
+        game.dayType = static_cast<DayType>(game.newOpeningCounter);
         game.newOpeningCounter++;
         return;
     }
@@ -69,16 +69,16 @@ void advanceDate() {
     if (game.weekday == game.regularHoliday) {
         if (game.holidayFlag == kFlagSet) {
             game.holidayFlag = 0;
-            game.dayType = kSundayOrHoliday;  // opens on its closing day because of the holiday
+            game.dayType = DayType::sundayOrHoliday;  // opens on its closing day because of the holiday
         } else {
-            game.dayType = kClosedDay;
+            game.dayType = DayType::closed;
         }
     } else if (game.weekday == kSunday) {
-        game.dayType = kSundayOrHoliday;  // a Sunday holiday is passed on to the next day
+        game.dayType = DayType::sundayOrHoliday;  // a Sunday holiday is passed on to the next day
     } else if (game.holidayFlag == kFlagSet) {
         game.holidayFlag = 0;
-        game.dayType = kSundayOrHoliday;
+        game.dayType = DayType::sundayOrHoliday;
     } else {
-        game.dayType = kWeekdayOpen;
+        game.dayType = DayType::weekday;
     }
 }

@@ -204,7 +204,7 @@ void closeDailyAccounts() {
     game.dailySales[0] = 0;
     game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? kRevisedDailyFixedCost : game.dailyFixedCost;
 
-    const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
+    const int type = openDayIndex(game.dayType);
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 

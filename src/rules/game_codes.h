@@ -4,26 +4,36 @@
 #include <cstdint>
 
 // dayType: the three new-opening days after a machine replacement, an
-// ordinary weekday, a Sunday or holiday, or closed. The business tables
-// (openingMinutes, closingMinutes, dayTypeCustomerFactor) have an entry
-// for each open type, 0 ... kSundayOrHoliday.
-constexpr int16_t kFirstNewOpeningDay = 0;   // 新装初日
-constexpr int16_t kSecondNewOpeningDay = 1;  // 新装２日目
-constexpr int16_t kThirdNewOpeningDay = 2;   // 新装３日目
-constexpr int16_t kWeekdayOpen = 3;          // 平日
-constexpr int16_t kSundayOrHoliday = 4;      // 日曜祝日
-constexpr int16_t kClosedDay = 5;
+// ordinary weekday, a Sunday or holiday, or closed; stored as these numbers.
+// The business tables (openingMinutes, closingMinutes, dayTypeCustomerFactor)
+// have an entry for each open type, 0 ... sundayOrHoliday.
+enum class DayType : int16_t {
+    firstNewOpening = 0,   // 新装初日
+    secondNewOpening = 1,  // 新装２日目
+    thirdNewOpening = 2,   // 新装３日目
+    weekday = 3,           // 平日
+    sundayOrHoliday = 4,   // 日曜祝日
+    closed = 5,
+};
 constexpr int kOpenDayTypes = 5;
+// The entry of a day type in the business tables: a closed day, or a value
+// beyond the types that a damaged save could hold, takes the last one.
+constexpr int openDayIndex(DayType type) {
+    const int t = static_cast<int>(type);
+    return t < 0 ? 0 : t >= kOpenDayTypes ? kOpenDayTypes - 1 : t;
+}
 // New-opening days given after a replacement (newOpeningCounter 0 ... 3).
 constexpr int16_t kNewOpeningDays = 3;
 
 // weekday: 0 Monday ... 6 Sunday.
 constexpr int16_t kSunday = 6;
 
-// playMode
-constexpr int16_t kManualPlay = 0;         // 手動
-constexpr int16_t kAutomaticPlay = 1;      // 自動
-constexpr int16_t kSemiAutomaticPlay = 2;  // 半自動
+// playMode; stored as these numbers.
+enum class PlayMode : int16_t {
+    manual = 0,         // 手動
+    automatic = 1,      // 自動
+    semiAutomatic = 2,  // 半自動
+};
 
 // autoReportMode
 constexpr int16_t kNoAutoReport = 0;      // しない

@@ -50,7 +50,7 @@ struct GameState {
     int16_t exchangeRate = 0;
     Table<int16_t, kOpenDayTypes> openingMinutes{};
     Table<int16_t, kOpenDayTypes> closingMinutes{};
-    int16_t playMode = 0;
+    PlayMode playMode = PlayMode::manual;
     int16_t showMachineStates = 0;
     int16_t autoReportMode = 0;
     int16_t nailLevel = 0;
@@ -64,7 +64,7 @@ struct GameState {
     // Date and clock (saved)
     int16_t year = 0, month = 0, day = 0;
     int16_t weekday = 0;
-    int16_t dayType = 0;
+    DayType dayType = DayType::firstNewOpening;
     int16_t newOpeningCounter = 0;
     int16_t holidayFlag = 0;
     int16_t clockMinutes = 0;

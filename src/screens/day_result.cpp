@@ -57,7 +57,7 @@ void drawDayResultFrame(int autoReportMode) {
 }
 
 void dayResultWindow() {
-    if (game.funds >= 0 && game.playMode != kManualPlay) return;
+    if (game.funds >= 0 && game.playMode != PlayMode::manual) return;
     stopMusic();
     openWindow(kWindowBackdrop, 10, 22, 16, 59);
     setTextWindow(5, kTextRows);

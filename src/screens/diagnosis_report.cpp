@@ -70,7 +70,7 @@ float ballRatio(int64_t paidOut, int64_t lent) {
 }
 
 std::string headingLine() {
-    const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
+    const int type = openDayIndex(game.dayType);
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
     const std::string line =
         textWith(kReportHeading, {game.storeName, std::to_string(game.year), twoDigits(game.month), twoDigits(game.day),

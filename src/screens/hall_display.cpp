@@ -181,7 +181,7 @@ std::string dateLine() {
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
     const std::string date = textWith(text(HallText::statusDate), {std::to_string(game.year), twoDigits(game.month),
                                                                    twoDigits(game.day), game.weekdayName[w]});
-    return date + (game.dayType == kClosedDay ? text(HallText::closedDay) : clockText());
+    return date + (game.dayType == DayType::closed ? text(HallText::closedDay) : clockText());
 }
 
 // The line changes only with the cursor, the island mode or the model: it is

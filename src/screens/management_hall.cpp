@@ -85,7 +85,7 @@ void openMachineWindow(ManagementView& view) {
 }  // namespace
 
 void runManagement() {
-    if (game.funds > 0 && (game.playMode == kAutomaticPlay || (game.playMode == kSemiAutomaticPlay && game.dayType < kClosedDay))) return;
+    if (game.funds > 0 && (game.playMode == PlayMode::automatic || (game.playMode == PlayMode::semiAutomatic && game.dayType < DayType::closed))) return;
     setDayKeyEvents(false);
     ManagementView view;
     view.browseIndex = 1;

@@ -27,17 +27,25 @@ const std::vector<ManagementText> kValueNames[3] = {
     {ManagementText::autoReportsNever, ManagementText::autoReportsDaily, ManagementText::autoReportsWeekly},
 };
 
-int16_t* settingOfRow(int row) {
-    if (row == 0) return &game.playMode;
-    if (row == 1) return &game.showMachineStates;
-    return &game.autoReportMode;
+// The setting of a row as its number: the play mode, the machine-state
+// display, the automatic reports.
+int settingOfRow(int row) {
+    if (row == 0) return static_cast<int>(game.playMode);
+    return row == 1 ? game.showMachineStates : game.autoReportMode;
+}
+
+void setSettingOfRow(int row, int value) {
+    const auto v = static_cast<int16_t>(value);
+    if (row == 0) game.playMode = static_cast<PlayMode>(v);
+    else if (row == 1) game.showMachineStates = v;
+    else game.autoReportMode = v;
 }
 
 int valueCount(int row) { return static_cast<int>(kValueNames[row].size()); }
 
 // The value name of a setting; a value outside its range shows blank.
 std::string valueName(int row) {
-    const int v = *settingOfRow(row);
+    const int v = settingOfRow(row);
     return v >= 0 && v < valueCount(row) ? text(kValueNames[row][static_cast<size_t>(v)]) : "      ";
 }
 
@@ -59,9 +67,8 @@ int editPlaySettings() {
             printAt(kTopRow + 1 + selection, kNameColumn, kWindowText, text(kRowNames[selection]));
             selection = (selection + (key == kKeyDown ? 1 : 2)) % 3;
         } else if (key == kKeyTab || key == kKeyReturn) {
-            int16_t* value = settingOfRow(selection);
-            const int next = *value + 1;
-            *value = static_cast<int16_t>(next >= 0 && next < valueCount(selection) ? next : 0);
+            const int next = settingOfRow(selection) + 1;
+            setSettingOfRow(selection, next >= 0 && next < valueCount(selection) ? next : 0);
         } else if (key == kKeyEsc) {
             break;
         }

@@ -109,7 +109,7 @@ void startNewStore() {
     game.month = 4;
     game.day = static_cast<int16_t>(10 + game.regularHoliday);  // Monday 10 April 1995 + the weekday
     game.weekday = game.regularHoliday;
-    game.dayType = kClosedDay;
+    game.dayType = DayType::closed;
     game.newOpeningCounter = kNewOpeningDays;
     game.ruleSet = runSettings.ruleSet;
 

@@ -54,6 +54,12 @@ int16_t readIntegerItem(ItemReader& reader, const ItemName& what);
 // An integer that must lie in low ... high: beyond it the file is damaged,
 // with the message of a number out of its type's range.
 int16_t readIntegerItem(ItemReader& reader, const ItemName& what, int16_t low, int16_t high);
+// A code of the game state (an enum class over int16_t) stored as its
+// number, which must lie in low ... high.
+template <typename Code>
+Code readCodeItem(ItemReader& reader, const ItemName& what, Code low, Code high) {
+    return static_cast<Code>(readIntegerItem(reader, what, static_cast<int16_t>(low), static_cast<int16_t>(high)));
+}
 int32_t readLongItem(ItemReader& reader, const ItemName& what);
 // A long and a single within low ... high, in the same way.
 int32_t readLongItem(ItemReader& reader, const ItemName& what, int32_t low, int32_t high);

@@ -75,7 +75,7 @@ void writeStoreSettings(std::string& out) {
     writeIntegerItem(out, game.exchangeRate);
     writeIntegerItem(out, game.showMachineStates);
     writeIntegerItem(out, game.autoReportMode);
-    writeIntegerItem(out, game.playMode);
+    writeIntegerItem(out, static_cast<int16_t>(game.playMode));
     for (int16_t minutes : game.openingMinutes) writeIntegerItem(out, minutes);
     for (int16_t minutes : game.closingMinutes) writeIntegerItem(out, minutes);
 }

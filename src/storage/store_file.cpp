@@ -101,7 +101,7 @@ void writeStoreStatus(std::string& out) {
     writeIntegerItem(out, game.month);
     writeIntegerItem(out, game.day);
     writeIntegerItem(out, game.weekday);
-    writeIntegerItem(out, game.dayType);
+    writeIntegerItem(out, static_cast<int16_t>(game.dayType));
     writeIntegerItem(out, game.newOpeningCounter);
     for (float sample : game.reputationSamples) writeSingleItem(out, sample);
     for (int d = 0; d < kHistoryDays; ++d) {
@@ -142,9 +142,7 @@ static void writeRuleSet(std::string& out) {
 
 // A save that ends before the item plays under the original rules.
 static void readRuleSet(ItemReader& reader) {
-    game.ruleSet = itemsAtEnd(reader) ? RuleSet::original
-                                      : static_cast<RuleSet>(readIntegerItem(reader, "ruleSet", static_cast<int16_t>(RuleSet::original),
-                                                                             static_cast<int16_t>(RuleSet::revised)));
+    game.ruleSet = itemsAtEnd(reader) ? RuleSet::original : readCodeItem(reader, "ruleSet", RuleSet::original, RuleSet::revised);
 }
 
 std::string storeFileText() {
@@ -203,7 +201,7 @@ static void readStoreStatus(ItemReader& reader) {
     game.month = readIntegerItem(reader, "month", 1, 12);
     game.day = readIntegerItem(reader, "day", 1, daysInMonth(game.year, game.month));
     game.weekday = readIntegerItem(reader, "weekday", 0, kSunday);
-    game.dayType = readIntegerItem(reader, "dayType", kFirstNewOpeningDay, kClosedDay);
+    game.dayType = readCodeItem(reader, "dayType", DayType::firstNewOpening, DayType::closed);
     game.newOpeningCounter = readIntegerItem(reader, "newOpeningCounter", 0, kNewOpeningDays);
     for (int k = 0; k < kReputationSampleCount; ++k)
         game.reputationSamples[k] = readSingleItem(reader, ItemName("reputationSamples", k));
@@ -251,7 +249,7 @@ void readStoreSettings(ItemReader& reader) {
     game.exchangeRate = readIntegerItem(reader, "exchangeRate", kExchangeRateMin, kExchangeRateMax);
     game.showMachineStates = readIntegerItem(reader, "showMachineStates", 0, 1);
     game.autoReportMode = readIntegerItem(reader, "autoReportMode", kNoAutoReport, kWeeklyAutoReport);
-    game.playMode = readIntegerItem(reader, "playMode", kManualPlay, kSemiAutomaticPlay);
+    game.playMode = readCodeItem(reader, "playMode", PlayMode::manual, PlayMode::semiAutomatic);
     for (int t = 0; t < kOpenDayTypes; ++t) game.openingMinutes[t] = readIntegerItem(reader, ItemName("openingMinutes", t), 0, kDayMinutes);
     for (int t = 0; t < kOpenDayTypes; ++t) game.closingMinutes[t] = readIntegerItem(reader, ItemName("closingMinutes", t), 0, kDayMinutes);
 }

@@ -14,7 +14,7 @@
 TEST(CsvLog, DayLineHoldsFundsOfAnySizeWhole) {
     for (double funds : {12345.0, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
         resetProgram();
-        game.year = 1995, game.month = 4, game.day = 11, game.dayType = 3;
+        game.year = 1995, game.month = 4, game.day = 11, game.dayType = DayType::weekday;
         game.funds = funds;
         game.dailySales[0] = 2000000;
         const std::string line = csvDayLine();

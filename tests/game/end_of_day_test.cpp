@@ -27,15 +27,15 @@ protected:
                   std::to_string(getpid()) + ".csv";
         std::remove(csvPath.c_str());
         ASSERT_EQ(openCsvLog(csvPath), "");
-        game.year = 1995, game.month = 4, game.day = 11, game.dayType = kWeekdayOpen;
-        game.openingMinutes[kWeekdayOpen] = 600;
-        game.closingMinutes[kWeekdayOpen] = 1320;
+        game.year = 1995, game.month = 4, game.day = 11, game.dayType = DayType::weekday;
+        game.openingMinutes[openDayIndex(DayType::weekday)] = 600;
+        game.closingMinutes[openDayIndex(DayType::weekday)] = 1320;
         game.clockMinutes = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 100000;
         game.popularityDivisor = 5000;
         game.funds = 500000;
-        game.playMode = kAutomaticPlay;  // automatic play with positive funds: no result window
+        game.playMode = PlayMode::automatic;  // automatic play with positive funds: no result window
         game.reputationSamples.fill(0.5f);
         game.slotDailyBallsIn[0][0] = 2500;
         game.slotDailyBallsOut[0][0] = 2000;
@@ -82,9 +82,9 @@ TEST_F(EndOfDay, SettlesTheDayAndLogsIt) {
     EXPECT_EQ(csvText(), csvHeaderLine() + line);
 
     // The next day appends below, without a second header.
-    game.day = 12, game.dayType = kSundayOrHoliday;
-    game.openingMinutes[kSundayOrHoliday] = 600;
-    game.closingMinutes[kSundayOrHoliday] = 1320;
+    game.day = 12, game.dayType = DayType::sundayOrHoliday;
+    game.openingMinutes[openDayIndex(DayType::sundayOrHoliday)] = 600;
+    game.closingMinutes[openDayIndex(DayType::sundayOrHoliday)] = 1320;
     game.slotDailyBallsIn[0][0] = 0;
     game.slotDailyBallsOut[0][0] = 0;
     game.islandCustomerSteps[0] = 0;

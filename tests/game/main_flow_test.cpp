@@ -58,7 +58,7 @@ TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
 
     runDayCycle();
     EXPECT_EQ(game.day, 11);
-    EXPECT_EQ(game.dayType, 5);
+    EXPECT_EQ(game.dayType, DayType::closed);
     EXPECT_EQ(game.romOffer, 0);
     // Nothing of a business day happened.
     EXPECT_EQ(game.clockMinutes, 123);
@@ -76,7 +76,7 @@ TEST_F(MainFlow, ClosedDayEndsTheCycleAfterTheDateAdvance) {
 
 TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
     startStore(kStartRebuild);
-    game.playMode = kAutomaticPlay;
+    game.playMode = PlayMode::automatic;
     game.romOffer = kNoRom;
     game.crBoughtFlag = 1;
     game.dayBallsLent = 99;
@@ -85,10 +85,10 @@ TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
 
     runDayCycle();
     EXPECT_EQ(game.day, 11);
-    EXPECT_EQ(game.dayType, 3);
+    EXPECT_EQ(game.dayType, DayType::weekday);
     EXPECT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom) << game.romOffer;
     EXPECT_EQ(game.crBoughtFlag, 0);
-    EXPECT_GE(game.clockMinutes, game.closingMinutes[kWeekdayOpen]);
+    EXPECT_GE(game.clockMinutes, game.closingMinutes[openDayIndex(DayType::weekday)]);
     // The day was settled: at least the fixed cost went out.
     EXPECT_GE(game.dailyExpenses[0], 300000);
     EXPECT_NE(game.funds, funds);
@@ -96,11 +96,11 @@ TEST_F(MainFlow, BusinessDayStartsFromClearedDayCounters) {
 
 TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
     startStore(kStartRebuild);
-    game.playMode = kAutomaticPlay;
+    game.playMode = PlayMode::automatic;
     bool seen[3] = {};
     for (int day = 0; day < 12; ++day) {
         runDayCycle();
-        if (game.dayType == kClosedDay) {
+        if (game.dayType == DayType::closed) {
             EXPECT_EQ(game.romOffer, 0);
         } else {
             ASSERT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom) << game.romOffer;
@@ -114,7 +114,7 @@ TEST_F(MainFlow, RomOfferIsOneOrTwoAndBothCome) {
 // the source returns offers ROM 2, never an undefined 3.
 TEST_F(MainFlow, RomOfferAtTheEdgesOfItsDraw) {
     startStore(kStartRebuild);
-    game.playMode = kAutomaticPlay;
+    game.playMode = PlayMode::automatic;
     struct Case {
         float draw;
         int offer;
@@ -124,7 +124,7 @@ TEST_F(MainFlow, RomOfferAtTheEdgesOfItsDraw) {
         do {
             forceDraws({c.draw});  // the first draw of a business day
             runDayCycle();
-        } while (game.dayType == kClosedDay);
+        } while (game.dayType == DayType::closed);
         EXPECT_EQ(game.romOffer, c.offer) << c.draw;
     }
     forceDraws({});
@@ -137,7 +137,7 @@ TEST_F(MainFlow, DayLimitEndsTheRunBeforeTheNextDateAdvance) {
     EXPECT_EQ(game.year, 1995);
     EXPECT_EQ(game.month, 4);
     EXPECT_EQ(game.day, 13);
-    EXPECT_EQ(game.dayType, 3);
+    EXPECT_EQ(game.dayType, DayType::weekday);
     // Three business days were settled and the histories moved on.
     for (int d = 0; d < 3; ++d) EXPECT_GE(game.dailyExpenses[d], 300000) << d;
     EXPECT_EQ(game.dailyExpenses[3], 0);
@@ -147,7 +147,7 @@ TEST_F(MainFlow, DaysAreUnsavedFromADateAdvanceUntilTheStoreIsSavedOrLoaded) {
     game.storeUnsaved = true;  // as an earlier store would leave it
     startStore(kStartRebuild);
     EXPECT_FALSE(game.storeUnsaved) << "set up";
-    game.playMode = kAutomaticPlay;  // no management phase
+    game.playMode = PlayMode::automatic;  // no management phase
 
     runDayCycle();
     EXPECT_TRUE(game.storeUnsaved) << "advanced";

@@ -38,7 +38,7 @@ std::vector<std::string> playDays(int days) {
     std::vector<std::string> lines;
     while (static_cast<int>(lines.size()) < days) {
         runDayCycle();
-        if (game.dayType != kClosedDay) lines.push_back(csvDayLine());
+        if (game.dayType != DayType::closed) lines.push_back(csvDayLine());
     }
     return lines;
 }
@@ -62,7 +62,7 @@ protected:
         setSeedBase(true, 77);  // the starting reputation too
         release_test::startStore(kGameFolder, folder);
         game.reportPath = folder;
-        game.playMode = kAutomaticPlay;  // no management phase while the funds last,
+        game.playMode = PlayMode::automatic;  // no management phase while the funds last,
         game.funds = 50000000;  // and they last
         game.autoReportMode = kNoAutoReport;
         // As new machines bought in this run would leave them: the islands

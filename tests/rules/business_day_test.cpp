@@ -241,7 +241,7 @@ TEST_F(BusinessDay, NewCustomersTimeCreditByRuleSet) {
         // One step on a new-opening day (its cutoff is 10 minutes before
         // closing), in which island 2 fills and no other island gets anyone;
         // jackpots are too rare to come in it.
-        game.dayType = kFirstNewOpeningDay;
+        game.dayType = DayType::firstNewOpening;
         startDayWithoutArrivalsOrJackpots(610);
         game.islandArrivalMin[2] = game.islandArrivalMax[2] = {15, 15};
         for (int s = 30; s < 45; ++s) game.slotTimeCredit[s] = -5000;
@@ -314,7 +314,7 @@ TEST_F(BusinessDay, StepLimitsAndHistoryShift) {
 
 TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
     // One step on a new-opening day, whose cutoff is 10 minutes before closing.
-    game.dayType = kFirstNewOpeningDay;
+    game.dayType = DayType::firstNewOpening;
     game.closingMinutes.fill(610);
     startBusinessDay();
     for (int i = 0; i < kIslandCount; ++i) {
@@ -378,7 +378,7 @@ TEST_F(BusinessDay, NewCustomersKindAtTheEdgesOfItsDraw) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "day type " << c.dayType << " weekday " << c.weekday);
-        game.dayType = static_cast<int16_t>(c.dayType);
+        game.dayType = static_cast<DayType>(c.dayType);
         game.weekday = static_cast<int16_t>(c.weekday);
         game.closingMinutes.fill(660);  // arrivals in the first step even with a cutoff an hour before closing
         game.showMachineStates = 0;

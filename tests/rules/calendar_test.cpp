@@ -78,7 +78,7 @@ TEST(Calendar, DayTypes) {
     for (const auto& c : cases) {
         setDate(c.year, c.month, c.day, c.regularHoliday, c.counter, c.flag);
         advanceDate();
-        EXPECT_EQ(game.dayType, c.expectedDayType) << c.what;
+        EXPECT_EQ(static_cast<int>(game.dayType), c.expectedDayType) << c.what;
         EXPECT_EQ(game.holidayFlag, c.expectedFlag) << c.what;
         EXPECT_EQ(game.newOpeningCounter, c.expectedCounter) << c.what;
     }
@@ -91,7 +91,7 @@ TEST(Calendar, GoldenWeekOnASunday) {
     const int expected[] = {4, 4, 4, 3};
     for (int dayType : expected) {
         advanceDate();
-        EXPECT_EQ(game.dayType, dayType) << game.day;
+        EXPECT_EQ(static_cast<int>(game.dayType), dayType) << game.day;
     }
     EXPECT_EQ(game.day, 6);
     EXPECT_EQ(game.holidayFlag, 0);
@@ -101,11 +101,11 @@ TEST(Calendar, NewOpeningPeriodThenNormalRules) {
     setDate(1995, 4, 13, 4, 0);  // Friday 14 April, the closing day, comes first
     for (int expected : {0, 1, 2}) {
         advanceDate();
-        EXPECT_EQ(game.dayType, expected) << game.day;
+        EXPECT_EQ(static_cast<int>(game.dayType), expected) << game.day;
     }
     advanceDate();  // Monday 17 April: the normal rules again
     EXPECT_EQ(game.day, 17);
-    EXPECT_EQ(game.dayType, 3);
+    EXPECT_EQ(game.dayType, DayType::weekday);
     EXPECT_EQ(game.newOpeningCounter, 3);
 }
 

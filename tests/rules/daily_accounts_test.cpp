@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         resetRules();
         game.year = 1995, game.month = 4, game.day = 11;
-        game.dayType = kWeekdayOpen;
-        game.openingMinutes[kWeekdayOpen] = 600;
-        game.closingMinutes[kWeekdayOpen] = 1320;
+        game.dayType = DayType::weekday;
+        game.openingMinutes[openDayIndex(DayType::weekday)] = 600;
+        game.closingMinutes[openDayIndex(DayType::weekday)] = 1320;
         game.exchangeRate = 40;
         game.dailyFixedCost = 300000;
         game.popularityDivisor = 5000;

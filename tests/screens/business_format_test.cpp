@@ -45,9 +45,9 @@ protected:
 };
 
 TEST_F(BusinessFormat, TableShowsRateAndHoursOfTheFiveDayTypes) {
-    game.openingMinutes[kSecondNewOpeningDay] = 630;
-    game.closingMinutes[kSundayOrHoliday] = 1440;
-    game.closingMinutes[kThirdNewOpeningDay] = 5;  // not a step of ten: shown by its tens
+    game.openingMinutes[openDayIndex(DayType::secondNewOpening)] = 630;
+    game.closingMinutes[openDayIndex(DayType::sundayOrHoliday)] = 1440;
+    game.closingMinutes[openDayIndex(DayType::thirdNewOpening)] = 5;  // not a step of ten: shown by its tens
     EXPECT_EQ(run({kKeyEsc}), -1);
     const char* frame[] = {
         "┌──────────────┐",
@@ -152,15 +152,15 @@ TEST_F(BusinessFormat, TimesWrapAtMidnight) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[kWeekdayOpen] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[openDayIndex(DayType::weekday)] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[openDayIndex(DayType::weekday)] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyUp, kKeyUp, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         keys.push_back(kKeyReturn);
         keys.push_back(kKeyEsc);
         run(keys);
-        EXPECT_EQ(game.openingMinutes[kWeekdayOpen], c.openingAfter) << c.opening << "-" << c.closing;
-        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], c.closingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.openingMinutes[openDayIndex(DayType::weekday)], c.openingAfter) << c.opening << "-" << c.closing;
+        EXPECT_EQ(game.closingMinutes[openDayIndex(DayType::weekday)], c.closingAfter) << c.opening << "-" << c.closing;
         EXPECT_EQ(textAt(15, 40, 14), utf8(c.shown)) << c.opening << "-" << c.closing;
     }
 }
@@ -187,8 +187,8 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
     };
     for (const Case& c : cases) {
         SetUp();
-        game.openingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.opening);
-        game.closingMinutes[kFirstNewOpeningDay] = static_cast<int16_t>(c.closing);
+        game.openingMinutes[openDayIndex(DayType::firstNewOpening)] = static_cast<int16_t>(c.opening);
+        game.closingMinutes[openDayIndex(DayType::firstNewOpening)] = static_cast<int16_t>(c.closing);
         std::vector<KeyCode> keys{kKeyDown, kKeyTab};
         keys.insert(keys.end(), c.keys.begin(), c.keys.end());
         // Once the edit has ended, Down selects the next row and Esc leaves.
@@ -199,7 +199,7 @@ TEST_F(BusinessFormat, EditCannotBeLeftUntilOpeningIsBeforeClosing) {
         const int status = run(keys);
         EXPECT_EQ(status, c.left ? -1 : 3) << c.what;
         if (c.left) {
-            EXPECT_LT(game.openingMinutes[kFirstNewOpeningDay], game.closingMinutes[kFirstNewOpeningDay]) << c.what;
+            EXPECT_LT(game.openingMinutes[openDayIndex(DayType::firstNewOpening)], game.closingMinutes[openDayIndex(DayType::firstNewOpening)]) << c.what;
             EXPECT_EQ(cellColour(12, 40), 0) << c.what;
             EXPECT_EQ(cellColour(12, 49), 0) << c.what;
             EXPECT_EQ(cellColour(13, 27), 4) << c.what;

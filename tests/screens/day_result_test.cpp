@@ -24,9 +24,9 @@ protected:
         game.reportFileName = reports.file();
         game.storeName = std::string(24, ' ');
         game.year = 1995, game.month = 4, game.day = 10;
-        game.openingMinutes[kWeekdayOpen] = 600;
-        game.closingMinutes[kWeekdayOpen] = 1320;
-        game.dayType = kWeekdayOpen;
+        game.openingMinutes[openDayIndex(DayType::weekday)] = 600;
+        game.closingMinutes[openDayIndex(DayType::weekday)] = 1320;
+        game.dayType = DayType::weekday;
         game.funds = 1000;
         game.dayBallsPaidOut = 1234;
         game.dayBallsLent = 1000;
@@ -64,7 +64,7 @@ TEST_F(DayResult, AnswersAndReports) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keys) + " playMode " + std::to_string(c.playMode));
         std::filesystem::remove(reports.file());
-        game.playMode = static_cast<int16_t>(c.playMode);
+        game.playMode = static_cast<PlayMode>(c.playMode);
         game.funds = c.funds;
         game.autoReportMode = static_cast<int16_t>(c.autoReportMode);
         game.musicLineIndex = 5;
@@ -91,7 +91,7 @@ TEST_F(DayResult, AFailedReportIsShownAndTheHallComesBack) {
     const std::string blocked = reports.file();
     test_support::writeHostFile(blocked, "a file where the folder should be");
     game.reportFileName = blocked + "/TEST.KLT";
-    game.playMode = kManualPlay;
+    game.playMode = PlayMode::manual;
     game.displayPage = 0;
     fillBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, 5);
     const std::vector<uint8_t> hall(&screen.pages[0][0][0], &screen.pages[0][0][0] + sizeof screen.pages[0]);

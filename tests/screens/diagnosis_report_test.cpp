@@ -24,9 +24,9 @@ protected:
         prepareHall();
         game.reportFileName = reports.file();
         game.storeName = "テスト店                ";  // 24 bytes, as the game keeps it
-        game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = kWeekdayOpen;
-        game.openingMinutes[kWeekdayOpen] = 600;
-        game.closingMinutes[kWeekdayOpen] = 1380;
+        game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = DayType::weekday;
+        game.openingMinutes[openDayIndex(DayType::weekday)] = 600;
+        game.closingMinutes[openDayIndex(DayType::weekday)] = 1380;
         game.funds = 1000000;
         for (int i = 0; i < kIslandCount; ++i) game.islandModelName[i] = kBlank30;
     }
@@ -132,9 +132,9 @@ TEST_F(DiagnosisReport, DayWithoutCustomers) {
 TEST_F(DiagnosisReport, HeadingKeepsItsLength) {
     // A long negative amount runs past column 78 and is cut there.
     game.funds = -123456789012345.0;
-    game.dayType = kSecondNewOpeningDay;
-    game.openingMinutes[kSecondNewOpeningDay] = 570;
-    game.closingMinutes[kSecondNewOpeningDay] = 1290;
+    game.dayType = DayType::secondNewOpening;
+    game.openingMinutes[openDayIndex(DayType::secondNewOpening)] = 570;
+    game.closingMinutes[openDayIndex(DayType::secondNewOpening)] = 1290;
     game.weekday = 6;
     game.month = 12, game.day = 3;
     const std::string line = linesOf(reportBlock())[1];
@@ -229,7 +229,7 @@ TEST_F(DiagnosisReport, WeeklyReportOnTheDayBeforeTheRegularHoliday) {
         game.autoReportMode = static_cast<int16_t>(c.mode);
         game.regularHoliday = static_cast<int16_t>(c.holiday);
         game.weekday = static_cast<int16_t>(c.weekday);
-        game.dayType = static_cast<int16_t>(c.dayType);
+        game.dayType = static_cast<DayType>(c.dayType);
         EXPECT_EQ(reportDueToday(), c.due) << "mode " << c.mode << " holiday " << c.holiday << " weekday " << c.weekday;
     }
 }

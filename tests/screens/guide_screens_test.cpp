@@ -46,7 +46,7 @@ protected:
         const std::string title = moveKeys(TitleEntry::newStore, static_cast<TitleEntry>(scenario)) + "<Return>";
         ASSERT_EQ(runKeys(title + "<Return><Return><Return><Return>", runOpening), -1);
         prepareStore();
-        game.playMode = kManualPlay;
+        game.playMode = PlayMode::manual;
     }
 
     // No save or report left: the next story starts under the default name

@@ -183,7 +183,7 @@ TEST_F(HallDisplay, IslandRowHighlight) {
 
 TEST_F(HallDisplay, StatusRows) {
     game.storeName = "ぱちんこ太陽";
-    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = DayType::weekday;
     game.clockMinutes = 630;
     game.islandModelName[1] = "ＣＲテスト";
     game.hallPage = 0, game.cursorRow = 1, game.cursorColumn = 2;
@@ -228,7 +228,7 @@ TEST_F(HallDisplay, StatusRows) {
     expectText(3, 31, "大当り回数 [ 42]  貸玉 [  3000]  出玉 [  2000] ");
 
     // A closed day shows 定休日 where the clock would be.
-    game.dayType = kClosedDay;
+    game.dayType = DayType::closed;
     showStatus({.clock = StatusClock::nameAndDate});
     expectText(3, 3, "1995年04月11日(火) 定休日");
 }

@@ -19,8 +19,8 @@ class Management : public MachinesTest {
 protected:
     void SetUp() override {
         MachinesTest::SetUp();
-        game.playMode = kManualPlay;
-        game.dayType = kClosedDay;
+        game.playMode = PlayMode::manual;
+        game.dayType = DayType::closed;
         for (int i = 0; i < kIslandCount; ++i) equipIsland(i, 2);
     }
     int run(const std::string& keys) { return runKeys(keys, runManagement); }
@@ -127,8 +127,8 @@ TEST_F(Management, AutomaticPlaySkipsThePhaseWhileFundsArePositive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.playMode) + " " + std::to_string(c.dayType) + " " + std::to_string(c.funds));
-        game.playMode = static_cast<int16_t>(c.playMode);
-        game.dayType = static_cast<int16_t>(c.dayType);
+        game.playMode = static_cast<PlayMode>(c.playMode);
+        game.dayType = static_cast<DayType>(c.dayType);
         game.funds = c.funds;
         EXPECT_EQ(run(""), c.shown ? 3 : -1);
     }

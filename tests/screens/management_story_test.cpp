@@ -32,7 +32,7 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     prepareStore();
     ASSERT_EQ(game.modelCount, 2);
     ASSERT_EQ(game.scenario, kNewStoreScenario);
-    game.playMode = kManualPlay;  // the fixture's starting settings play automatically
+    game.playMode = PlayMode::manual;  // the fixture's starting settings play automatically
 
     // Every island from the menu, the cursor going down one island row each
     // time. The replacement screen reopens on the model shown last, so one
@@ -56,7 +56,7 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     ASSERT_EQ(runKeys("<Return><Return><Return><Return><Return>", runOpening), -1);
     clearKeyScript();
     prepareStore();
-    game.playMode = kManualPlay;
+    game.playMode = PlayMode::manual;
     ASSERT_EQ(runKeys(equipKeys(12) + continueKeys, runManagement), -1);
     for (int i = 0; i < kIslandCount; ++i) EXPECT_EQ(game.islandMachineType[i], i % 2 ? 4 : 2) << i;
     EXPECT_EQ(game.crIslandCount, 6);
@@ -65,16 +65,16 @@ TEST_F(ManagementStory, EquipPlayAdjustAndSave) {
     EXPECT_EQ(game.currentSlot, 165);  // the last island's row on page 2
 
     // One business day, without the day-result window.
-    game.playMode = kAutomaticPlay;
+    game.playMode = PlayMode::automatic;
     runDayCycle();
-    ASSERT_NE(game.dayType, kClosedDay);
+    ASSERT_NE(game.dayType, DayType::closed);
     ASSERT_TRUE(game.romOffer == kKantoRom || game.romOffer == kKansaiRom);
-    EXPECT_GE(game.clockMinutes, game.closingMinutes[game.dayType]);
+    EXPECT_GE(game.clockMinutes, game.closingMinutes[openDayIndex(game.dayType)]);
     const int offer = game.romOffer;
 
     // A ROM for the machine under the cursor, then the island's normal spins
     // two up in island mode, then save and continue.
-    game.playMode = kManualPlay;
+    game.playMode = PlayMode::manual;
     const double fundsBefore = game.funds;
     const int slot = game.currentSlot;
     const float experienceBefore = game.nailExperience;

@@ -43,13 +43,13 @@ TEST_F(PlaySettings, KeysChangeTheValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        game.playMode = static_cast<int16_t>(c.play);
+        game.playMode = static_cast<PlayMode>(c.play);
         game.showMachineStates = static_cast<int16_t>(c.states);
         game.autoReportMode = static_cast<int16_t>(c.report);
         result = 99;
         EXPECT_EQ(run(c.keys), -1) << "returns on Esc";
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(game.playMode, c.playAfter);
+        EXPECT_EQ(static_cast<int>(game.playMode), c.playAfter);
         EXPECT_EQ(game.showMachineStates, c.statesAfter);
         EXPECT_EQ(game.autoReportMode, c.reportAfter);
     }
@@ -60,7 +60,7 @@ TEST_F(PlaySettings, WindowShowsValuesChangedAtOnce) {
     game.autoReportMode = kWeeklyAutoReport;
     // The window still waits after the script: its state shows on screen.
     EXPECT_EQ(run("<Return>"), 3);
-    EXPECT_EQ(game.playMode, 1) << "changed before leaving";
+    EXPECT_EQ(game.playMode, PlayMode::automatic) << "changed before leaving";
     EXPECT_TEXT_AT(11, 23, "┌────────────────┐");
     EXPECT_TEXT_AT(12, 23, "│プレイモード           [自  動] │");
     EXPECT_TEXT_AT(13, 23, "│台の状態表示           [す　る] │");

@@ -37,7 +37,7 @@ protected:
         setSeedBase(true, 4242);
         ASSERT_EQ(runKeys(kStartRebuild, runOpening), -1);
         prepareStore();
-        game.playMode = static_cast<int16_t>(playMode);
+        game.playMode = static_cast<PlayMode>(playMode);
         setCloseHandler(answerCloseRequest);
     }
     // Posts the close request, as the window does, and runs the action on
@@ -54,7 +54,7 @@ protected:
     }
     bool usedUp = false;
     static bool saveExists() { return std::filesystem::exists(hostPath(game.storeFileName)); }
-    int closingTime() const { return game.closingMinutes[game.dayType]; }
+    int closingTime() const { return game.closingMinutes[openDayIndex(game.dayType)]; }
 };
 
 bool screenShows(const char* sjis) {
@@ -101,7 +101,7 @@ TEST_F(CloseRequest, BetweenDaysWithUnsavedDaysItAsksFirst) {
         runDayCycle();  // one day played, the management phase skipped
         ASSERT_TRUE(game.storeUnsaved);
         std::filesystem::remove(hostPath(game.storeFileName));
-        game.playMode = kManualPlay;
+        game.playMode = PlayMode::manual;
         // The hall as the management phase shows it, waiting for a key.
         ASSERT_EQ(runKeys("", runDayCycle), 3);
         const auto hall = std::make_unique<ScreenModel>(screen);

@@ -163,14 +163,14 @@ TEST_F(TitleMenu, EachScenarioStartsWithItsFundsColourAndHall) {
         EXPECT_EQ(game.funds, c.funds);
         EXPECT_EQ(game.backgroundColour, c.colour);
         EXPECT_EQ(game.exchangeRate, kFixtureExchangeRate);  // business settings in every scenario
-        EXPECT_EQ(game.closingMinutes[kWeekdayOpen], 1320);
+        EXPECT_EQ(game.closingMinutes[openDayIndex(DayType::weekday)], 1320);
         for (int i = 0; i < kIslandCount; ++i) {
             EXPECT_EQ(game.islandMachineType[i], c.hall ? 1 : 0) << i;
             EXPECT_EQ(game.islandModelName[i].rfind(kFixtureModel, 0) == 0, c.hall) << i;
         }
         EXPECT_EQ(game.storeName, "大都会ホール");
         EXPECT_EQ(game.managerCharacter, 2);
-        EXPECT_EQ(game.dayType, 5);
+        EXPECT_EQ(game.dayType, DayType::closed);
         EXPECT_EQ(game.newOpeningCounter, 3);
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "rules/game_state.h"
 #include "storage/item_writer.h"
@@ -62,10 +63,13 @@ struct Filler {
         v = std::strtod(text, nullptr);
         ++n;
     }
-    void fill(RuleSet& v) {
+    // The codes of the game state by their numbers.
+    template <typename Code>
+        requires std::is_enum_v<Code>
+    void fill(Code& v) {
         int16_t k = 0;
         fill(k);
-        v = static_cast<RuleSet>(k);
+        v = static_cast<Code>(k);
     }
     void fill(std::string& v) {
         v = "値" + std::to_string(n);
@@ -85,9 +89,18 @@ inline void fillSavedFields() {
 #undef FILL
     // The coded fields keep values of their own, brought into the ranges the
     // game gives them (a save beyond them is a damaged one).
-    const auto fold = [](int16_t& v, int low, int high) {
+    const auto foldNumber = [](int16_t& v, int low, int high) {
         const int span = high - low + 1;
         v = static_cast<int16_t>(low + ((v - low) % span + span) % span);
+    };
+    const auto fold = [&](auto& field, int low, int high) {
+        if constexpr (std::is_enum_v<std::remove_reference_t<decltype(field)>>) {
+            auto v = static_cast<int16_t>(field);
+            foldNumber(v, low, high);
+            field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+        } else {
+            foldNumber(field, low, high);
+        }
     };
     fold(game.managerCharacter, 0, 3);
     fold(game.holidayFlag, -1, 0);

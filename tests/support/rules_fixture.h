@@ -92,7 +92,7 @@ inline void setUpSmallStore() {
         game.islandDailyMeasure[i].fill(14.0f);
     }
     game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
-    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = kWeekdayOpen;
+    game.year = 1995, game.month = 4, game.day = 11, game.weekday = 1, game.dayType = DayType::weekday;
     game.openingMinutes.fill(600);
     game.closingMinutes.fill(1320);
     game.dayTypeCustomerFactor = {3.0f, 2.5f, 2.0f, 1.0f, 1.5f};

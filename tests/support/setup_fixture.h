@@ -89,7 +89,7 @@ inline std::string fixtureDataFile(const std::string& folder) {
     resetGameState();
     game.exchangeRate = kFixtureExchangeRate;
     game.nailLevel = 1;
-    game.playMode = kAutomaticPlay;
+    game.playMode = PlayMode::automatic;
     for (int t = 0; t < 5; ++t) {
         game.openingMinutes[t] = 600;
         game.closingMinutes[t] = 1320;
