@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "game/csv_log.h"
@@ -25,17 +22,18 @@ namespace {
 
 // Reads and installs the key script; false (with a message) on a bad one.
 bool loadKeyScript(const std::string& path) {
-    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "nebo: %s: cannot read the key script\n", path.c_str());
+    std::string text;
+    const int readError = readHostInput(path, kKeyScriptMaxBytes, text);
+    if (readError == EFBIG) {
+        std::fprintf(stderr, "nebo: %s: the key script is longer than %zu MiB\n", path.c_str(), kKeyScriptMaxBytes >> 20);
         return false;
     }
-    std::string text;
-    try {
-        // Reading a folder or a failing disk throws from the stream buffer.
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(errno));
+    if (readError == ETIMEDOUT) {
+        std::fprintf(stderr, "nebo: %s: cannot read the key script (nothing came for five seconds)\n", path.c_str());
+        return false;
+    }
+    if (readError != 0) {
+        std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(readError));
         return false;
     }
     std::vector<KeyCode> keys;

@@ -20,20 +20,31 @@ const NamedKey kNamedKeys[] = {
     {"PgUp", &kKeyPageUp},   {"PgDn", &kKeyPageDown},     {"Help", &kKeyHelp},     {"Space", &kKeySpace},
 };
 
-// Byte length of the UTF-8 sequence that starts with b; 0 when b cannot start one.
-int utf8Length(uint8_t b) {
+// Byte length of the well-formed UTF-8 sequence at i; 0 when there is none:
+// a stray or cut sequence, an overlong form, an encoded surrogate or a value
+// above U+10FFFF.
+int utf8SequenceLength(const std::string& text, size_t i) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
     if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
-bool validSequence(const std::string& text, size_t i, int length) {
-    if (i + length > text.size()) return false;
-    for (int k = 1; k < length; ++k)
-        if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-    return true;
+    int length;
+    uint32_t value, least;
+    if (b >= 0xC0 && b <= 0xDF) {
+        length = 2, value = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, value = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF7) {
+        length = 4, value = b & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < static_cast<size_t>(length)) return 0;
+    for (int k = 1; k < length; ++k) {
+        const uint8_t next = static_cast<uint8_t>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    return length;
 }
 
 bool sameName(const std::string& a, const char* b) {
@@ -96,8 +107,8 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
             i = close + 1;
             continue;
         }
-        int length = utf8Length(b);
-        if (length == 0 || !validSequence(text, i, length)) return fail(column, "not UTF-8 text");
+        const int length = utf8SequenceLength(text, i);
+        if (length == 0) return fail(column, "not UTF-8 text");
         std::string character = text.substr(i, length);
         if (b < 0x20 && b != '\t') return fail(column, "control character in the script");
         std::string sjis = utf8ToSjis(character);

@@ -2,10 +2,15 @@
 // <Name> names a special key; line ends are skipped and "<<" is a literal "<".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "machine/keyboard.h"
+
+// The longest key script read: far beyond any script of play, short of an
+// endless input.
+constexpr size_t kKeyScriptMaxBytes = size_t{16} << 20;
 
 struct KeyScriptError {
     int line = 0;

@@ -70,6 +70,13 @@ int appendHostFile(const std::string& path, std::string_view bytes);
 // goes away makes the next write fail with EPIPE instead of ending the
 // program.
 
+// Reads the whole of an input the player named (a key script): a regular
+// file, a device or a FIFO. A FIFO is waited on for its writer, and any input
+// for its next bytes, at most five seconds (then ETIMEDOUT); an input longer
+// than maxBytes gives EFBIG (bytes then holds its first maxBytes + 1 bytes).
+// 0 or the error number.
+int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes);
+
 // Opens path for writing, appending or from its start, created when missing;
 // nullptr with errno set.
 std::FILE* openHostOutput(const std::string& path, bool append);

@@ -21,6 +21,7 @@
 
 #include "../support/program_run.h"
 #include "game/csv_log.h"
+#include "machine/key_script.h"
 #include "rules/game_state.h"
 
 namespace {
@@ -272,4 +273,50 @@ TEST(CommandLineTargets, DumpFolderRemovedDuringTheRunMakesTheStatusOne) {
         << end.err;
     EXPECT_NE(end.err.find("dumps/d.png: cannot write the screen dump (No such file or directory)"), std::string::npos)
         << end.err;
+}
+
+// Key scripts that would never end, or that are not UTF-8, are refused with
+// status 2 before the game starts, within a few seconds: a device without an
+// end, a file beyond the size limit, a FIFO that no program writes (given up
+// after five seconds, as the output FIFOs are); a FIFO with a writer is read
+// as a file is.
+TEST(CommandLineTargets, KeyScriptsThatNeverEndAreRefused) {
+    GameFolder folder("targets-keys");
+    writeAll(folder.dir / "huge.txt", std::string(kKeyScriptMaxBytes + 1, 'a'));
+    writeAll(folder.dir / "surrogate.txt", "a\xED\xA0\x80");
+    writeAll(folder.dir / "overlong.txt", "<Down>\n\xE0\x80\x80");
+    writeAll(folder.dir / "above.txt", "ab\xF4\x90\x80\x80");
+    mkfifo((folder.dir / "silent").c_str(), 0644);
+    struct Case {
+        const char* keys;
+        const char* message;
+    };
+    for (const Case& c : {Case{"/dev/zero", "/dev/zero: the key script is longer than 16 MiB"},
+                          Case{"huge.txt", "huge.txt: the key script is longer than 16 MiB"},
+                          Case{"silent", "silent: cannot read the key script (nothing came for five seconds)"},
+                          Case{"surrogate.txt", "surrogate.txt:1:2: not UTF-8 text"},
+                          Case{"overlong.txt", "overlong.txt:2:1: not UTF-8 text"},
+                          Case{"above.txt", "above.txt:1:3: not UTF-8 text"}}) {
+        SCOPED_TRACE(c.keys);
+        const auto start = std::chrono::steady_clock::now();
+        const RunEnd end = folder.runArgs({NEBO_EXECUTABLE, "--headless", std::string("--keys=") + c.keys}, 20000);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(end.exited && end.status == 2) << end.describe();
+        EXPECT_NE(end.err.find(c.message), std::string::npos) << end.err;
+        EXPECT_LT(took, std::chrono::seconds(12));
+    }
+
+    // A writer that comes after a second and goes after its script.
+    const fs::path fifo = folder.dir / "written";
+    mkfifo(fifo.c_str(), 0644);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        const std::string script = "<Down>";
+        if (fd >= 0 && write(fd, script.data(), script.size()) > 0) close(fd);
+    });
+    const RunEnd end = folder.runArgs({NEBO_EXECUTABLE, "--headless", "--keys=written", "--dump-screen=screen"}, 20000);
+    writer.join();
+    ASSERT_TRUE(end.exited && end.status == 3) << end.describe();
+    EXPECT_NE(end.screen.find("NEBO Version 3.1"), std::string::npos) << end.screen;
 }

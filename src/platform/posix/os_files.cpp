@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -17,8 +18,10 @@
 
 namespace {
 
-// How long opening a FIFO waits for a program to read it.
+// How long opening a FIFO waits for a program to read it, and reading an
+// input waits for its next bytes.
 constexpr int kReaderWaitMs = 5000;
+constexpr int kWriterWaitMs = 5000;
 constexpr int kReaderPollMs = 20;
 
 // A save's new file: ".NAME." + six characters of mkstemps + this.
@@ -256,6 +259,48 @@ int appendHostFile(const std::string& path, std::string_view bytes) {
         error = errno;
         [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
     }
+    return error;
+}
+
+int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    // Opening a FIFO without O_NONBLOCK would wait for its writer for ever.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st;
+    const int statError = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (statError != 0) {
+        close(fd);
+        return statError;
+    }
+    // A FIFO whose writer has not come yet reads as ended: its first bytes
+    // (or its writer's close) are waited for before the first read.
+    bool wait = S_ISFIFO(st.st_mode);
+    int error = 0;
+    char buffer[65536];
+    while (error == 0) {
+        if (wait) {
+            pollfd ready{fd, POLLIN, 0};
+            const int polled = poll(&ready, 1, kWriterWaitMs);
+            if (polled == 0) error = ETIMEDOUT;
+            if (polled < 0 && errno != EINTR) error = errno;
+            if (polled <= 0) continue;
+            wait = false;
+        }
+        const size_t room = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+        const ssize_t got = read(fd, buffer, room);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<size_t>(got));
+            if (bytes.size() > maxBytes) error = EFBIG;
+        } else if (got == 0) {
+            break;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait = true;
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    close(fd);
     return error;
 }
 
