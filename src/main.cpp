@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         std::printf("nebo %s\n", NEBO_VERSION);
         return 0;
     }
+    prepareHostWrites();
     resetProgram();
     if (!options.keysFile.empty() && !loadKeyScript(options.keysFile)) return 2;
     setSeedBase(options.seedGiven, static_cast<uint32_t>(options.seed));

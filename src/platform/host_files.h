@@ -8,6 +8,12 @@
 #include <string_view>
 #include <vector>
 
+// Makes every write fail with an error number instead of ending the
+// program: beyond the file-size limit (EFBIG, no SIGXFSZ) or to a pipe whose
+// reader has gone (EPIPE, no SIGPIPE). The calls below that write do it
+// themselves; the start-up does it for every other write.
+void prepareHostWrites();
+
 struct HostEntryInfo {
     bool folder = false;
     bool regular = false;
@@ -82,6 +88,9 @@ int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes);
 std::FILE* openHostOutput(const std::string& path, bool append);
 // Writes bytes to an output and flushes them; false with errno set.
 bool writeHostOutput(std::FILE* file, std::string_view bytes);
+// Closes an output after a failed write, cutting a regular file back to
+// length (what it held before that write) so that no part of the write stays.
+void closeHostOutputCutBack(std::FILE* file, long long length);
 // Writes a whole output file from its start; false with errno set.
 bool writeHostOutputFile(const std::string& path, std::string_view bytes);
 // Whether a file can be written at path later, without touching it: the

@@ -330,6 +330,54 @@ TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
     }
 }
 
+// Under a file-size limit (ulimit -f) no signal ends the program: the day's
+// report that does not fit is cut back to the whole reports before it, the
+// save that does not fit is shown with the old save kept and no new file
+// left, and the game goes on to its day limit.
+TEST_F(SaveFaults, UnderAFileSizeLimitWritesFailAsOnAFullDisk) {
+    game.autoReportMode = kDailyAutoReport;
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    const fs::path report = dir / "REPORT" / "RANDOM.KLT";
+    fs::create_directories(report.parent_path());
+    const std::string oneReport(kReportBlockBytes, ' ');
+    writeAll(report, oneReport);
+    // 経営の続きをする, load, 営業を続ける, a key for the report's error at the
+    // day's end, N for the day's result, データの保存, a key for the error, 営業を続ける: the day limit
+    // ends it.
+    const std::string keys = titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                             "<Return>N" + menuKeys(MenuEntry::save) + "<Return>" +
+                             menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness);
+    writeAll(dir / "keys.txt", keys);
+    RunEnd end;
+    {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            const int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(err, 2);
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{static_cast<rlim_t>(kReportBlockBytes + 500), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--seed=3", "--days=1",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        end.exited = WIFEXITED(raw);
+        end.status = end.exited ? WEXITSTATUS(raw) : -1;
+        end.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+        end.err = readAll(dir / "err.log");
+    }
+    ASSERT_TRUE(end.exited && end.status == 0) << end.describe();
+    EXPECT_EQ(readAll(saveHost()), oldText);
+    EXPECT_EQ(names(saveDir), std::set<std::string>{"RANDOM.DAT"}) << "no half-written file is left";
+    EXPECT_TRUE(readAll(report) == oneReport) << readAll(report).size() << " bytes";
+    EXPECT_NE(end.err.find("RANDOM.KLT: File too large"), std::string::npos) << end.err;
+    EXPECT_NE(end.err.find("SAVE\\RANDOM.DAT: File too large"), std::string::npos) << end.err;
+}
+
 // A game folder without its SAVE and REPORT folders: the first report and
 // the first save make them.
 TEST_F(SaveFaults, TheProgramMakesMissingStoreAndReportFolders) {

@@ -9,6 +9,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -240,6 +241,28 @@ TEST(CommandLineTargets, FailedWritesMakeTheStatusOne) {
         ASSERT_TRUE(end.exited && end.status == 1) << end.describe();
         for (const std::string& message : c.messages) EXPECT_NE(end.err.find(message), std::string::npos) << end.err;
     }
+}
+
+// A CSV log that reaches the file-size limit (ulimit -f) part of the way
+// through a line: no signal ends the program, the message names the file,
+// the status is 1 and the file is cut back to its last whole line.
+TEST(CommandLineTargets, ACsvLineThatDoesNotFitIsCutBack) {
+    GameFolder folder("targets-limit");
+    writeAll(folder.dir / "keys.txt", businessKeys());
+    const rlim_t room = csvHeaderLine().size() + 150;  // the header, a line and part of the next
+    const RunEnd end = folder.runArgs(
+        {NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--csv=a.csv", "--seed=5", "--step-ms=0", "--days=4"}, 60000,
+        [&] {
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{room, RLIM_INFINITY};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 126;
+        });
+    ASSERT_TRUE(end.exited && end.status == 1) << end.describe();
+    EXPECT_NE(end.err.find("a.csv: cannot write the CSV file (File too large)"), std::string::npos) << end.err;
+    const std::string csv = readAll(folder.dir / "a.csv");
+    EXPECT_EQ(csv.rfind(csvHeaderLine(), 0), 0u) << csv;
+    EXPECT_EQ(lineCount(csv), 2u) << csv;
+    EXPECT_EQ(csv.back(), '\n') << csv;
 }
 
 // The folder of the screen dump goes away while the game runs (as soon as

@@ -93,6 +93,11 @@ int createSavingFile(const std::string& folderPrefix, const std::string& base, s
 
 }  // namespace
 
+void prepareHostWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool hostEntryExists(const std::string& path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
@@ -178,6 +183,7 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty()) return EISDIR;
+    prepareHostWrites();
     std::string temp;
     int fd = createSavingFile(slash == std::string::npos ? std::string() : folder, base, temp);
     if (fd < 0) return errno;
@@ -223,6 +229,7 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
 int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
 
 int appendHostFile(const std::string& path, std::string_view bytes) {
+    prepareHostWrites();
     bool created = false;
     // No link is followed at the file's name, and a FIFO never blocks.
     constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -306,7 +313,7 @@ int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes) 
 
 std::FILE* openHostOutput(const std::string& path, bool append) {
     // A FIFO or pipe whose reader has gone fails the write (EPIPE).
-    std::signal(SIGPIPE, SIG_IGN);
+    prepareHostWrites();
     // Without O_NONBLOCK, opening a FIFO that no one reads would block for ever.
     const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
     int fd = -1;
@@ -331,6 +338,18 @@ std::FILE* openHostOutput(const std::string& path, bool append) {
 bool writeHostOutput(std::FILE* file, std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     return std::fflush(file) == 0;
+}
+
+void closeHostOutputCutBack(std::FILE* file, long long length) {
+    // The stream's close writes what its buffer still holds: the cut comes after it.
+    const int fd = dup(fileno(file));
+    std::fclose(file);
+    if (fd < 0) return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && length >= 0 && st.st_size > length) {
+        [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(length));
+    }
+    close(fd);
 }
 
 bool writeHostOutputFile(const std::string& path, std::string_view bytes) {
