@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <cstdio>
 
 #include "rules/game_state.h"
 #include "rules/run_settings.h"
@@ -12,7 +13,9 @@
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "machine/charset.h"
+#include "machine/edit_line.h"
 #include "machine/files.h"
+#include "machine/guide.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
@@ -113,6 +116,33 @@ static void readPathSettings(ItemReader& reader) {
     for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(readTextItem(reader, names[k]));
 }
 
+// A path setting that the path dialog could not have stored (a control
+// character, a comma, a cut double-byte character) would name another file
+// or folder than the one meant: it is replaced by the shipped one, and the
+// title's guide bar and stderr say so. The file keeps it until the player
+// confirms the path dialog.
+static void replaceBadPathSettings() {
+    struct Setting {
+        std::string* value;
+        const char* label;
+        const char* shipped;
+    };
+    const Setting settings[4] = {{&game.newMachineDataPath, "新台ﾃﾞｰﾀ", "SHINDAI.DAT"},
+                                 {&game.bgmPath, "ＢＧＭﾃﾞｰﾀ", "BGM\\"},
+                                 {&game.storeDataPath, "経営ﾃﾞｰﾀ", "SAVE\\"},
+                                 {&game.reportPath, "経営診断書", "REPORT\\"}};
+    std::string labels;
+    for (const Setting& setting : settings) {
+        if (isPathText(*setting.value)) continue;
+        *setting.value = setting.shipped;
+        labels += (labels.empty() ? "" : "・") + std::string(setting.label);
+        std::fprintf(stderr, "nebo: %s: the path setting %s holds a control character, a comma or a cut character; %s is used\n",
+                     sjisToUtf8(game.dataFileName).c_str(), sjisToUtf8(setting.label).c_str(),
+                     sjisToUtf8(setting.shipped).c_str());
+    }
+    if (!labels.empty()) showGuideMessage("NEBO31.INTの" + labels + "に使えない文字があるので、標準の設定を使います");
+}
+
 void loadDataFile() {
     game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
     int attribute = 0;
@@ -129,6 +159,7 @@ void loadDataFile() {
         fatalError(kChanged);
     }
     readPathSettings(reader);
+    replaceBadPathSettings();
 
     setTitlePalette();
     showLoadingWindow();
