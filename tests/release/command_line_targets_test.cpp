@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/machines_fixture.h"
 #include "../support/program_run.h"
 #include "game/csv_log.h"
 #include "machine/key_script.h"
@@ -263,6 +264,39 @@ TEST(CommandLineTargets, ACsvLineThatDoesNotFitIsCutBack) {
     EXPECT_EQ(csv.rfind(csvHeaderLine(), 0), 0u) << csv;
     EXPECT_EQ(lineCount(csv), 2u) << csv;
     EXPECT_EQ(csv.back(), '\n') << csv;
+}
+
+// A model whose odds are all 1 (the lowest the model file's checks accept)
+// wins every spin: the hall's figures of the day stop at their largest values
+// instead of wrapping round to negative ones, and the expenses stay above the
+// fixed cost.
+TEST(CommandLineTargets, AModelThatWinsEverySpinNeverWrapsTheDaysFigures) {
+    GameFolder folder("targets-odds");
+    ModelRecord always = machines_test::model("ALWAYS", 1, 100000);
+    for (int16_t& odds : always.jackpotOdds) odds = 1;
+    always.jackpotPayout = INT16_MAX;
+    always.jackpotSeconds = 0;
+    writeAll(folder.dir / "SHINDAI.DAT", machines_test::modelFileText({always}));
+    writeAll(folder.dir / "keys.txt", businessKeys());
+    const RunEnd end = folder.runArgs(
+        {NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--csv=a.csv", "--seed=5", "--step-ms=0", "--days=3"}, 60000);
+    // The first day's expenses put the funds below zero: no second day.
+    ASSERT_TRUE(end.exited && (end.status == 0 || end.status == 3)) << end.describe();
+    const std::string csv = readAll(folder.dir / "a.csv");
+    ASSERT_GE(lineCount(csv), 2u) << csv;
+    size_t start = csv.find('\n') + 1;
+    for (size_t next; (next = csv.find('\n', start)) != std::string::npos; start = next + 1) {
+        std::vector<std::string> fields;
+        for (size_t a = start, b; a <= next; a = b + 1) {
+            b = std::min(csv.find(',', a), next);
+            fields.push_back(csv.substr(a, b - a));
+        }
+        SCOPED_TRACE(csv.substr(start, next - start));
+        ASSERT_EQ(fields.size(), 11u);
+        EXPECT_GE(std::stoll(fields[4]), 480000) << "expenses";
+        EXPECT_GE(std::stoll(fields[6]), 0) << "balls paid out";
+        EXPECT_GE(std::stoll(fields[7]), 0) << "balls lent";
+    }
 }
 
 // The folder of the screen dump goes away while the game runs (as soon as
