@@ -63,6 +63,7 @@ enum GuideScreen {
     kGuideQuitQuestion,
     kGuideDayQuitQuestion,
     kGuideMessage,
+    kGuideChangedSave,  // whether to load a save changed outside the game
     kGuideScreenCount
 };
 

@@ -1,14 +1,19 @@
 #include "screens/continue_store.h"
 
+#include <memory>
+
 #include "rules/game_state.h"
 #include "screens/loading_window.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "machine/files.h"
 #include "machine/guide.h"
+#include "machine/format.h"
 #include "machine/keyboard.h"
+#include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "machine/windows.h"
 
 namespace {
 
@@ -64,6 +69,36 @@ bool readSaveFileName(const std::string& fileName, std::string& storeName) {
     return valid;
 }
 
+bool askToLoadChangedSave(const std::string& fileName, const SaveCheck& check) {
+    // Over the loading window, which the question replaces.
+    clearTextScreen();
+    openWindow(9, 11, 21, 18, 60);
+    setTextColour(0);
+    printFrame(
+        {
+            "┌──────────────────┐",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "│                                    │",
+            "└──────────────────┘",
+        },
+        11, 21);
+    printAt(12, 23, 4, "ゲームの外で変更されたデータです");
+    printAt(14, 23, 0, fitToColumns(36, fileName));
+    printAt(15, 23, 0, std::to_string(check.line) + " 行目:");
+    printAt(16, 23, 0, fitToColumns(36, check.problem));
+    printAt(17, 23, 0, "このまま読み込みますか？ [Y / N]");
+    showGuide(kGuideChangedSave);
+    for (;;) {
+        const KeyCode key = waitKey();
+        if (key == "Y" || key == "y") return true;
+        if (key == "N" || key == "n" || key == kKeyEsc) return false;
+    }
+}
+
 bool continueSavedStore() {
     int counter = 0;
     int attribute = 0;
@@ -78,8 +113,20 @@ bool continueSavedStore() {
             for (;;) {
                 const KeyCode key = waitKey();
                 if (key == kKeyReturn) {
+                    const std::string path = game.storeDataPath + name;
                     showLoadingWindow();
-                    loadStore(game.storeDataPath + name);
+                    const auto before = std::make_unique<GameState>(game);
+                    const SaveCheck check = loadStore(path);
+                    if (!check.intact) {
+                        // A hand-edited save stays playable when the player
+                        // says so; a run without a player has no one to ask.
+                        if (platformHeadless())
+                            fatalError(path + " の " + std::to_string(check.line) + " 行目: " + check.problem);
+                        if (!askToLoadChangedSave(path, check)) {
+                            game = *before;
+                            return false;
+                        }
+                    }
                     // The store saves back to this file, whatever its name
                     // would give now, and goes on with its reports.
                     game.savedFileBase = name.substr(0, name.size() - 4);  // without ".DAT"

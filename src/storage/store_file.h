@@ -28,8 +28,9 @@ void writeSpinsAfterJackpot(std::string& out);
 // island 0.
 void readSpinsAfterJackpot(ItemReader& reader);
 // The whole save file of the store in the game state: the three blocks, the
-// spins after a jackpot and, for a store not under the original rules, its
-// rules.
+// spins after a jackpot, the store's rules, then the end item with the
+// checksum of every line before it. Items added later go between the rules
+// and the end item.
 std::string storeFileText();
 
 // Writes the save file storeFileName; a missing store folder is made first
@@ -39,9 +40,20 @@ std::string storeFileText();
 // file error is shown in a message window and the result is false, so the
 // player can mend the folder and save again.
 bool saveStore();
+// What the end of a save told: intact, or changed or damaged outside the
+// game, with the first line at fault and the fault (Shift-JIS).
+struct SaveCheck {
+    bool intact = true;
+    int line = 0;
+    std::string problem;
+};
 // Reads a whole save file into the game state; the store then has nothing
 // unsaved. A save without the rules item plays under the original rules.
-void loadStore(const std::string& fileName);
+// Not intact when the save was changed or damaged outside the game: lines
+// after the items without the end item, an end item whose checksum does not
+// match the lines before it, or lines after it; the store is loaded all the
+// same. A save that ends with its items (one of an older release) is intact.
+SaveCheck loadStore(const std::string& fileName);
 
 void readStoreSettings(ItemReader& reader);
 // The islands and slots, then, unless the file ends there, the music file

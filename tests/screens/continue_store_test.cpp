@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/guide.h"
 #include "rules/game_state.h"
 #include "screens/continue_store.h"
 #include "../support/setup_fixture.h"
@@ -237,5 +238,28 @@ TEST_F(ContinueStore, ALoadedStoreSavesBackToTheFileItCameFrom) {
         loadStore(folder + "save/" + file);
         EXPECT_EQ(game.funds, 4321);
         EXPECT_EQ(utf8(game.storeName), utf8(padToBytes("..\\..\\PW", 24)));
+    }
+}
+
+// The question about a save changed outside the game names the file and the
+// line at fault; Y loads it, N and Esc do not.
+TEST_F(ContinueStore, TheQuestionAboutAChangedSaveNamesTheFileAndTheFault) {
+    const SaveCheck check{false, 6520, "検査値が前の行と合いません"};
+    struct Case {
+        const char* key;
+        bool load;
+    };
+    for (const Case& c : {Case{"Y", true}, Case{"y", true}, Case{"N", false}, Case{"<Esc>", false}}) {
+        SCOPED_TRACE(c.key);
+        bool answer = !c.load;
+        EXPECT_EQ(runKeys(std::string("x") + c.key, [&] { answer = askToLoadChangedSave("SAVE\\大都会ﾎｰ.DAT", check); }),
+                  -1);
+        EXPECT_EQ(answer, c.load);
+        EXPECT_EQ(textAt(12, 23, 32), utf8("ゲームの外で変更されたデータです"));
+        EXPECT_EQ(textAt(14, 23, 17), utf8("SAVE\\大都会ﾎｰ.DAT"));
+        EXPECT_EQ(textAt(15, 23, 10), utf8("6520 行目:"));
+        EXPECT_EQ(textAt(16, 23, 26), utf8("検査値が前の行と合いません"));
+        EXPECT_EQ(textAt(17, 23, 32), utf8("このまま読み込みますか？ [Y / N]"));
+        EXPECT_EQ(shownGuide(), kGuideChangedSave);
     }
 }
