@@ -1,5 +1,7 @@
 #include "game/main_flow.h"
 
+#include <cstdio>
+
 #include "rules/business_day.h"
 #include "rules/calendar.h"
 #include "game/end_of_day.h"
@@ -13,7 +15,10 @@
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
 #include "screens/hall_display.h"
+#include "machine/charset.h"
+#include "machine/guide.h"
 #include "machine/keyboard.h"
+#include "machine/machine.h"
 #include "machine/run_limits.h"
 #include "machine/screen.h"
 
@@ -51,6 +56,14 @@ void prepareBusinessDay() {
     game.islandCustomerSteps.fill(0);
 }
 
+// A signal's end keeps the days that are not saved in a recovery file
+// beside the save (a window run only: a headless run has no handler).
+void keepUnsavedDays(int) {
+    if (writeRecoveryFile())
+        std::fprintf(stderr, "nebo: %s: the days not saved are kept there; continuing the store offers them\n",
+                     sjisToUtf8(besideSave(game.storeFileName, kRecoveryExtension)).c_str());
+}
+
 }  // namespace
 
 void prepareStore() {
@@ -63,6 +76,9 @@ void prepareStore() {
 void runDayCycle() {
     morningReset();
     runManagement();  // skipped in the automatic play modes while funds are positive
+    // What a recovery file holds while the day runs. A headless run never
+    // writes one, and keeps its speed.
+    if (!platformHeadless()) keepStoreBeforeDay();
     showHallWithCursor();
     clearHallText();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
@@ -82,11 +98,14 @@ void runDayCycle() {
     runBusinessDay();
     game.dayInProgress = false;
     runEndOfDay();
+    // The player's choice in the settings file: never a day lost.
+    if (autosaveOn() && saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
 }
 
 void runGame() {
     // Closing the window asks first when days would be lost.
     setCloseHandler(answerCloseRequest);
+    setEndHandler(keepUnsavedDays);
     // The screen model has no function-key guide line: all 25 rows are text.
     runOpening();
     prepareStore();

@@ -511,10 +511,20 @@ long fileLength(GameFile& file) {
     return static_cast<long>(length);
 }
 
-bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
-    const int error = replaceHostFile(hostPath(gamePath), bytes);
+bool writeFileSafely(const std::string& gamePath, std::string_view bytes, const std::string& backupGamePath) {
+    const int error =
+        replaceHostFile(hostPath(gamePath), bytes, backupGamePath.empty() ? std::string() : hostPath(backupGamePath));
     if (error != 0) {
         setFileError("ファイルに書き込めません", gamePath, error);
+        return false;
+    }
+    return true;
+}
+
+bool removeGameFile(const std::string& gamePath) {
+    const int error = removeHostFile(hostPath(gamePath));
+    if (error != 0) {
+        setFileError("ファイルを消せません", gamePath, error);
         return false;
     }
     return true;

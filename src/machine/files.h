@@ -84,7 +84,10 @@ long fileLength(GameFile& file);          // -1 on failure
 // Writes a whole file so that a failure or crash never loses the old one:
 // a new file beside it, flushed to disk, then renamed over it. Refused while
 // another game is saving the same file.
-bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
+// backupGamePath, when given, keeps the file replaced (see replaceHostFile).
+bool writeFileSafely(const std::string& gamePath, std::string_view bytes, const std::string& backupGamePath = {});
+// Removes a file of the game; true also when there was none.
+bool removeGameFile(const std::string& gamePath);
 // Creates the folder that the file gamePath goes into when that folder is
 // missing and the one above it exists: a single level, so that a mistyped
 // path never grows a tree of folders. True when nothing was missing or the

@@ -84,6 +84,8 @@ enum GuideRefusal {
     kRefuseHoursOrder,     // leaving the hours with opening not before closing
     kRefuseSymbolsOver,    // leaving the symbols with more than 100 % together
     kRefuseMenuInIslands,  // Esc for the menu while the hall goes by islands
+    kRefuseNoRecovery,     // R in the continue dialog for a store without a recovery file
+    kRefuseNoBackup,       // B in the continue dialog for a store without a backup
     kRefusalCount
 };
 

@@ -8,6 +8,7 @@
 #include "machine/keyboard.h"
 #include "machine/render.h"
 #include "machine/screen.h"
+#include "machine/window_backend.h"
 #include "machine/sound.h"
 
 namespace {
@@ -78,6 +79,8 @@ bool stopPlatform() {
 }
 
 bool platformHeadless() { return activeBackend().headless; }
+
+bool autosaveOn() { return !platformHeadless() && windowAutosave(); }
 
 void pumpEvents() { activeBackend().pump(0); }
 

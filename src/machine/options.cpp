@@ -238,9 +238,12 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
             expected = "sharp or integer";
             ok = value == "sharp" || value == "integer";
             if (ok) p.integerScale = value == "integer";
-        } else if (name == "fullscreen" || name == "mute" || name == "guide") {
+        } else if (name == "fullscreen" || name == "mute" || name == "guide" || name == "autosave") {
             expected = "on or off";
-            bool& field = name == "fullscreen" ? p.fullscreen : name == "mute" ? p.mute : p.guideBar;
+            bool& field = name == "fullscreen" ? p.fullscreen
+                          : name == "mute"     ? p.mute
+                          : name == "autosave" ? p.autosave
+                                               : p.guideBar;
             bool on = false;
             ok = parseOnOff(value, on);
             if (ok) field = on;
@@ -274,7 +277,8 @@ std::string preferencesText(const WindowPreferences& p) {
            "mute=" + onOff(p.mute) + "\n" +
            "volume=" + std::to_string(p.volume) + "\n" +
            "guide=" + onOff(p.guideBar) + "\n" +
-           "pace=" + kPaceNames[pace] + "\n";
+           "pace=" + kPaceNames[pace] + "\n" +
+           "autosave=" + onOff(p.autosave) + "\n";
 }
 
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o) {

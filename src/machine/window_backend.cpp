@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "machine/backend.h"
@@ -308,6 +309,8 @@ void holdForKey(int ms) {
 
 }  // namespace
 
+bool windowAutosave() { return used.autosave; }
+
 void handleWindowEvent(const WindowEvent& event) {
     switch (event.kind) {
     case WindowEventKind::key:
@@ -327,7 +330,7 @@ void handleWindowEvent(const WindowEvent& event) {
         requestClose();
         break;
     case WindowEventKind::end:
-        requestEnd();
+        requestEnd(std::atoi(event.text.c_str()));
         break;
     case WindowEventKind::exposed:
         presentForced = true;

@@ -43,7 +43,7 @@ enum class WindowEventKind {
     key,         // text: a key code (platform/key_codes.h)
     text,        // text: characters (UTF-8) from the input method
     close,       // the close button or Alt+F4: a request the game answers
-    end,         // SIGINT or SIGTERM: the program ends at once
+    end,         // SIGINT, SIGTERM or SIGHUP: the program ends; text: its exit status
     exposed,     // the window changed: the next frame must be drawn whole
     screenshot,  // F12: the game writes the picture (screenshotName)
     // The window's own keys (function keys and Pause, which no screen reads);

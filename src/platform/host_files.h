@@ -58,7 +58,12 @@ long long hostFileLength(std::FILE* file);
 // what killed saves left and are removed; one that is locked means another
 // game is saving the same file, and the save is refused
 // (hostStoreBeingSaved) with the old file kept.
-int replaceHostFile(const std::string& path, std::string_view bytes);
+// backupPath, when given, gets the file that is replaced (a link to it, or a
+// copy where links cannot be made), just before the replacement; a backup
+// that cannot be made does not stop the replacement.
+int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath = {});
+// Removes a file; 0 also when there was none.
+int removeHostFile(const std::string& path);
 // Creates one folder.
 int makeHostFolder(const std::string& path);
 // Appends bytes to a file, created when missing; never through a symbolic

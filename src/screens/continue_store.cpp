@@ -1,5 +1,7 @@
 #include "screens/continue_store.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "rules/game_state.h"
@@ -53,6 +55,14 @@ void showSaveWindow(const std::string& storeName) {
     printText(storeName);
 }
 
+// Whether the file exists: the directory search finds its name. A buffer
+// of its own leaves the search through the saves where it was.
+bool fileExists(const std::string& fileName) {
+    int attribute = 0, counter = 0;
+    std::array<uint8_t, sizeof game.searchBuffer> buffer{};
+    return !findFile(fileName, attribute, buffer.data(), counter).empty();
+}
+
 }  // namespace
 
 bool readSaveFileName(const std::string& fileName, std::string& storeName) {
@@ -99,47 +109,107 @@ bool askToLoadChangedSave(const std::string& fileName, const SaveCheck& check) {
     }
 }
 
+namespace {
+
+// Loads the chosen file of a store; a save changed outside the game only
+// when the player says so (a headless run refuses it). False, with the game
+// state as it was, when the player said no.
+bool loadChosenFile(const std::string& path) {
+    showLoadingWindow();
+    const auto before = std::make_unique<GameState>(game);
+    const SaveCheck check = loadStore(path);
+    if (check.intact) return true;
+    // A hand-edited save stays playable when the player says so; a run
+    // without a player has no one to ask.
+    if (platformHeadless()) fatalError(path + " の " + std::to_string(check.line) + " 行目: " + check.problem);
+    if (askToLoadChangedSave(path, check)) return true;
+    game = *before;
+    return false;
+}
+
+// Under the store's name: the files beside its save that can be chosen.
+void showOtherFiles(bool saved, bool recovery, bool backup) {
+    locate(17, 24);
+    setTextColour(4);
+    std::string marks = recovery ? (saved ? "R 中断の記録あり  " : "中断の記録だけです") : "";
+    if (backup) marks += "B 前回の保存あり";
+    printText(padToBytes(marks, 34));
+}
+
+}  // namespace
+
 bool continueSavedStore() {
     int counter = 0;
     int attribute = 0;
     bool foundAny = false;
+    // The saves, then the recovery files of stores that were never saved.
+    bool recoveries = false;
     for (;;) {
-        const std::string name = findFile(game.storeDataPath + "*.DAT", attribute, game.searchBuffer.data(), counter);
-        std::string storeName;
-        if (!name.empty() && readSaveFileName(game.storeDataPath + name, storeName)) {
-            foundAny = true;
-            showSaveWindow(storeName);
-            showGuide(kGuideContinue);
-            for (;;) {
-                const KeyCode key = waitKey();
-                if (key == kKeyReturn) {
-                    const std::string path = game.storeDataPath + name;
-                    showLoadingWindow();
-                    const auto before = std::make_unique<GameState>(game);
-                    const SaveCheck check = loadStore(path);
-                    if (!check.intact) {
-                        // A hand-edited save stays playable when the player
-                        // says so; a run without a player has no one to ask.
-                        if (platformHeadless())
-                            fatalError(path + " の " + std::to_string(check.line) + " 行目: " + check.problem);
-                        if (!askToLoadChangedSave(path, check)) {
-                            game = *before;
-                            return false;
-                        }
-                    }
-                    // The store saves back to this file, whatever its name
-                    // would give now, and goes on with its reports.
-                    game.savedFileBase = name.substr(0, name.size() - 4);  // without ".DAT"
-                    game.reportStartsAfresh = false;
-                    return true;
-                }
-                if (key == kKeyEsc) return false;
-                if (key == kKeyTab) break;
+        const std::string name = findFile(game.storeDataPath + (recoveries ? "*.RCV" : "*.DAT"), attribute,
+                                          game.searchBuffer.data(), counter);
+        if (name.empty()) {  // the search went round
+            if (recoveries && !foundAny) {
+                refuse(kRefuseNoSaves);
+                return false;
             }
+            recoveries = !recoveries;
+            continue;
         }
-        if (counter == 0 && !foundAny) {
-            refuse(kRefuseNoSaves);
-            return false;
+        const std::string base = name.substr(0, name.size() - 4);  // without ".DAT"
+        const std::string save = game.storeDataPath + base + ".DAT";
+        const std::string recovery = besideSave(save, kRecoveryExtension);
+        const std::string backup = besideSave(save, kBackupExtension);
+        if (recoveries && fileExists(save)) continue;  // offered with its save
+        std::string storeName;
+        if (!readSaveFileName(game.storeDataPath + name, storeName)) continue;
+        foundAny = true;
+        const bool saved = !recoveries;
+        const bool hasRecovery = recoveries || fileExists(recovery);
+        const bool hasBackup = fileExists(backup);
+        showSaveWindow(storeName);
+        showOtherFiles(saved, hasRecovery, hasBackup);
+        if (hasRecovery)
+            showGuide(kGuideContinue, saved ? "中断した日の記録があります：R で続けます（保存から続けると消えます）"
+                                            : "保存する前に中断した店です：Return で中断した日から続けます");
+        else
+            showGuide(kGuideContinue);
+        for (;;) {
+            const KeyCode key = waitKey();
+            std::string chosen;
+            if (key == kKeyReturn) {
+                chosen = saved ? save : recovery;
+            } else if (key == "R" || key == "r") {
+                if (!hasRecovery) {
+                    refuse(kRefuseNoRecovery);
+                    continue;
+                }
+                chosen = recovery;
+            } else if (key == "B" || key == "b") {
+                if (!hasBackup) {
+                    refuse(kRefuseNoBackup);
+                    continue;
+                }
+                chosen = backup;
+            } else if (key == kKeyEsc) {
+                return false;
+            } else if (key == kKeyTab) {
+                break;
+            } else {
+                continue;
+            }
+            if (!loadChosenFile(chosen)) return false;
+            if (chosen == save) {
+                // Choosing the save discards the days the recovery file kept.
+                if (hasRecovery) removeGameFile(recovery);
+            } else {
+                // The save file holds another day than the store now.
+                game.storeUnsaved = true;
+            }
+            // The store saves back to its save file, whatever its name
+            // would give now, and goes on with its reports.
+            game.savedFileBase = base;
+            game.reportStartsAfresh = false;
+            return true;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "screens/new_store_dialogs.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/game_state.h"
 #include "screens/continue_store.h"
@@ -102,27 +104,37 @@ bool fileExists(const std::string& fileName) {
     return !findFile(fileName, attribute, game.searchBuffer.data(), counter).empty();
 }
 
-// When a save file or a report file under the file base of the accepted
-// name is there already, the window names them and the store they hold and
-// asks whether to start over them: Y takes the name (the first save replaces
-// the save file, the first report the report file), N or Esc goes back to
-// the name. True when the name is taken.
+// When a save file, its backup, its recovery file or a report file under
+// the file base of the accepted name is there already, the window names
+// them and the store they hold and asks whether to start over them: Y takes
+// the name (the first save replaces the save file, keeping it as the backup,
+// and removes the recovery file; the first report replaces the report
+// file), N or Esc goes back to the name. True when the name is taken.
 bool takeStoreFiles() {
     const std::string base = storeFileBase(game.storeName);
     const std::string saveFile = base + ".DAT", reportFile = base + ".KLT";
+    const std::string backupFile = base + kBackupExtension, recoveryFile = base + kRecoveryExtension;
     const bool saveThere = fileExists(game.storeDataPath + saveFile);
+    const bool backupThere = fileExists(game.storeDataPath + backupFile);
+    const bool recoveryThere = fileExists(game.storeDataPath + recoveryFile);
     const bool reportThere = fileExists(game.reportPath + reportFile);
     game.reportStartsAfresh = false;
-    if (!saveThere && !reportThere) return true;
+    if (!saveThere && !backupThere && !recoveryThere && !reportThere) return true;
 
+    // The store named in the first of the store's files that is there.
     std::string heldName;
     std::string storeLine = "店名  ";
-    if (!saveThere) storeLine += "（経営データはありません）";
-    else if (readSaveFileName(game.storeDataPath + saveFile, heldName)) storeLine += padToBytes(heldName, kStoreNameColumns);
+    const std::string heldFile = saveThere ? saveFile : recoveryThere ? recoveryFile : backupFile;
+    if (!saveThere && !backupThere && !recoveryThere) storeLine += "（経営データはありません）";
+    else if (readSaveFileName(game.storeDataPath + heldFile, heldName)) storeLine += padToBytes(heldName, kStoreNameColumns);
     else storeLine += "（読めません）";
-    std::string fileLine = "ファイル  ";
-    if (saveThere) fileLine += saveFile + " ";
-    if (reportThere) fileLine += reportFile;
+    // Two names a line: 12 bytes each at most.
+    std::vector<std::string> files;
+    for (const auto& [there, file] : {std::pair{saveThere, saveFile}, std::pair{backupThere, backupFile},
+                                      std::pair{recoveryThere, recoveryFile}, std::pair{reportThere, reportFile}})
+        if (there) files.push_back(file);
+    std::string fileLines[2] = {"ファイル  ", "          "};
+    for (size_t k = 0; k < files.size(); ++k) fileLines[k / 2] += files[k] + " ";
 
     setTextColour(0);
     printFrame(
@@ -139,7 +151,8 @@ bool takeStoreFiles() {
         11, 21);
     printAt(12, 23, 4, "同じファイル名のデータがあります");
     printAt(14, 23, 0, storeLine);
-    printAt(15, 23, 0, fileLine);
+    printAt(15, 23, 0, fileLines[0]);
+    if (files.size() > 2) printAt(16, 23, 0, fileLines[1]);
     printAt(17, 23, 0, "上書きして始めますか？ [Y / N]");
     showGuide(kGuideStoreFiles);
     for (;;) {

@@ -1,6 +1,7 @@
 #include "storage/store_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cfloat>
 #include <string_view>
 
@@ -226,12 +227,44 @@ std::string storeFileText() {
     return out;
 }
 
+std::string besideSave(const std::string& saveFileName, const char* extension) {
+    const size_t point = saveFileName.size() >= 4 ? saveFileName.size() - 4 : saveFileName.size();
+    return saveFileName.substr(0, point) + extension;
+}
+
 bool saveStore() {
-    if (makeFolderOfFile(game.storeFileName) && writeFileSafely(game.storeFileName, storeFileText())) {
+    if (makeFolderOfFile(game.storeFileName) &&
+        writeFileSafely(game.storeFileName, storeFileText(), besideSave(game.storeFileName, kBackupExtension))) {
         game.storeUnsaved = false;
+        // The save holds all the recovery file held, and more.
+        removeGameFile(besideSave(game.storeFileName, kRecoveryExtension));
         return true;
     }
     showMessageWindow("データを保存できませんでした\n" + lastFileError());
+    return false;
+}
+
+namespace {
+
+// The store before the business day under way, and whether it had days that
+// were not saved then.
+std::string storeBeforeDay;
+bool unsavedBeforeDay = false;
+
+}  // namespace
+
+void keepStoreBeforeDay() {
+    storeBeforeDay = storeFileText();
+    unsavedBeforeDay = game.storeUnsaved;
+}
+
+bool writeRecoveryFile() {
+    if (game.storeFileName.empty()) return false;
+    const bool duringDay = game.dayInProgress && !storeBeforeDay.empty();
+    if (!(duringDay ? unsavedBeforeDay : game.storeUnsaved)) return false;
+    const std::string name = besideSave(game.storeFileName, kRecoveryExtension);
+    if (makeFolderOfFile(name) && writeFileSafely(name, duringDay ? storeBeforeDay : storeFileText())) return true;
+    std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(lastFileError()).c_str());
     return false;
 }
 

@@ -33,13 +33,31 @@ void readSpinsAfterJackpot(ItemReader& reader);
 // and the end item.
 std::string storeFileText();
 
+// The files beside a save BASE.DAT: BASE.BAK the save it replaced, BASE.RCV
+// the store as a signal found it with days not saved, BASE.KLT its reports
+// (in the report folder).
+constexpr char kBackupExtension[] = ".BAK";
+constexpr char kRecoveryExtension[] = ".RCV";
+// The name of the file beside a save: its ".DAT" replaced by extension.
+std::string besideSave(const std::string& saveFileName, const char* extension);
+
 // Writes the save file storeFileName; a missing store folder is made first
-// (its last level only). The new file is written beside the old one and
+// (its last level only). The save it replaces is kept as BASE.BAK, and a
+// recovery file BASE.RCV, whose days the save now holds, is removed. The new file is written beside the old one and
 // renamed over it, so a failed save never loses the previous one. True when
 // the file was written: the store then has nothing unsaved. On failure the
 // file error is shown in a message window and the result is false, so the
 // player can mend the folder and save again.
 bool saveStore();
+
+// Keeps the store as it stands, before a business day, for a recovery file
+// written during the day.
+void keepStoreBeforeDay();
+// Writes the recovery file BASE.RCV beside the save (never over the save)
+// when the store has days that are not saved: during a business day, which
+// cannot be saved half-way, the store kept before it; between days, the
+// store as it stands. True when one was written; a failure is told on stderr.
+bool writeRecoveryFile();
 // What the end of a save told: intact, or changed or damaged outside the
 // game, with the first line at fault and the fault (Shift-JIS).
 struct SaveCheck {

@@ -20,6 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
@@ -519,3 +521,186 @@ TEST_F(SaveFaults, TwoGamesSavingOneStoreNeverBreakEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts the program as a window run with SDL's dummy drivers (no display or
+// sound device needed), in folder; its process id.
+pid_t startWindowRun(const fs::path& folder, const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, 2);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(NEBO_EXECUTABLE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(NEBO_EXECUTABLE, argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits up to limitMs for ready(); false when it never came.
+bool waitFor(const std::function<bool()>& ready, int limitMs) {
+    const timespec tick{0, 10000000};
+    for (int waited = 0; waited < limitMs; waited += 10) {
+        if (ready()) return true;
+        nanosleep(&tick, nullptr);
+    }
+    return false;
+}
+
+// The exit status of a process, or -1 when a signal ended it or it had not
+// ended within limitMs (then it is killed).
+int exitStatus(pid_t pid, int limitMs) {
+    int raw = 0;
+    if (!waitFor([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, limitMs)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+        return -1;
+    }
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The date items (year, month, day) of a save's text.
+std::string savedDate(const std::string& text) {
+    size_t start = 0;
+    for (int line = 1; line < 15; ++line) start = text.find("\r\n", start) + 2;
+    size_t end = start;
+    for (int line = 0; line < 3; ++line) end = text.find("\r\n", end) + 2;
+    return text.substr(start, end - start);
+}
+
+}  // namespace
+
+// A window run that SIGTERM or SIGHUP ends in the middle of a business day
+// with days that are not saved keeps the store as it stood before that day
+// in RANDOM.RCV beside the save, never over it, and ends with 128 + the
+// signal; the next continue dialog offers it. With nothing unsaved (a save
+// just before the day) the run ends with that status and no recovery file.
+TEST_F(SaveFaults, ASignalKeepsTheDaysNotSavedInARecoveryFile) {
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    const fs::path recovery = saveDir + "RANDOM.RCV";
+    const std::string automatic = "<Help><Return><Esc>";
+    struct Case {
+        const char* what;
+        int signal;
+        int status;
+        bool saveFirst;
+    };
+    for (const Case& c : {Case{"SIGTERM", SIGTERM, 143, false}, Case{"SIGHUP", SIGHUP, 129, false},
+                          Case{"SIGTERM after a save", SIGTERM, 143, true}}) {
+        SCOPED_TRACE(c.what);
+        writeAll(saveHost(), oldText);
+        fs::remove(recovery);
+        fs::remove(saveDir + "RANDOM.BAK");
+        fs::remove(dir / "a.csv");
+        // 経営の続きをする, load, (データの保存,) 営業を続ける, automatic play:
+        // the days follow one another without keys.
+        const std::string keys = titleKeys(TitleEntry::continueStore) + "<Return>" +
+                                 (c.saveFirst ? menuKeys(MenuEntry::save) + menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness)
+                                              : menuKeys(MenuEntry::continueBusiness)) +
+                                 automatic;
+        writeAll(dir / "keys.txt", keys);
+        const pid_t pid = startWindowRun(dir, {"--keys=keys.txt", "--csv=a.csv", "--step-ms=50", "--mute", "--seed=3"});
+        // The second day is under way once the first one's line is logged;
+        // the save before the first day leaves its backup.
+        const bool underWay = waitFor(
+            [&] {
+                if (c.saveFirst) return fs::exists(saveDir + "RANDOM.BAK");
+                const std::string csv = readAll(dir / "a.csv");
+                return std::count(csv.begin(), csv.end(), '\n') >= 2;
+            },
+            30000);
+        kill(pid, c.signal);
+        const int status = exitStatus(pid, 20000);
+        ASSERT_TRUE(underWay) << readAll(dir / "err.log");
+        EXPECT_EQ(status, c.status) << readAll(dir / "err.log");
+        if (c.saveFirst) {
+            EXPECT_FALSE(fs::exists(recovery));
+            EXPECT_EQ(readAll(dir / "err.log"), "");
+            continue;
+        }
+        EXPECT_EQ(readAll(saveHost()), oldText) << "the save is never written over";
+        const std::string kept = readAll(recovery);
+        ASSERT_FALSE(kept.empty()) << readAll(dir / "err.log");
+        EXPECT_NE(readAll(dir / "err.log").find("RANDOM.RCV: the days not saved are kept there"), std::string::npos)
+            << readAll(dir / "err.log");
+        // The store after the first day: its date is the first day's.
+        const std::string csv = readAll(dir / "a.csv");
+        const std::string firstDay = csv.substr(csv.find('\n') + 1, 10);  // YYYY-MM-DD
+        const std::string date = " " + firstDay.substr(0, 4) + " \r\n " + std::to_string(std::stoi(firstDay.substr(5, 2))) +
+                                 " \r\n " + std::to_string(std::stoi(firstDay.substr(8, 2))) + " \r\n";
+        EXPECT_EQ(savedDate(kept), date);
+        for (const auto& entry : fs::directory_iterator(saveDir))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "no half-written file is left";
+
+        // The next continue dialog marks the store.
+        writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore));
+        const pid_t next = fork();
+        if (next == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--dump-screen=screen",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        EXPECT_EQ(exitStatus(next, 20000), 3);
+        EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"R 中断の記録あり")), std::string::npos)
+            << readAll(dir / "screen.txt");
+    }
+}
+
+// autosave=on in the window settings file saves the store at the end of
+// every business day of a window run, the save it replaces kept as the
+// backup; a headless run never does.
+TEST_F(SaveFaults, AutosaveSavesEachBusinessDayOfAWindowRun) {
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    fs::create_directories(dir / "nebo");
+    writeAll(dir / "nebo" / "nebo.ini", "autosave=on\n");
+    writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                                   "<Help><Return><Esc>");
+    for (bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        writeAll(saveHost(), oldText);
+        fs::remove(saveDir + "RANDOM.BAK");
+        fs::remove(dir / "a.csv");
+        const std::vector<std::string> args = {"--keys=keys.txt", "--csv=a.csv", "--step-ms=0", "--mute", "--seed=3",
+                                               "--days=3"};
+        pid_t pid;
+        if (window) {
+            pid = startWindowRun(dir, args);
+        } else {
+            pid = fork();
+            if (pid == 0) {
+                if (chdir(dir.c_str()) != 0) _exit(127);
+                setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+                execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", args[0].c_str(), args[1].c_str(), args[2].c_str(),
+                      args[3].c_str(), args[4].c_str(), args[5].c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            }
+        }
+        EXPECT_EQ(exitStatus(pid, 60000), 0);
+        const std::string csv = readAll(dir / "a.csv");
+        ASSERT_GE(std::count(csv.begin(), csv.end(), '\n'), 2) << csv;
+        const std::string saved = readAll(saveHost());
+        if (!window) {
+            EXPECT_EQ(saved, oldText);
+            EXPECT_FALSE(fs::exists(saveDir + "RANDOM.BAK"));
+            continue;
+        }
+        // The save holds the last business day, and loads as intact.
+        const size_t last = csv.rfind('\n', csv.size() - 2) + 1;
+        const std::string day = csv.substr(last, 10);
+        const std::string date = " " + day.substr(0, 4) + " \r\n " + std::to_string(std::stoi(day.substr(5, 2))) + " \r\n " +
+                                 std::to_string(std::stoi(day.substr(8, 2))) + " \r\n";
+        EXPECT_EQ(savedDate(saved), date);
+        EXPECT_TRUE(fs::exists(saveDir + "RANDOM.BAK"));
+        EXPECT_TRUE(loadStore(game.storeFileName).intact);
+    }
+}

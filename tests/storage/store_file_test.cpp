@@ -2,6 +2,7 @@
 #include <array>
 #include <limits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -665,5 +666,70 @@ TEST_F(StoreFileTest, FundsOfTheLargestDoubleLoadBack) {
         resetGameState();
         loadStore(file);
         EXPECT_EQ(game.funds, funds);
+    }
+}
+
+// A save keeps the save it replaces as BASE.BAK (the first save has none to
+// keep), and removes a recovery file, whose days it now holds.
+TEST_F(StoreFileTest, ASaveKeepsTheSaveItReplacesAsTheBackup) {
+    fillStore();
+    const std::string save = sjisToUtf8(game.storeFileName);
+    const std::string backup = save.substr(0, save.size() - 4) + ".BAK";
+    const std::string recovery = save.substr(0, save.size() - 4) + ".RCV";
+    ASSERT_TRUE(saveStore());
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    const std::string first = readHostFile(save);
+    game.funds = 5;
+    writeHostFile(recovery, "the days before");
+    ASSERT_TRUE(saveStore());
+    EXPECT_TRUE(readHostFile(backup) == first);
+    EXPECT_TRUE(readHostFile(save) == storeFileText());
+    EXPECT_FALSE(std::filesystem::exists(recovery));
+    game.funds = 6;
+    const std::string second = storeFileText();
+    ASSERT_TRUE(saveStore());
+    EXPECT_TRUE(readHostFile(backup) != first) << "one level: the backup is the save just replaced";
+    EXPECT_TRUE(readHostFile(save) == second);
+}
+
+// The recovery file holds the store with the days that are not saved: during
+// a business day the store kept before it, between days the store as it
+// stands; with nothing unsaved there is none. The save is never touched.
+TEST_F(StoreFileTest, TheRecoveryFileHoldsTheDaysNotSaved) {
+    fillStore();
+    const std::string save = sjisToUtf8(game.storeFileName);
+    const std::string recovery = save.substr(0, save.size() - 4) + ".RCV";
+    ASSERT_TRUE(saveStore());
+    const std::string saved = readHostFile(save);
+    struct Case {
+        const char* what;
+        bool unsavedBeforeDay;
+        bool duringDay;
+        bool written;
+    };
+    for (const Case& c : {Case{"between days, unsaved", true, false, true}, Case{"during a day, unsaved", true, true, true},
+                          Case{"during a day saved before it", false, true, false},
+                          Case{"between days, nothing unsaved", false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(recovery);
+        game.funds = 100;
+        game.storeUnsaved = c.unsavedBeforeDay;
+        game.dayInProgress = false;
+        keepStoreBeforeDay();
+        const std::string beforeDay = storeFileText();
+        if (c.duringDay) {
+            game.dayInProgress = true;
+            game.storeUnsaved = true;  // the date has advanced
+            game.funds = 200;          // half-way through the day
+        }
+        EXPECT_EQ(writeRecoveryFile(), c.written);
+        EXPECT_EQ(std::filesystem::exists(recovery), c.written);
+        if (c.written) {
+            EXPECT_TRUE(readHostFile(recovery) == (c.duringDay ? beforeDay : storeFileText()));
+            EXPECT_TRUE(loadStore(game.storeFileName.substr(0, game.storeFileName.size() - 4) + ".RCV").intact);
+            EXPECT_EQ(game.funds, 100);
+        }
+        EXPECT_TRUE(readHostFile(save) == saved);
+        game.dayInProgress = false;
     }
 }

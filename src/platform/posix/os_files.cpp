@@ -178,7 +178,30 @@ long long hostFileLength(std::FILE* file) {
     return static_cast<long long>(st.st_size);
 }
 
-int replaceHostFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// The file at path as it is, kept at backup: a second name for it, or a
+// copy where the file system has no links.
+void keepBackup(const std::string& path, const std::string& backup) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return;
+    if (link(path.c_str(), backup.c_str()) == 0) return;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    if (got == 0) replaceHostFile(backup, bytes);
+}
+
+}  // namespace
+
+int removeHostFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno; }
+
+int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath) {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -215,6 +238,7 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
         done += static_cast<size_t>(written);
     }
     if (fsync(fd) != 0) return fail(errno);
+    if (!backupPath.empty()) keepBackup(path, backupPath);
     if (rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
     close(fd);  // written and synced: nothing is left for the close to report
     // The rename itself reaches the disk with the folder.
