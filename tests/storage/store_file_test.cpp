@@ -359,9 +359,26 @@ TEST_F(StoreFileTest, AChangedOrCutSaveIsToldByItsEndItem) {
     }
 }
 
-// A save of an earlier build (the committed sample of the fuzz corpus) loads
-// as intact, and is saved again with the rules and the end item.
+// Saves of earlier builds (committed samples of the fuzz corpus) load as
+// intact and are saved again in today's form: one of the release before this
+// one (a revised store: the spins after a jackpot and the rules, no end
+// item), and an older one (without both).
 TEST_F(StoreFileTest, ASaveOfAnEarlierBuildLoads) {
+    {
+        const std::string previous =
+            readHostFile(std::string(NEBO_SOURCE_DIR) + "/fuzz/corpus/store_file/revised-previous-release.dat");
+        ASSERT_TRUE(previous.ends_with("SAKURA.MCS\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"));
+        writeHostFile(host("PREV.DAT"), previous);
+        writeHostFile(host("SAKURA.MCS"), "T120O4C\r\n");
+        game.storeDataPath = folder;
+        game.bgmPath = folder;
+        game.ruleSet = kOriginalRules;
+        const SaveCheck check = loadStore(folder + "PREV.DAT");
+        EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
+        EXPECT_EQ(game.ruleSet, kRevisedRules);
+        EXPECT_TRUE(storeFileText() == previous + endItemFor(previous));
+    }
+
     const std::string older = readHostFile(std::string(NEBO_SOURCE_DIR) + "/fuzz/corpus/store_file/rebuild-dated.dat");
     ASSERT_EQ(older.find("END OF STORE DATA"), std::string::npos);
     ASSERT_TRUE(older.ends_with("MARCH.MCS\r\n")) << "a save of the build before the spins after a jackpot";
