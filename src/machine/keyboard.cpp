@@ -165,6 +165,10 @@ void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
 void setEndHandler(void (*handler)(int status)) { endHandler = handler; }
 
+void runEndHandler(int status) {
+    if (endHandler != nullptr) endHandler(status);
+}
+
 void resetKeyboard() {
     closePending = false;
     endPending = false;

@@ -55,6 +55,9 @@ void requestEnd(int status = 0);
 bool closeRequested();
 void setCloseHandler(void (*handler)());
 void setEndHandler(void (*handler)(int status));
+// Runs the end handler alone, for an end that no key read can answer (the
+// display lost); the caller ends the program.
+void runEndHandler(int status);
 
 // Backends hand every key they receive to this routine.
 void pushKey(const KeyCode& key);

@@ -37,6 +37,10 @@ using AudioSource = void (*)(float* out, int count);
 // empty text.
 std::string openWindow(const WindowSettings& settings, AudioSource source);
 void closeWindow();
+// The connection to the display lost while the window is open: the display
+// library ends the program then (X11: exit(1)). The handler runs first and
+// the program ends with status 129, as on SIGHUP; it must not use the window.
+void setDisplayLostHandler(void (*handler)());
 
 // What the window hands to the game.
 enum class WindowEventKind {

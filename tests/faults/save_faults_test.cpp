@@ -525,14 +525,19 @@ TEST_F(SaveFaults, TwoGamesSavingOneStoreNeverBreakEachOther) {
 namespace {
 
 // Starts the program as a window run with SDL's dummy drivers (no display or
-// sound device needed), in folder; its process id.
-pid_t startWindowRun(const fs::path& folder, const std::vector<std::string>& args) {
+// sound device needed), or on the X display given, in folder; its process id.
+pid_t startWindowRun(const fs::path& folder, const std::vector<std::string>& args, const std::string& display = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
         const int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(err, 2);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (display.empty()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        } else {
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("DISPLAY", display.c_str(), 1);
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(NEBO_EXECUTABLE)};
@@ -703,4 +708,51 @@ TEST_F(SaveFaults, AutosaveSavesEachBusinessDayOfAWindowRun) {
         EXPECT_TRUE(fs::exists(saveDir + "RANDOM.BAK"));
         EXPECT_TRUE(loadStore(game.storeFileName).intact);
     }
+}
+
+// The X server going away under a window run (a lost display connection)
+// ends it as a hang-up does: the days not saved are kept in the recovery
+// file and the status is 129. Needs Xvfb (scripts/packages.txt).
+TEST_F(SaveFaults, ALostDisplayKeepsTheDaysNotSavedAsAHangUpDoes) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    // An X server on a display number of its own choosing, told on a pipe.
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t server = fork();
+    if (server == 0) {
+        close(told[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string fd = std::to_string(told[1]);
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(told[1]);
+    std::string number;
+    char c;
+    while (read(told[0], &c, 1) == 1 && c != '\n') number += c;
+    close(told[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                                   "<Help><Return><Esc>");
+    const pid_t pid =
+        startWindowRun(dir, {"--keys=keys.txt", "--csv=a.csv", "--step-ms=50", "--mute", "--seed=3"}, ":" + number);
+    const bool underWay = waitFor(
+        [&] {
+            const std::string csv = readAll(dir / "a.csv");
+            return std::count(csv.begin(), csv.end(), '\n') >= 2;
+        },
+        30000);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    const int status = exitStatus(pid, 20000);
+    ASSERT_TRUE(underWay) << readAll(dir / "err.log");
+    EXPECT_EQ(status, 129) << readAll(dir / "err.log");
+    EXPECT_EQ(readAll(saveHost()), oldText);
+    EXPECT_TRUE(fs::exists(saveDir + "RANDOM.RCV")) << readAll(dir / "err.log");
+    EXPECT_TRUE(loadStore(game.storeFileName.substr(0, game.storeFileName.size() - 4) + ".RCV").intact);
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -25,6 +26,19 @@ void onEndSignal(int signal) { endSignal = signal; }
 // shell reports a program that the signal ended; an interrupt ends with 0,
 // as it always has.
 int endStatusOf(int signal) { return signal == SIGINT ? 0 : 128 + signal; }
+
+// The window is open: an exit now comes from the display library, which
+// ends the program when the display connection is lost.
+bool windowOpen = false;
+void (*displayLostHandler)() = nullptr;
+constexpr int kDisplayLostStatus = 128 + SIGHUP;
+
+void onExitWhileOpen() {
+    if (!windowOpen) return;
+    windowOpen = false;
+    if (displayLostHandler != nullptr) displayLostHandler();
+    std::_Exit(kDisplayLostStatus);
+}
 
 // Leave room for the window's title bar and frame when it fits the screen.
 constexpr int kWindowFrameHeight = 48;
@@ -179,6 +193,8 @@ std::string openWindow(const WindowSettings& o, AudioSource source) {
     std::signal(SIGINT, onEndSignal);
     std::signal(SIGTERM, onEndSignal);
     std::signal(SIGHUP, onEndSignal);
+    static const bool exitHandled = std::atexit(onExitWhileOpen) == 0;
+    (void)exitHandled;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
 
@@ -212,10 +228,14 @@ std::string openWindow(const WindowSettings& o, AudioSource source) {
     resetSdlKeys();
 
     openAudio();
+    windowOpen = true;
     return {};
 }
 
+void setDisplayLostHandler(void (*handler)()) { displayLostHandler = handler; }
+
 void closeWindow() {
+    windowOpen = false;
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     audioDevice = 0;
     shownRgb.clear();
