@@ -36,13 +36,11 @@ bool loadKeyScript(const std::string& path) {
         std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(readError));
         return false;
     }
-    std::vector<KeyCode> keys;
     KeyScriptError error;
-    if (!parseKeyScript(text, keys, error)) {
+    if (!useKeyScriptText(text, error)) {
         std::fprintf(stderr, "nebo: %s:%d:%d: %s\n", path.c_str(), error.line, error.column, error.message.c_str());
         return false;
     }
-    useKeyScript(keys);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "machine/key_script.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "machine/charset.h"
 
@@ -59,14 +60,23 @@ bool sameName(const std::string& a, const char* b) {
     return n == a.size();
 }
 
-std::vector<KeyCode> scriptKeys;
+// The installed script: its keys one after the other in one text, and where
+// each ends. A script of millions of keys takes a few bytes a key, not a
+// string each.
+std::string scriptBytes;
+std::vector<uint32_t> scriptEnds;
 size_t scriptNext = 0;
 bool scriptInstalled = false;
+KeyCode scriptPeeked;  // the key peekScriptKey last gave
 
-}  // namespace
+std::string_view scriptKey(size_t k) {
+    const size_t start = k == 0 ? 0 : scriptEnds[k - 1];
+    return std::string_view(scriptBytes).substr(start, scriptEnds[k] - start);
+}
 
-bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScriptError& error) {
-    keys.clear();
+// The parser, handing each key to add as it is read.
+template <typename Add>
+bool parseKeys(const std::string& text, KeyScriptError& error, Add add) {
     int line = 1, column = 1;
     auto fail = [&](int atColumn, const std::string& message) {
         error.line = line;
@@ -86,7 +96,7 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
         }
         if (b == '<') {
             if (i + 1 < text.size() && text[i + 1] == '<') {
-                keys.push_back("<");
+                add("<");
                 i += 2;
                 column += 2;
                 continue;
@@ -102,7 +112,7 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
             for (const NamedKey& named : kNamedKeys)
                 if (sameName(name, named.name)) found = named.key;
             if (!found) return fail(column, "unknown key name <" + name + ">");
-            keys.push_back(*found);
+            add(*found);
             column += static_cast<int>(close - i + 1);
             i = close + 1;
             continue;
@@ -114,32 +124,59 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
         std::string sjis = utf8ToSjis(character);
         if (sjis == "?" && character != "?")
             return fail(column, "the character " + character + " has no Shift-JIS form");
-        keys.push_back(sjis);
+        add(sjis);
         i += length;
         ++column;
     }
     return true;
 }
 
+}  // namespace
+
+bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScriptError& error) {
+    keys.clear();
+    return parseKeys(text, error, [&](std::string_view key) { keys.emplace_back(key); });
+}
+
+bool useKeyScriptText(const std::string& text, KeyScriptError& error) {
+    clearKeyScript();
+    const bool good = parseKeys(text, error, [](std::string_view key) {
+        scriptBytes += key;
+        scriptEnds.push_back(static_cast<uint32_t>(scriptBytes.size()));
+    });
+    if (!good) {
+        clearKeyScript();
+        return false;
+    }
+    scriptBytes.shrink_to_fit();
+    scriptEnds.shrink_to_fit();
+    scriptInstalled = true;
+    return true;
+}
+
 void useKeyScript(const std::vector<KeyCode>& keys) {
-    scriptKeys = keys;
-    scriptNext = 0;
+    clearKeyScript();
+    for (const KeyCode& key : keys) {
+        scriptBytes += key;
+        scriptEnds.push_back(static_cast<uint32_t>(scriptBytes.size()));
+    }
     scriptInstalled = true;
 }
 
 bool keyScriptActive() { return scriptInstalled; }
 
-bool keyScriptHasNext() { return scriptInstalled && scriptNext < scriptKeys.size(); }
+bool keyScriptHasNext() { return scriptInstalled && scriptNext < scriptEnds.size(); }
 
-const KeyCode& peekScriptKey() { return scriptKeys[scriptNext]; }
+const KeyCode& peekScriptKey() { return scriptPeeked = scriptKey(scriptNext); }
 
 KeyCode takeScriptKey() {
     if (!keyScriptHasNext()) return {};
-    return scriptKeys[scriptNext++];
+    return KeyCode(scriptKey(scriptNext++));
 }
 
 void clearKeyScript() {
-    scriptKeys.clear();
+    scriptBytes.clear();
+    scriptEnds.clear();
     scriptNext = 0;
     scriptInstalled = false;
 }

@@ -22,6 +22,11 @@ struct KeyScriptError {
 // Lines and columns count from 1; columns count characters, not bytes.
 bool parseKeyScript(const std::string& utf8Text, std::vector<KeyCode>& keys, KeyScriptError& error);
 
+// Parses a script and installs its keys as the program's input, as
+// parseKeyScript and useKeyScript do, in a compact form (a few bytes a key);
+// false with the error's place on a bad script, nothing installed.
+bool useKeyScriptText(const std::string& utf8Text, KeyScriptError& error);
+
 // Installs the keys as the program's input: keys are typed one at a time as
 // the program asks for them. When the script is used up and the program waits
 // for a key, the program ends with status 3.

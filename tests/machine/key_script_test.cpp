@@ -35,7 +35,23 @@ TEST(KeyScript, ParsesCharactersNamesAndLineEnds) {
         KeyScriptError error;
         EXPECT_TRUE(parseKeyScript(utf8(c.script), keys, error)) << c.name << ": " << error.message;
         EXPECT_EQ(keys, c.keys) << c.name;
+        // Installed from the text, the program is typed the same keys.
+        ASSERT_TRUE(useKeyScriptText(utf8(c.script), error)) << c.name;
+        std::vector<KeyCode> typed;
+        while (keyScriptHasNext()) {
+            EXPECT_EQ(peekScriptKey(), c.keys[typed.size()]) << c.name;
+            typed.push_back(takeScriptKey());
+        }
+        EXPECT_EQ(typed, c.keys) << c.name;
+        EXPECT_TRUE(keyScriptActive());
+        EXPECT_EQ(takeScriptKey(), "") << "used up";
+        clearKeyScript();
     }
+    // A bad script installs nothing.
+    KeyScriptError error;
+    EXPECT_FALSE(useKeyScriptText("ab<Bogus>", error));
+    EXPECT_EQ(error.column, 3);
+    EXPECT_FALSE(keyScriptActive());
 }
 
 struct BadCase {
