@@ -50,7 +50,7 @@ add_dependencies(nebo_fuzz_host nebo_escaped_sources)
 target_include_directories(nebo_fuzz_host PUBLIC ${NEBO_ESCAPED_DIR}/src)
 target_compile_options(nebo_fuzz_host PUBLIC ${NEBO_WARNINGS} ${NEBO_FUZZ_FLAGS} PRIVATE -fsanitize=fuzzer-no-link)
 target_link_options(nebo_fuzz_host PUBLIC ${NEBO_FUZZ_FLAGS})
-target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype PNG::PNG)
+target_link_libraries(nebo_fuzz_host PRIVATE PkgConfig::SDL2 Freetype::Freetype PNG::PNG ZLIB::ZLIB)
 
 # The reading of lines and items compares each byte with a line end, a blank
 # or a comma, thousands of times a file: traced, those compares cost a third

@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "game/csv_log.h"
@@ -26,26 +23,25 @@ namespace {
 
 // Reads and installs the key script; false (with a message) on a bad one.
 bool loadKeyScript(const std::string& path) {
-    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "nebo: %s: cannot read the key script\n", path.c_str());
-        return false;
-    }
     std::string text;
-    try {
-        // Reading a folder or a failing disk throws from the stream buffer.
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(errno));
+    const int readError = readPlayerInput(path, kKeyScriptMaxBytes, text);
+    if (readError == EFBIG) {
+        std::fprintf(stderr, "nebo: %s: the key script is longer than %zu MiB\n", path.c_str(), kKeyScriptMaxBytes >> 20);
         return false;
     }
-    std::vector<KeyCode> keys;
+    if (readError == ETIMEDOUT) {
+        std::fprintf(stderr, "nebo: %s: cannot read the key script (nothing came for five seconds)\n", path.c_str());
+        return false;
+    }
+    if (readError != 0) {
+        std::fprintf(stderr, "nebo: %s: cannot read the key script (%s)\n", path.c_str(), std::strerror(readError));
+        return false;
+    }
     KeyScriptError error;
-    if (!parseKeyScript(text, keys, error)) {
+    if (!useKeyScriptText(text, error)) {
         std::fprintf(stderr, "nebo: %s:%d:%d: %s\n", path.c_str(), error.line, error.column, error.message.c_str());
         return false;
     }
-    useKeyScript(keys);
     return true;
 }
 
@@ -111,6 +107,7 @@ int main(int argc, char** argv) {
         std::printf("nebo %s\n", NEBO_VERSION);
         return 0;
     }
+    preparePlayerWrites();
     resetProgram();
     if (!options.keysFile.empty() && !loadKeyScript(options.keysFile)) return 2;
     setSeedBase(options.seedGiven, static_cast<uint32_t>(options.seed));

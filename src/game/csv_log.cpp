@@ -78,13 +78,16 @@ bool closeCsvLog() {
 void appendCsvLine() {
     if (csvFile == nullptr) return;
     const std::string line = (csvHeaderDue ? csvHeaderLine() : std::string()) + csvDayLine();
+    // A FIFO or a terminal has no length, and nothing to cut back.
+    const long long wholeLines = playerOutputLength(csvFile);
     if (writePlayerOutput(csvFile, line)) {
         csvHeaderDue = false;
         return;
     }
     // The game goes on without the log: nothing of the store is at stake.
+    // The file keeps its whole lines only.
     csvError = errno;
-    std::fclose(csvFile);
+    closePlayerOutputCutBack(csvFile, wholeLines);
     csvFile = nullptr;
     showMessageWindow(textWith(text(SystemText::csvLogStopped), {utf8ToSjis(csvFailure(csvError))}));
 }

@@ -1,9 +1,13 @@
 #include "game/main_flow.h"
 
+#include <cstdio>
+
 #include "game/day_loop.h"
 #include "game/end_of_day.h"
+#include "machine/charset.h"
 #include "machine/clock.h"
 #include "machine/keyboard.h"
+#include "machine/machine.h"
 #include "machine/run_limits.h"
 #include "machine/screen.h"
 #include "rules/calendar.h"
@@ -11,6 +15,7 @@
 #include "rules/machine_play.h"
 #include "rules/random.h"
 #include "screens/background_music.h"
+#include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/management_menu.h"
 #include "screens/quit_question.h"
@@ -46,6 +51,14 @@ void prepareBusinessDay() {
     game.islandCustomerSteps.fill(0);
 }
 
+// A signal's end keeps the days that are not saved in a recovery file
+// beside the save (a window run only: a headless run has no handler).
+void keepUnsavedDays(int) {
+    if (writeRecoveryFile())
+        std::fprintf(stderr, "nebo: %s: the days not saved are kept there; continuing the store offers them\n",
+                     sjisToUtf8(besideSave(game.storeFileName, kRecoveryExtension)).c_str());
+}
+
 }  // namespace
 
 void prepareStore() {
@@ -58,6 +71,9 @@ void prepareStore() {
 void runDayCycle() {
     morningReset();
     runManagement();  // skipped in the automatic play modes while funds are positive
+    // What a recovery file holds while the day runs. A headless run never
+    // writes one, and keeps its speed.
+    if (!platformHeadless()) keepStoreBeforeDay();
     showHallWithCursor();
     clearHallArea();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1
@@ -77,11 +93,14 @@ void runDayCycle() {
     runBusinessDay();
     game.dayInProgress = false;
     runEndOfDay();
+    // The player's choice in the settings file: never a day lost.
+    if (autosaveOn() && saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
 }
 
 void runGame() {
     // Closing the window asks first when days would be lost.
     setCloseHandler(answerCloseRequest);
+    setEndHandler(keepUnsavedDays);
     // The screen model has no function-key guide line: all 25 rows are text.
     runOpening();
     prepareStore();

@@ -33,6 +33,7 @@ MachineTexts gameMachineTexts() {
     texts.cannotSeek = text(SystemText::cannotSeek);
     texts.lengthUnknown = text(SystemText::lengthUnknown);
     texts.cannotMakeFolder = text(SystemText::cannotMakeFolder);
+    texts.cannotRemove = text(SystemText::cannotRemove);
     texts.lineTooLong = text(SystemText::lineTooLong);
     texts.notRegularFile = text(SystemText::notRegularFile);
     texts.symbolicLink = text(SystemText::symbolicLink);

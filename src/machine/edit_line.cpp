@@ -45,6 +45,27 @@ bool isControlCharacter(const KeyCode& key) {
     return key.size() == 1 && (static_cast<uint8_t>(key[0]) < 0x20 || key[0] == 0x7F);
 }
 
+}  // namespace
+
+bool isPathText(const std::string& sjis) {
+    for (size_t i = 0; i < sjis.size();) {
+        const uint8_t b = static_cast<uint8_t>(sjis[i]);
+        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
+            // A double-byte character: its second byte 0x40-0x7E or 0x80-0xFC.
+            const uint8_t second = i + 1 < sjis.size() ? static_cast<uint8_t>(sjis[i + 1]) : 0;
+            if (second < 0x40 || second == 0x7F || second > 0xFC) return false;
+            i += 2;
+        } else if ((b >= 0x20 && b < 0x7F && b != ',') || (b >= 0xA1 && b <= 0xDF)) {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
 bool isEndKey(const KeyCode& key) {
     return key == kKeyPageDown || key == kKeyPageUp || key == kKeyUp || key == kKeyDown || key == kKeyReturn ||
            key == kKeyEsc;

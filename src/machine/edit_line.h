@@ -21,6 +21,9 @@ constexpr int kFullWidthOnly = 1;
 // DEL, ...), which are refused with a beep: a field for a file or folder name
 // that is stored in a fixed-width line.
 constexpr int kPathCharacters = 2;
+// Whether a kPathCharacters field could hold the text: whole Shift-JIS
+// characters, none of them a control character or a half-width comma.
+bool isPathText(const std::string& sjis);
 
 EditResult editLine(int foreground, int background, const std::string& initial, int width, int widthMode);
 

@@ -7,6 +7,7 @@
 
 #include "machine/charset.h"
 #include "machine/machine_texts.h"
+#include "platform/checksum.h"
 #include "platform/host_files.h"
 
 namespace {
@@ -263,6 +264,8 @@ void fillBuffer(uint8_t* buffer, const FoundEntry& entry) {
 
 }  // namespace
 
+uint32_t fileChecksum(uint32_t sum, std::string_view bytes) { return extendChecksum(sum, bytes); }
+
 std::array<uint8_t, searchBufferSize> sharedSearchBuffer{};
 
 std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter) {
@@ -518,10 +521,20 @@ long fileLength(GameFile& file) {
     return static_cast<long>(length);
 }
 
-bool writeFileSafely(const std::string& gamePath, std::string_view bytes) {
-    const int error = replaceHostFile(hostPath(gamePath), bytes);
+bool writeFileSafely(const std::string& gamePath, std::string_view bytes, const std::string& backupGamePath) {
+    const int error =
+        replaceHostFile(hostPath(gamePath), bytes, backupGamePath.empty() ? std::string() : hostPath(backupGamePath));
     if (error != 0) {
         setFileError(machineTexts().cannotWrite, gamePath, error);
+        return false;
+    }
+    return true;
+}
+
+bool removeGameFile(const std::string& gamePath) {
+    const int error = removeHostFile(hostPath(gamePath));
+    if (error != 0) {
+        setFileError(machineTexts().cannotRemove, gamePath, error);
         return false;
     }
     return true;

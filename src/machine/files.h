@@ -38,6 +38,9 @@ constexpr int attributeArchive = 0x20;
 // the exact name still finds one and returns it whole (the buffer then holds
 // as many whole characters as fit).
 std::string findFile(const std::string& pattern, int& attribute, uint8_t* searchBuffer, int& counter);
+// The CRC-32 of bytes that follow bytes whose CRC-32 is sum (0: no bytes),
+// for a file that must tell whether it was changed.
+uint32_t fileChecksum(uint32_t sum, std::string_view bytes);
 // The search buffer that the game's existence tests and lists share, as the
 // machine's DOS keeps one for the program (cleared by resetProgram).
 extern std::array<uint8_t, searchBufferSize> sharedSearchBuffer;
@@ -88,7 +91,10 @@ long fileLength(GameFile& file);          // -1 on failure
 // Writes a whole file so that a failure or crash never loses the old one:
 // a new file beside it, flushed to disk, then renamed over it. Refused while
 // another game is saving the same file.
-bool writeFileSafely(const std::string& gamePath, std::string_view bytes);
+// backupGamePath, when given, keeps the file replaced (see replaceHostFile).
+bool writeFileSafely(const std::string& gamePath, std::string_view bytes, const std::string& backupGamePath = {});
+// Removes a file of the game; true also when there was none.
+bool removeGameFile(const std::string& gamePath);
 // Creates the folder that the file gamePath goes into when that folder is
 // missing and the one above it exists: a single level, so that a mistyped
 // path never grows a tree of folders. True when nothing was missing or the

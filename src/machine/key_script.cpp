@@ -1,6 +1,7 @@
 #include "machine/key_script.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "machine/charset.h"
 
@@ -20,20 +21,31 @@ const NamedKey kNamedKeys[] = {
     {"PgUp", &kKeyPageUp},   {"PgDn", &kKeyPageDown},     {"Help", &kKeyHelp},     {"Space", &kKeySpace},
 };
 
-// Byte length of the UTF-8 sequence that starts with b; 0 when b cannot start one.
-int utf8Length(uint8_t b) {
+// Byte length of the well-formed UTF-8 sequence at i; 0 when there is none:
+// a stray or cut sequence, an overlong form, an encoded surrogate or a value
+// above U+10FFFF.
+int utf8SequenceLength(const std::string& text, size_t i) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
     if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
-bool validSequence(const std::string& text, size_t i, int length) {
-    if (i + length > text.size()) return false;
-    for (int k = 1; k < length; ++k)
-        if ((static_cast<uint8_t>(text[i + k]) & 0xC0) != 0x80) return false;
-    return true;
+    int length;
+    uint32_t value, least;
+    if (b >= 0xC0 && b <= 0xDF) {
+        length = 2, value = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, value = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF7) {
+        length = 4, value = b & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < static_cast<size_t>(length)) return 0;
+    for (int k = 1; k < length; ++k) {
+        const uint8_t next = static_cast<uint8_t>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    return length;
 }
 
 bool sameName(const std::string& a, const char* b) {
@@ -48,14 +60,23 @@ bool sameName(const std::string& a, const char* b) {
     return n == a.size();
 }
 
-std::vector<KeyCode> scriptKeys;
+// The installed script: its keys one after the other in one text, and where
+// each ends. A script of millions of keys takes a few bytes a key, not a
+// string each.
+std::string scriptBytes;
+std::vector<uint32_t> scriptEnds;
 size_t scriptNext = 0;
 bool scriptInstalled = false;
+KeyCode scriptPeeked;  // the key peekScriptKey last gave
 
-}  // namespace
+std::string_view scriptKey(size_t k) {
+    const size_t start = k == 0 ? 0 : scriptEnds[k - 1];
+    return std::string_view(scriptBytes).substr(start, scriptEnds[k] - start);
+}
 
-bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScriptError& error) {
-    keys.clear();
+// The parser, handing each key to add as it is read.
+template <typename Add>
+bool parseKeys(const std::string& text, KeyScriptError& error, Add add) {
     int line = 1, column = 1;
     auto fail = [&](int atColumn, const std::string& message) {
         error.line = line;
@@ -75,7 +96,7 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
         }
         if (b == '<') {
             if (i + 1 < text.size() && text[i + 1] == '<') {
-                keys.push_back("<");
+                add("<");
                 i += 2;
                 column += 2;
                 continue;
@@ -91,44 +112,71 @@ bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScri
             for (const NamedKey& named : kNamedKeys)
                 if (sameName(name, named.name)) found = named.key;
             if (!found) return fail(column, "unknown key name <" + name + ">");
-            keys.push_back(*found);
+            add(*found);
             column += static_cast<int>(close - i + 1);
             i = close + 1;
             continue;
         }
-        int length = utf8Length(b);
-        if (length == 0 || !validSequence(text, i, length)) return fail(column, "not UTF-8 text");
+        const int length = utf8SequenceLength(text, i);
+        if (length == 0) return fail(column, "not UTF-8 text");
         std::string character = text.substr(i, length);
         if (b < 0x20 && b != '\t') return fail(column, "control character in the script");
         std::string sjis = utf8ToSjis(character);
         if (sjis == "?" && character != "?")
             return fail(column, "the character " + character + " has no Shift-JIS form");
-        keys.push_back(sjis);
+        add(sjis);
         i += length;
         ++column;
     }
     return true;
 }
 
+}  // namespace
+
+bool parseKeyScript(const std::string& text, std::vector<KeyCode>& keys, KeyScriptError& error) {
+    keys.clear();
+    return parseKeys(text, error, [&](std::string_view key) { keys.emplace_back(key); });
+}
+
+bool useKeyScriptText(const std::string& text, KeyScriptError& error) {
+    clearKeyScript();
+    const bool good = parseKeys(text, error, [](std::string_view key) {
+        scriptBytes += key;
+        scriptEnds.push_back(static_cast<uint32_t>(scriptBytes.size()));
+    });
+    if (!good) {
+        clearKeyScript();
+        return false;
+    }
+    scriptBytes.shrink_to_fit();
+    scriptEnds.shrink_to_fit();
+    scriptInstalled = true;
+    return true;
+}
+
 void useKeyScript(const std::vector<KeyCode>& keys) {
-    scriptKeys = keys;
-    scriptNext = 0;
+    clearKeyScript();
+    for (const KeyCode& key : keys) {
+        scriptBytes += key;
+        scriptEnds.push_back(static_cast<uint32_t>(scriptBytes.size()));
+    }
     scriptInstalled = true;
 }
 
 bool keyScriptActive() { return scriptInstalled; }
 
-bool keyScriptHasNext() { return scriptInstalled && scriptNext < scriptKeys.size(); }
+bool keyScriptHasNext() { return scriptInstalled && scriptNext < scriptEnds.size(); }
 
-const KeyCode& peekScriptKey() { return scriptKeys[scriptNext]; }
+const KeyCode& peekScriptKey() { return scriptPeeked = scriptKey(scriptNext); }
 
 KeyCode takeScriptKey() {
     if (!keyScriptHasNext()) return {};
-    return scriptKeys[scriptNext++];
+    return KeyCode(scriptKey(scriptNext++));
 }
 
 void clearKeyScript() {
-    scriptKeys.clear();
+    scriptBytes.clear();
+    scriptEnds.clear();
     scriptNext = 0;
     scriptInstalled = false;
 }

@@ -26,6 +26,8 @@ bool textInput = false;
 int emptyReads = 0;
 bool closePending = false;
 bool endPending = false;
+int endStatus = 0;
+void (*endHandler)(int status) = nullptr;
 bool answeringClose = false;
 void (*closeHandler)() = nullptr;
 
@@ -48,7 +50,11 @@ KeyCode takeBuffered() {
 // answered. The handler reads keys itself, so it is not entered again from
 // inside.
 void takeCloseRequest() {
-    if (endPending) endProgram(0);
+    if (endPending) {
+        endPending = false;  // the handler's own key-free work asks nothing again
+        if (endHandler != nullptr) endHandler(endStatus);
+        endProgram(endStatus);
+    }
     if (answeringClose) return;
     while (closePending) {
         closePending = false;
@@ -148,16 +154,27 @@ void pushKey(const KeyCode& key) {
 
 void requestClose() { closePending = true; }
 
-void requestEnd() { endPending = true; }
+void requestEnd(int status) {
+    endPending = true;
+    endStatus = status;
+}
 
 bool closeRequested() { return closePending || endPending; }
 
 void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
+void setEndHandler(void (*handler)(int status)) { endHandler = handler; }
+
+void runEndHandler(int status) {
+    if (endHandler != nullptr) endHandler(status);
+}
+
 void resetKeyboard() {
     closePending = false;
     endPending = false;
+    endStatus = 0;
     closeHandler = nullptr;
+    endHandler = nullptr;
     keyBuffer.clear();
     dayEvents.clear();
     dayEventsOn = false;

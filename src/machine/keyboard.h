@@ -47,11 +47,17 @@ bool textInputOn();
 // one, a request ends the program at once (status 0). A request that comes
 // while the handler runs is answered when it has returned.
 void requestClose();
-// An interrupt or termination signal: the next key read ends the program at
-// once (status 0), without a question, as such a signal always has.
-void requestEnd();
+// An interrupt, termination or hang-up signal: the next key read ends the
+// program with status, without a question. The routine set with
+// setEndHandler runs first (the game keeps the days that are not saved);
+// it must not read keys.
+void requestEnd(int status = 0);
 bool closeRequested();
 void setCloseHandler(void (*handler)());
+void setEndHandler(void (*handler)(int status));
+// Runs the end handler alone, for an end that no key read can answer (the
+// display lost); the caller ends the program.
+void runEndHandler(int status);
 
 // Backends hand every key they receive to this routine.
 void pushKey(const KeyCode& key);

@@ -9,6 +9,7 @@
 #include "machine/keyboard.h"
 #include "machine/render.h"
 #include "machine/screen.h"
+#include "machine/window_backend.h"
 #include "machine/sound.h"
 
 namespace {
@@ -79,6 +80,8 @@ bool stopPlatform() {
 }
 
 bool platformHeadless() { return activeBackend().headless; }
+
+bool autosaveOn() { return !platformHeadless() && windowAutosave(); }
 
 void pumpEvents() { activeBackend().pump(0); }
 

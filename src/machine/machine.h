@@ -17,6 +17,9 @@ std::string startPlatform(const Options& options);
 bool stopPlatform();
 // True headless, and before startPlatform (tests run on the headless model).
 bool platformHeadless();
+// Whether the store is saved at the end of each business day: the window
+// settings file's autosave=on; never in a headless run.
+bool autosaveOn();
 
 // Takes waiting window events (keys, close, resize) and presents a frame
 // when the screen changed, at most 60 a second.

@@ -17,7 +17,7 @@ struct MachineTexts {
     std::string pathCharacterRefused;  // a comma or control character typed into a path field
     std::string screenshotSaved;     // before the path of a screenshot written
     // A file error is "what: file: reason".
-    std::string cannotOpen, cannotRead, cannotWrite, cannotSeek, lengthUnknown, cannotMakeFolder;
+    std::string cannotOpen, cannotRead, cannotWrite, cannotSeek, lengthUnknown, cannotMakeFolder, cannotRemove;
     std::string lineTooLong;         // the reason of a line beyond the longest one read
     std::string notRegularFile;      // the reasons of the errors of the game's own
     std::string symbolicLink;

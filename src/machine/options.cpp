@@ -32,7 +32,8 @@ std::string usageText() {
            "  --headless          run without a window or sound device\n"
            "  --keys=FILE         type the keys of a key script (UTF-8; <Up> <Down> <Left>\n"
            "                      <Right> <Return> <Esc> <Tab> <BS> <Home> <End> <Ins> <Del>\n"
-           "                      <PgUp> <PgDn> <Help> <Space>, << for \"<\"); exit 3 when used up\n"
+           "                      <PgUp> <PgDn> <Help> <Space>, << for \"<\"; at most 16 MiB);\n"
+           "                      exit 3 when used up\n"
            "  --dump-screen=PREFIX  at exit write PREFIX.txt and PREFIX.png of the screen\n"
            "                      and PREFIX-guide.txt of the guide bar\n"
            "  --seed=N            every reseed of the random source from a fixed sequence\n"
@@ -237,9 +238,12 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
             expected = "sharp or integer";
             ok = value == "sharp" || value == "integer";
             if (ok) p.integerScale = value == "integer";
-        } else if (name == "fullscreen" || name == "mute" || name == "guide") {
+        } else if (name == "fullscreen" || name == "mute" || name == "guide" || name == "autosave") {
             expected = "on or off";
-            bool& field = name == "fullscreen" ? p.fullscreen : name == "mute" ? p.mute : p.guideBar;
+            bool& field = name == "fullscreen" ? p.fullscreen
+                          : name == "mute"     ? p.mute
+                          : name == "autosave" ? p.autosave
+                                               : p.guideBar;
             bool on = false;
             ok = parseOnOff(value, on);
             if (ok) field = on;
@@ -273,7 +277,8 @@ std::string preferencesText(const WindowPreferences& p) {
            "mute=" + onOff(p.mute) + "\n" +
            "volume=" + std::to_string(p.volume) + "\n" +
            "guide=" + onOff(p.guideBar) + "\n" +
-           "pace=" + kPaceNames[pace] + "\n";
+           "pace=" + kPaceNames[pace] + "\n" +
+           "autosave=" + onOff(p.autosave) + "\n";
 }
 
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o) {

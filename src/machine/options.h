@@ -51,6 +51,7 @@ struct WindowPreferences {
     int volume = 100;  // 0 ... 100
     bool guideBar = true;
     int pace = kNormalPace;  // the business day's speed (machine/pace.h)
+    bool autosave = false;   // the store saved at the end of each business day
 };
 
 // The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/nebo/nebo.ini (a host

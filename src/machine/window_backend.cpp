@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "machine/backend.h"
@@ -31,6 +32,8 @@ constexpr uint32_t kBarTextRgb[kGuideLines] = {0xFFFFFF, 0xFFFF88};
 constexpr uint32_t kBarPaceRgb = 0x88FFFF;
 // Volume steps of F7 and F8.
 constexpr int kVolumeStep = 10;
+// The exit status of a run whose display was lost: that of a hang-up.
+constexpr int kDisplayLostStatus = 129;
 
 std::vector<uint32_t> rgb;
 std::vector<uint32_t> bar;  // the guide bar as last composed; empty when off
@@ -246,6 +249,8 @@ std::string startWindow(const Options& o) {
     preferencesFile = preferencesPath();
     saved = loadPreferences(preferencesFile);
     used = preferencesForRun(saved, o);
+    // A lost display ends the run as a hang-up does.
+    setDisplayLostHandler([] { runEndHandler(kDisplayLostStatus); });
     setGuideBarShown(used.guideBar);
     setPaceIndex(used.pace);
     WindowSettings settings;
@@ -308,6 +313,8 @@ void holdForKey(int ms) {
 
 }  // namespace
 
+bool windowAutosave() { return used.autosave; }
+
 void handleWindowEvent(const WindowEvent& event) {
     switch (event.kind) {
     case WindowEventKind::key:
@@ -327,7 +334,7 @@ void handleWindowEvent(const WindowEvent& event) {
         requestClose();
         break;
     case WindowEventKind::end:
-        requestEnd();
+        requestEnd(std::atoi(event.text.c_str()));
         break;
     case WindowEventKind::exposed:
         presentForced = true;

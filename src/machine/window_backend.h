@@ -7,3 +7,6 @@
 // character), a close or an end becomes the keyboard's request, a changed
 // window gets a whole new frame, F12 writes a screenshot.
 void handleWindowEvent(const WindowEvent& event);
+
+// The settings file's autosave setting of this run.
+bool windowAutosave();

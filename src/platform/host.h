@@ -37,13 +37,17 @@ using AudioSource = void (*)(float* out, int count);
 // empty text.
 std::string openHostWindow(const WindowSettings& settings, AudioSource source);
 void closeHostWindow();
+// The connection to the display lost while the window is open: the display
+// library ends the program then (X11: exit(1)). The handler runs first and
+// the program ends with status 129, as on SIGHUP; it must not use the window.
+void setDisplayLostHandler(void (*handler)());
 
 // What the window hands to the game.
 enum class WindowEventKind {
     key,         // text: a key code (platform/key_codes.h)
     text,        // text: characters (UTF-8) from the input method
     close,       // the close button or Alt+F4: a request the game answers
-    end,         // SIGINT or SIGTERM: the program ends at once
+    end,         // SIGINT, SIGTERM or SIGHUP: the program ends; text: its exit status
     exposed,     // the window changed: the next frame must be drawn whole
     screenshot,  // F12: the game writes the picture (screenshotName)
     // The window's own keys (function keys and Pause, which no screen reads);

@@ -8,6 +8,12 @@
 #include <string_view>
 #include <vector>
 
+// Makes every write fail with an error number instead of ending the
+// program: beyond the file-size limit (EFBIG, no SIGXFSZ) or to a pipe whose
+// reader has gone (EPIPE, no SIGPIPE). The calls below that write do it
+// themselves; the start-up does it for every other write.
+void prepareHostWrites();
+
 struct HostEntryInfo {
     bool folder = false;
     bool regular = false;
@@ -52,7 +58,12 @@ long long hostFileLength(std::FILE* file);
 // what killed saves left and are removed; one that is locked means another
 // game is saving the same file, and the save is refused
 // (hostStoreBeingSaved) with the old file kept.
-int replaceHostFile(const std::string& path, std::string_view bytes);
+// backupPath, when given, gets the file that is replaced (a link to it, or a
+// copy where links cannot be made), just before the replacement; a backup
+// that cannot be made does not stop the replacement.
+int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath = {});
+// Removes a file; 0 also when there was none.
+int removeHostFile(const std::string& path);
 // Creates one folder.
 int makeHostFolder(const std::string& path);
 // Appends bytes to a file, created when missing; never through a symbolic
@@ -70,11 +81,21 @@ int appendHostFile(const std::string& path, std::string_view bytes);
 // goes away makes the next write fail with EPIPE instead of ending the
 // program.
 
+// Reads the whole of an input the player named (a key script): a regular
+// file, a device or a FIFO. A FIFO is waited on for its writer, and any input
+// for its next bytes, at most five seconds (then ETIMEDOUT); an input longer
+// than maxBytes gives EFBIG (bytes then holds its first maxBytes + 1 bytes).
+// 0 or the error number.
+int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes);
+
 // Opens path for writing, appending or from its start, created when missing;
 // nullptr with errno set.
 std::FILE* openHostOutput(const std::string& path, bool append);
 // Writes bytes to an output and flushes them; false with errno set.
 bool writeHostOutput(std::FILE* file, std::string_view bytes);
+// Closes an output after a failed write, cutting a regular file back to
+// length (what it held before that write) so that no part of the write stays.
+void closeHostOutputCutBack(std::FILE* file, long long length);
 // Writes a whole output file from its start; false with errno set.
 bool writeHostOutputFile(const std::string& path, std::string_view bytes);
 // Whether a file can be written at path later, without touching it: the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "rules/game_state.h"
@@ -62,9 +63,13 @@ float revisedReputationSample(float w) {
         std::pow(3.0, kRevisedReputationWeight * static_cast<double>(w) * (share - kRevisedFairShare)) * busy);
 }
 
-// 32-bit sums wrap as the machine's registers would, without undefined
-// behaviour in the (never expected) case of an overflow.
-int32_t add32(int32_t a, int64_t b) { return static_cast<int32_t>(static_cast<int64_t>(a) + b); }
+// 32-bit sums stop at the largest and smallest 32-bit values: a model that
+// wins nearly every spin fills the islands' counters, and twelve of them
+// would carry the hall's past it.
+int32_t add32(int32_t a, int64_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : sum);
+}
 
 int32_t saturate32(double value) {
     if (!(value == value)) return 0;
@@ -131,7 +136,9 @@ void closeIsland(int i, float dayMinutes) {
         game.slotBoxBalls[s] = 0;
         game.islandDailyBallsOut[i][0] = add32(game.islandDailyBallsOut[i][0], game.slotDailyBallsOut[s][0]);
         game.islandDailyBallsIn[i][0] = add32(game.islandDailyBallsIn[i][0], game.slotDailyBallsIn[s][0]);
-        game.islandJackpotsTotal[i] = static_cast<int16_t>(game.islandJackpotsTotal[i] + game.slotJackpotsToday[s]);
+        // The count stops at the largest its 16 bits hold.
+        game.islandJackpotsTotal[i] = static_cast<int16_t>(
+            std::clamp(game.islandJackpotsTotal[i] + game.slotJackpotsToday[s], int{INT16_MIN}, int{INT16_MAX}));
         const float satisfaction = slotSatisfaction(s);
         game.islandDailyMeasure[i][0] = saturateSingle(game.islandDailyMeasure[i][0] + satisfaction);
         if (game.slotDailyBallsIn[s][0] > 0) {

@@ -147,7 +147,8 @@ int modeIndex(int s) {
 // One jackpot: counts it, draws the symbols and applies the type's outcome.
 // Returns the budget for the spins played on after it.
 int jackpot(int s, int i, int n) {
-    ++game.slotJackpotsToday[s];
+    // The count stops at the largest its 16 bits hold.
+    if (game.slotJackpotsToday[s] < INT16_MAX) ++game.slotJackpotsToday[s];
     game.slotTimeCredit[s] = movedTimeCredit(game.slotTimeCredit[s], -game.islandJackpotSeconds[i]);
     const int type = game.islandMachineType[i];
     if (type >= 1 && type <= 8) {

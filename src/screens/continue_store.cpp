@@ -1,16 +1,26 @@
 #include "screens/continue_store.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
 #include "machine/colours.h"
 #include "machine/files.h"
+#include "machine/format.h"
 #include "machine/keyboard.h"
+#include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "machine/windows.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "screens/loading_window.h"
+#include "screens/pages.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
 #include "texts/setup_texts.h"
+#include "texts/system_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -37,6 +47,14 @@ void showSaveWindow(const std::string& storeName) {
     printText(storeName);
 }
 
+// Whether the file exists: the directory search finds its name. A buffer
+// of its own leaves the search through the saves where it was.
+bool fileExists(const std::string& fileName) {
+    int attribute = 0, counter = 0;
+    std::array<uint8_t, searchBufferSize> buffer{};
+    return !findFile(fileName, attribute, buffer.data(), counter).empty();
+}
+
 }  // namespace
 
 bool readSaveFileName(const std::string& fileName, std::string& storeName) {
@@ -53,35 +71,128 @@ bool readSaveFileName(const std::string& fileName, std::string& storeName) {
     return valid;
 }
 
+bool askToLoadChangedSave(const std::string& fileName, const SaveCheck& check) {
+    // Over the loading window, which the question replaces.
+    clearTextScreen();
+    const Frame& window = frame(SetupFrame::changedSaveWindow);
+    openWindow(kWindowBackdrop, 11, 21, 18, 60);
+    setTextColour(kWindowText);
+    printFrame(window.lines, window.row, window.column);
+    printAt(12, 23, kPromptText, text(SetupText::changedSavePrompt));
+    printAt(14, 23, kWindowText, fitToColumns(36, fileName));
+    printAt(15, 23, kWindowText, textWith(text(SetupText::changedSaveLine), {std::to_string(check.line)}));
+    printAt(16, 23, kWindowText, fitToColumns(36, check.problem));
+    printAt(17, 23, kWindowText, text(SetupText::changedSaveQuestion));
+    showGuide(kGuideChangedSave);
+    for (;;) {
+        const KeyCode key = waitKey();
+        if (key == "Y" || key == "y") return true;
+        if (key == "N" || key == "n" || key == kKeyEsc) return false;
+    }
+}
+
+namespace {
+
+// Loads the chosen file of a store; a save changed outside the game only
+// when the player says so (a headless run refuses it). False, with the game
+// state as it was, when the player said no.
+bool loadChosenFile(const std::string& path) {
+    showLoadingWindow();
+    const auto before = std::make_unique<GameState>(game);
+    const SaveCheck check = loadStore(path);
+    if (check.intact) return true;
+    // A hand-edited save stays playable when the player says so; a run
+    // without a player has no one to ask.
+    if (platformHeadless())
+        fatalError(textWith(text(SystemText::itemErrorAt), {path, std::to_string(check.line), check.problem}));
+    if (askToLoadChangedSave(path, check)) return true;
+    game = *before;
+    return false;
+}
+
+// Under the store's name: the files beside its save that can be chosen.
+void showOtherFiles(bool saved, bool recovery, bool backup) {
+    locate(17, 24);
+    setTextColour(kPromptText);
+    std::string marks =
+        recovery ? text(saved ? SetupText::recoveryBesideSave : SetupText::recoveryOnly) : std::string();
+    if (backup) marks += text(SetupText::backupBesideSave);
+    printText(padToBytes(marks, 34));
+}
+
+}  // namespace
+
 bool continueSavedStore() {
     int counter = 0;
     int attribute = 0;
     bool foundAny = false;
+    // The saves, then the recovery files of stores that were never saved.
+    bool recoveries = false;
     for (;;) {
-        const std::string name = findFile(game.storeDataPath + "*.DAT", attribute, sharedSearchBuffer.data(), counter);
-        std::string storeName;
-        if (!name.empty() && readSaveFileName(game.storeDataPath + name, storeName)) {
-            foundAny = true;
-            showSaveWindow(storeName);
-            showGuide(kGuideContinue);
-            for (;;) {
-                const KeyCode key = waitKey();
-                if (key == kKeyReturn) {
-                    showLoadingWindow();
-                    loadStore(game.storeDataPath + name);
-                    // The store saves back to this file, whatever its name
-                    // would give now, and goes on with its reports.
-                    game.savedFileBase = name.substr(0, name.size() - 4);  // without ".DAT"
-                    game.reportStartsAfresh = false;
-                    return true;
-                }
-                if (key == kKeyEsc) return false;
-                if (key == kKeyTab) break;
+        const std::string name = findFile(game.storeDataPath + (recoveries ? "*.RCV" : "*.DAT"), attribute,
+                                          sharedSearchBuffer.data(), counter);
+        if (name.empty()) {  // the search went round
+            if (recoveries && !foundAny) {
+                refuse(kRefuseNoSaves);
+                return false;
             }
+            recoveries = !recoveries;
+            continue;
         }
-        if (counter == 0 && !foundAny) {
-            refuse(kRefuseNoSaves);
-            return false;
+        const std::string base = name.substr(0, name.size() - 4);  // without ".DAT"
+        const std::string save = game.storeDataPath + base + ".DAT";
+        const std::string recovery = besideSave(save, kRecoveryExtension);
+        const std::string backup = besideSave(save, kBackupExtension);
+        if (recoveries && fileExists(save)) continue;  // offered with its save
+        std::string storeName;
+        if (!readSaveFileName(game.storeDataPath + name, storeName)) continue;
+        foundAny = true;
+        const bool saved = !recoveries;
+        const bool hasRecovery = recoveries || fileExists(recovery);
+        const bool hasBackup = fileExists(backup);
+        showSaveWindow(storeName);
+        showOtherFiles(saved, hasRecovery, hasBackup);
+        if (hasRecovery)
+            showGuide(kGuideContinue, text(saved ? SetupText::recoveryHint : SetupText::unsavedRecoveryHint));
+        else
+            showGuide(kGuideContinue);
+        for (;;) {
+            const KeyCode key = waitKey();
+            std::string chosen;
+            if (key == kKeyReturn) {
+                chosen = saved ? save : recovery;
+            } else if (key == "R" || key == "r") {
+                if (!hasRecovery) {
+                    refuse(kRefuseNoRecovery);
+                    continue;
+                }
+                chosen = recovery;
+            } else if (key == "B" || key == "b") {
+                if (!hasBackup) {
+                    refuse(kRefuseNoBackup);
+                    continue;
+                }
+                chosen = backup;
+            } else if (key == kKeyEsc) {
+                return false;
+            } else if (key == kKeyTab) {
+                break;
+            } else {
+                continue;
+            }
+            if (!loadChosenFile(chosen)) return false;
+            if (chosen == save) {
+                // Choosing the save discards the days the recovery file kept.
+                if (hasRecovery) removeGameFile(recovery);
+            } else {
+                // The save file holds another day than the store now.
+                game.storeUnsaved = true;
+            }
+            // The store saves back to its save file, whatever its name
+            // would give now, and goes on with its reports.
+            game.savedFileBase = base;
+            game.reportStartsAfresh = false;
+            return true;
         }
     }
 }

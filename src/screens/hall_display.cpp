@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -206,16 +207,54 @@ void printCursorLine(int islandMode) {
     printChanged(2, 31, line);
 }
 
+// The figures' row starts at this column and may fill the row to its end.
+constexpr int kFiguresColumn = 31;
+constexpr size_t kFiguresRoom = kTextColumns - kFiguresColumn + 1;
+
+// The field of pattern (one "#" run) with a figure too wide for it in a
+// short form that fits the field: "%", the leading digits and the power of
+// ten, as many digits as the field holds (1.797693134862316D+308 in ten
+// places is %1.797E308).
+std::string shortField(std::string_view pattern, double value) {
+    const size_t first = pattern.find('#');
+    const size_t last = pattern.find_last_of('#');
+    const size_t width = last - first + 1;
+    std::string figure;
+    for (int digits = static_cast<int>(width); digits >= 1; --digits) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*E", digits - 1, value);
+        figure = buffer;
+        // The exponent without its plus sign and leading zeros: E9, not E+09.
+        const size_t e = figure.find('E');
+        if (e != std::string::npos && e + 1 < figure.size()) {
+            if (figure[e + 1] == '+') figure.erase(e + 1, 1);
+            const size_t power = figure[e + 1] == '-' ? e + 2 : e + 1;
+            while (power + 1 < figure.size() && figure[power] == '0') figure.erase(power, 1);
+        }
+        if (figure.size() + 1 <= width) break;
+    }
+    figure = "%" + figure;
+    const std::string padding(width > figure.size() ? width - figure.size() : 0, ' ');
+    return std::string(pattern.substr(0, first)) + padding + figure + std::string(pattern.substr(last + 1));
+}
+
 void printFigures(int islandMode, int fundsMode) {
     const int slot = game.currentSlot;
     const int island = slot / kSlotsPerIsland;
     static FieldText funds, jackpots, ratioField, lentField, paidOutField;
-    std::string row;
+    struct Figure {
+        FieldText* field;
+        std::string_view pattern;
+        double value;
+    };
+    Figure figures[3];
+    int count = 0;
     if (fundsMode != 0)
-        row = fieldText(funds, text(HallText::fundsField), game.funds);
+        figures[count++] = {&funds, text(HallText::fundsField), game.funds};
     else
-        row = fieldText(jackpots, text(HallText::jackpotsField),
-                        islandMode == 1 ? game.islandJackpotsTotal[island] : game.slotJackpotsToday[slot]);
+        figures[count++] = {&jackpots, text(HallText::jackpotsField),
+                            static_cast<double>(islandMode == 1 ? game.islandJackpotsTotal[island]
+                                                                : game.slotJackpotsToday[slot])};
     double paidOut, lent;
     if (islandMode == 1) {
         paidOut = game.islandDailyBallsOut[island][0];
@@ -227,12 +266,27 @@ void printFigures(int islandMode, int fundsMode) {
     if (fundsMode != 0 && lent != 0) {
         float ratio = static_cast<float>(paidOut / lent * 100.0);
         if (ratio > 999.9f) ratio = 999.9f;
-        row += fieldText(ratioField, text(HallText::ratioField), ratio);
+        figures[count++] = {&ratioField, text(HallText::ratioField), ratio};
     } else {
-        row += fieldText(lentField, text(HallText::ballsLentField), lent);
-        row += fieldText(paidOutField, text(HallText::ballsPaidOutField), paidOut);
+        figures[count++] = {&lentField, text(HallText::ballsLentField), lent};
+        figures[count++] = {&paidOutField, text(HallText::ballsPaidOutField), paidOut};
     }
-    printChanged(3, 31, row);
+    // A figure too wide for its field is printed whole after a "%" while the
+    // row holds it; one that would run over the row's end (and over the hall
+    // below) takes the short form, the fields after it keeping their room.
+    size_t rest = 0;
+    for (int k = 0; k < count; ++k) rest += figures[k].pattern.size();
+    std::string row;
+    for (int k = 0; k < count; ++k) {
+        const Figure& figure = figures[k];
+        rest -= figure.pattern.size();
+        const std::string& whole = fieldText(*figure.field, figure.pattern, figure.value);
+        if (row.size() + whole.size() + rest <= kFiguresRoom)
+            row += whole;
+        else
+            row += shortField(figure.pattern, figure.value);
+    }
+    printChanged(3, kFiguresColumn, row);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "screens/new_store_dialogs.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "machine/charset.h"
 #include "machine/colours.h"
@@ -85,32 +87,43 @@ bool fileExists(const std::string& fileName) {
     return !findFile(fileName, attribute, sharedSearchBuffer.data(), counter).empty();
 }
 
-// When a save file or a report file under the file base of the accepted
-// name is there already, the window names them and the store they hold and
-// asks whether to start over them: Y takes the name (the first save replaces
-// the save file, the first report the report file), N or Esc goes back to
-// the name. True when the name is taken.
+// When a save file, its backup, its recovery file or a report file under
+// the file base of the accepted name is there already, the window names
+// them and the store they hold and asks whether to start over them: Y takes
+// the name (the first save replaces the save file, keeping it as the backup,
+// and removes the recovery file; the first report replaces the report
+// file), N or Esc goes back to the name. True when the name is taken.
 bool takeStoreFiles() {
     const std::string base = storeFileBase(game.storeName);
     const std::string saveFile = base + ".DAT", reportFile = base + ".KLT";
+    const std::string backupFile = base + kBackupExtension, recoveryFile = base + kRecoveryExtension;
     const bool saveThere = fileExists(game.storeDataPath + saveFile);
+    const bool backupThere = fileExists(game.storeDataPath + backupFile);
+    const bool recoveryThere = fileExists(game.storeDataPath + recoveryFile);
     const bool reportThere = fileExists(game.reportPath + reportFile);
     game.reportStartsAfresh = false;
-    if (!saveThere && !reportThere) return true;
+    if (!saveThere && !backupThere && !recoveryThere && !reportThere) return true;
 
+    // The store named in the first of the store's files that is there.
     std::string heldName;
     std::string store;
-    if (!saveThere) store = text(SetupText::storeFilesNoSave);
-    else if (readSaveFileName(game.storeDataPath + saveFile, heldName)) store = padToBytes(heldName, kStoreNameColumns);
+    const std::string heldFile = saveThere ? saveFile : recoveryThere ? recoveryFile : backupFile;
+    if (!saveThere && !backupThere && !recoveryThere) store = text(SetupText::storeFilesNoSave);
+    else if (readSaveFileName(game.storeDataPath + heldFile, heldName)) store = padToBytes(heldName, kStoreNameColumns);
     else store = text(SetupText::storeFilesUnreadable);
-    std::string files;
-    if (saveThere) files += saveFile + " ";
-    if (reportThere) files += reportFile;
+    // Two names a line: 12 bytes each at most.
+    std::vector<std::string> files;
+    for (const auto& [there, file] : {std::pair{saveThere, saveFile}, std::pair{backupThere, backupFile},
+                                      std::pair{recoveryThere, recoveryFile}, std::pair{reportThere, reportFile}})
+        if (there) files.push_back(file);
+    std::string fileLines[2];
+    for (size_t k = 0; k < files.size(); ++k) fileLines[k / 2] += files[k] + " ";
 
     printWindowFrame(SetupFrame::storeFilesWindow);
     printAt(12, 23, kPromptText, text(SetupText::storeFilesPrompt));
     printAt(14, 23, kWindowText, textWith(text(SetupText::storeFilesStore), {store}));
-    printAt(15, 23, kWindowText, textWith(text(SetupText::storeFilesFiles), {files}));
+    printAt(15, 23, kWindowText, textWith(text(SetupText::storeFilesFiles), {fileLines[0]}));
+    if (files.size() > 2) printAt(16, 23, kWindowText, textWith(text(SetupText::storeFilesMoreFiles), {fileLines[1]}));
     printAt(17, 23, kWindowText, text(SetupText::storeFilesQuestion));
     showGuide(kGuideStoreFiles);
     for (;;) {

@@ -4,10 +4,13 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <cstdio>
 
 #include "machine/charset.h"
+#include "machine/edit_line.h"
 #include "machine/files.h"
 #include "machine/glyphs.h"
+#include "machine/guide.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
 #include "machine/windows.h"
@@ -113,6 +116,33 @@ static void readPathSettings(ItemReader& reader) {
     for (int k = 0; k < 4; ++k) *settings[k] = pathSettingValue(readTextItem(reader, names[k]));
 }
 
+// A path setting that the path dialog could not have stored (a control
+// character, a comma, a cut double-byte character) would name another file
+// or folder than the one meant: it is replaced by the shipped one, and the
+// title's guide bar and stderr say so. The file keeps it until the player
+// confirms the path dialog.
+static void replaceBadPathSettings() {
+    struct Setting {
+        std::string* value;
+        const char* label;
+        const char* shipped;
+    };
+    const Setting settings[4] = {{&game.newMachineDataPath, text(SystemText::modelFileSetting), "SHINDAI.DAT"},
+                                 {&game.bgmPath, text(SystemText::musicFolderSetting), "BGM\\"},
+                                 {&game.storeDataPath, text(SystemText::saveFolderSetting), "SAVE\\"},
+                                 {&game.reportPath, text(SystemText::reportFolderSetting), "REPORT\\"}};
+    std::string labels;
+    for (const Setting& setting : settings) {
+        if (isPathText(*setting.value)) continue;
+        *setting.value = setting.shipped;
+        labels += (labels.empty() ? "" : text(SystemText::settingsSeparator)) + std::string(setting.label);
+        std::fprintf(stderr, "nebo: %s: the path setting %s holds a control character, a comma or a cut character; %s is used\n",
+                     sjisToUtf8(game.dataFileName).c_str(), sjisToUtf8(setting.label).c_str(),
+                     sjisToUtf8(setting.shipped).c_str());
+    }
+    if (!labels.empty()) showGuideMessage(textWith(text(SystemText::pathSettingsReplaced), {labels}));
+}
+
 // Where the items after the header begin (loadDataFileHeader).
 static long dataFileBodyPosition = 0;
 
@@ -132,6 +162,7 @@ void loadDataFileHeader() {
         fatalError(text(SystemText::dataFileChanged));
     }
     readPathSettings(reader);
+    replaceBadPathSettings();
     dataFileBodyPosition = itemPosition(reader);
     closeItemReader(reader);
 }

@@ -1,6 +1,7 @@
 #include "storage/store_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cfloat>
 #include <string_view>
 
@@ -132,17 +133,86 @@ void writeStoreStatus(std::string& out) {
     }
 }
 
-// The rules of the store, the last item of a save file. Only the store's own
-// writer and loader hold it (the data file's starting store must not set the
-// rules of a new store), and only a store under other than the original rules
-// writes it, so that an original store's save stays as it always was.
-static void writeRuleSet(std::string& out) {
-    if (game.ruleSet != RuleSet::original) writeIntegerItem(out, static_cast<int16_t>(game.ruleSet));
-}
+// The rules of the store, after the spins after a jackpot. Only the store's
+// own writer and loader hold it (the data file's starting store must not set
+// the rules of a new store). Every save writes it; a save of an older release
+// without it plays under the original rules.
+static void writeRuleSet(std::string& out) { writeIntegerItem(out, static_cast<int16_t>(game.ruleSet)); }
 
-// A save that ends before the item plays under the original rules.
 static void readRuleSet(ItemReader& reader) {
     game.ruleSet = itemsAtEnd(reader) ? RuleSet::original : readCodeItem(reader, "ruleSet", RuleSet::original, RuleSet::revised);
+}
+
+// The end item, the last line of a save: the checksum (CRC-32) of every line
+// before it, each taken with a CR LF line end, as eight hexadecimal digits.
+// Items of later releases come before it. A save without it is one of an
+// older release.
+constexpr std::string_view kEndItemStart = "---  END OF STORE DATA  ";
+constexpr std::string_view kEndItemEnd = "  ---";
+constexpr size_t kChecksumDigits = 8;
+constexpr std::string_view kLineEnd = "\r\n";
+
+static std::string endItemText(uint32_t checksum) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex(kChecksumDigits, '0');
+    for (size_t k = 0; k < kChecksumDigits; ++k) hex[kChecksumDigits - 1 - k] = digits[(checksum >> (4 * k)) & 0xF];
+    return std::string(kEndItemStart) + hex + std::string(kEndItemEnd);
+}
+
+// Whether the line (blanks around it dropped, as for any item) is an end
+// item; its checksum in checksum.
+static bool readEndItem(std::string_view line, uint32_t& checksum) {
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    if (line.size() != kEndItemStart.size() + kChecksumDigits + kEndItemEnd.size() || !line.starts_with(kEndItemStart) ||
+        !line.ends_with(kEndItemEnd))
+        return false;
+    checksum = 0;
+    for (const char c : line.substr(kEndItemStart.size(), kChecksumDigits)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0) return false;
+        checksum = checksum << 4 | static_cast<uint32_t>(digit);
+    }
+    return true;
+}
+
+// After the items this release reads: intact when nothing follows them (a
+// save of an older release) or when the end item follows, last, with the
+// checksum of the lines before it; else the first line at fault.
+static SaveCheck checkSaveEnd(ItemReader& reader) {
+    if (itemsAtEnd(reader)) return {};
+    const long tailStart = itemPosition(reader) - 1;
+    GameFile& file = reader.file;
+    if (!seekFile(file, 0)) return {false, 1, lastFileError()};
+    uint32_t sum = 0;
+    int lineNumber = 0;
+    int endLine = 0;  // the end item's, once read
+    int firstTailLine = 0;
+    bool matches = false;
+    std::string_view line;
+    std::string copy;
+    for (;;) {
+        const long at = filePosition(file);
+        if (!readLine(file, line, copy)) break;
+        ++lineNumber;
+        if (endLine != 0) return {false, lineNumber, text(SystemText::linesAfterEndItem)};
+        if (at < tailStart) {
+            sum = fileChecksum(fileChecksum(sum, line), kLineEnd);
+            continue;
+        }
+        if (firstTailLine == 0) firstTailLine = lineNumber;
+        uint32_t written = 0;
+        if (readEndItem(line, written)) {
+            endLine = lineNumber;
+            matches = written == sum;
+            continue;
+        }
+        sum = fileChecksum(fileChecksum(sum, line), kLineEnd);
+    }
+    if (file.lineTooLong) return {false, lineNumber + 1, text(SystemText::lineTooLong)};
+    if (endLine == 0) return {false, firstTailLine == 0 ? lineNumber : firstTailLine, text(SystemText::endItemMissing)};
+    if (!matches) return {false, endLine, text(SystemText::endItemMismatch)};
+    return {};
 }
 
 std::string storeFileText() {
@@ -153,15 +223,48 @@ std::string storeFileText() {
     writeHall(out);
     writeSpinsAfterJackpot(out);
     writeRuleSet(out);
+    writeTextItem(out, endItemText(fileChecksum(0, out)));
     return out;
 }
 
+std::string besideSave(const std::string& saveFileName, const char* extension) {
+    const size_t point = saveFileName.size() >= 4 ? saveFileName.size() - 4 : saveFileName.size();
+    return saveFileName.substr(0, point) + extension;
+}
+
 bool saveStore() {
-    if (makeFolderOfFile(game.storeFileName) && writeFileSafely(game.storeFileName, storeFileText())) {
+    if (makeFolderOfFile(game.storeFileName) &&
+        writeFileSafely(game.storeFileName, storeFileText(), besideSave(game.storeFileName, kBackupExtension))) {
         game.storeUnsaved = false;
+        // The save holds all the recovery file held, and more.
+        removeGameFile(besideSave(game.storeFileName, kRecoveryExtension));
         return true;
     }
     showMessageWindow(textWith(text(SystemText::saveFailed), {lastFileError()}));
+    return false;
+}
+
+namespace {
+
+// The store before the business day under way, and whether it had days that
+// were not saved then.
+std::string storeBeforeDay;
+bool unsavedBeforeDay = false;
+
+}  // namespace
+
+void keepStoreBeforeDay() {
+    storeBeforeDay = storeFileText();
+    unsavedBeforeDay = game.storeUnsaved;
+}
+
+bool writeRecoveryFile() {
+    if (game.storeFileName.empty()) return false;
+    const bool duringDay = game.dayInProgress && !storeBeforeDay.empty();
+    if (!(duringDay ? unsavedBeforeDay : game.storeUnsaved)) return false;
+    const std::string name = besideSave(game.storeFileName, kRecoveryExtension);
+    if (makeFolderOfFile(name) && writeFileSafely(name, duringDay ? storeBeforeDay : storeFileText())) return true;
+    std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(lastFileError()).c_str());
     return false;
 }
 
@@ -308,7 +411,7 @@ void readHall(ItemReader& reader) {
     loadBgmLines();
 }
 
-void loadStore(const std::string& fileName) {
+SaveCheck loadStore(const std::string& fileName) {
     ItemReader reader;
     if (!openItemReader(reader, fileName)) fatalError(lastFileError());
     readStoreStatus(reader);
@@ -316,6 +419,8 @@ void loadStore(const std::string& fileName) {
     readHall(reader);
     readSpinsAfterJackpot(reader);
     readRuleSet(reader);
+    const SaveCheck check = checkSaveEnd(reader);
     closeItemReader(reader);
     game.storeUnsaved = false;
+    return check;
 }

@@ -28,20 +28,50 @@ void writeSpinsAfterJackpot(std::string& out);
 // island 0.
 void readSpinsAfterJackpot(ItemReader& reader);
 // The whole save file of the store in the game state: the three blocks, the
-// spins after a jackpot and, for a store not under the original rules, its
-// rules.
+// spins after a jackpot, the store's rules, then the end item with the
+// checksum of every line before it. Items added later go between the rules
+// and the end item.
 std::string storeFileText();
 
+// The files beside a save BASE.DAT: BASE.BAK the save it replaced, BASE.RCV
+// the store as a signal found it with days not saved, BASE.KLT its reports
+// (in the report folder).
+constexpr char kBackupExtension[] = ".BAK";
+constexpr char kRecoveryExtension[] = ".RCV";
+// The name of the file beside a save: its ".DAT" replaced by extension.
+std::string besideSave(const std::string& saveFileName, const char* extension);
+
 // Writes the save file storeFileName; a missing store folder is made first
-// (its last level only). The new file is written beside the old one and
+// (its last level only). The save it replaces is kept as BASE.BAK, and a
+// recovery file BASE.RCV, whose days the save now holds, is removed. The new file is written beside the old one and
 // renamed over it, so a failed save never loses the previous one. True when
 // the file was written: the store then has nothing unsaved. On failure the
 // file error is shown in a message window and the result is false, so the
 // player can mend the folder and save again.
 bool saveStore();
+
+// Keeps the store as it stands, before a business day, for a recovery file
+// written during the day.
+void keepStoreBeforeDay();
+// Writes the recovery file BASE.RCV beside the save (never over the save)
+// when the store has days that are not saved: during a business day, which
+// cannot be saved half-way, the store kept before it; between days, the
+// store as it stands. True when one was written; a failure is told on stderr.
+bool writeRecoveryFile();
+// What the end of a save told: intact, or changed or damaged outside the
+// game, with the first line at fault and the fault (Shift-JIS).
+struct SaveCheck {
+    bool intact = true;
+    int line = 0;
+    std::string problem;
+};
 // Reads a whole save file into the game state; the store then has nothing
 // unsaved. A save without the rules item plays under the original rules.
-void loadStore(const std::string& fileName);
+// Not intact when the save was changed or damaged outside the game: lines
+// after the items without the end item, an end item whose checksum does not
+// match the lines before it, or lines after it; the store is loaded all the
+// same. A save that ends with its items (one of an older release) is intact.
+SaveCheck loadStore(const std::string& fileName);
 
 void readStoreSettings(ItemReader& reader);
 // The islands and slots, then, unless the file ends there, the music file

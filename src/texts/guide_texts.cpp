@@ -22,7 +22,8 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideStoreFiles, "Y 上書きして始める  N・Esc 店名に戻る", "上書きすると前のデータは最初の保存で消えます"},
     {kGuideHoliday, "↑↓ 曜日を選ぶ  Return 決定  Esc タイトルに戻る", "定休日は店を開けません"},
     {kGuideManager, "↑↓ 店長を選ぶ  Return 決定  Esc タイトルに戻る", ""},
-    {kGuideContinue, "TAB 次の店  Return この店を続ける  Esc タイトルに戻る", "保存した店を TAB で順に見られます"},
+    {kGuideContinue, "TAB 次の店  Return この店を続ける  R 中断の記録から  B 前回の保存から  Esc 戻る",
+     "保存した店を TAB で順に見られます"},
     {kGuideLoading, "", "データを読み込んでいます"},
     {kGuideHall, "Esc メニュー  Return 台の情報  TAB グラフ  Home シマ単位  End 回転数  Space 資金", ""},
     {kGuideHallIslands, "↑↓ シマ  Return シマの情報  TAB グラフ  Home 台単位  End 回転数  Space 資金", ""},
@@ -48,6 +49,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideQuitQuestion, "↑↓ 選ぶ  Return 決定  Esc 戻る", ""},
     {kGuideDayQuitQuestion, "↑↓ 選ぶ  Return 決定  Esc 営業を続ける", ""},
     {kGuideMessage, "何かキーを押すと閉じます", ""},
+    {kGuideChangedSave, "Y 読み込む  N・Esc タイトルに戻る", "書き換えたデータも Y で読み込めます（次の保存で直ります）"},
 };
 
 const char* const kRefusals[kRefusalCount] = {
@@ -65,6 +67,8 @@ const char* const kRefusals[kRefusalCount] = {
     "開店時刻を閉店時刻より前にして下さい",
     "ラッキー絵柄と交換絵柄の合計は１００％までです",
     "シマ単位の間はメニューを開けません（Home で台単位に戻ります）",
+    "この店には中断した日の記録がありません",
+    "この店には前回の保存がありません（保存を２回すると作られます）",
 };
 
 constexpr bool inOrder() {

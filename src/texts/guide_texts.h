@@ -36,6 +36,7 @@ enum GuideScreen {
     kGuideQuitQuestion,
     kGuideDayQuitQuestion,
     kGuideMessage,
+    kGuideChangedSave,  // whether to load a save changed outside the game
     kGuideScreenCount
 };
 
@@ -56,6 +57,8 @@ enum GuideRefusal {
     kRefuseHoursOrder,     // leaving the hours with opening not before closing
     kRefuseSymbolsOver,    // leaving the symbols with more than 100 % together
     kRefuseMenuInIslands,  // Esc for the menu while the hall goes by islands
+    kRefuseNoRecovery,     // R in the continue dialog for a store without a recovery file
+    kRefuseNoBackup,       // B in the continue dialog for a store without a backup
     kRefusalCount
 };
 

@@ -38,12 +38,23 @@ enum class SetupText {
     storeFilesStore,       // {1}: the store the save holds, or one of the next two
     storeFilesNoSave,      // only a report file is there
     storeFilesUnreadable,  // the save file there cannot be read as a save
-    storeFilesFiles,       // {1}: the files' names
+    storeFilesFiles,       // {1}: the files' names, two at most
+    storeFilesMoreFiles,   // {1}: the next two, under them
     storeFilesQuestion,
     holidayPrompt,
     weeklyHoliday,  // {1}: the weekday's name
     managerPrompt,  // on two lines
     managerPromptSecondLine,
+    // the question before a save changed outside the game is loaded
+    changedSavePrompt,
+    changedSaveLine,  // {1}: the line of the fault
+    changedSaveQuestion,
+    // the files beside a save that the continue window offers
+    recoveryBesideSave,
+    recoveryOnly,
+    backupBesideSave,
+    recoveryHint,         // line 1 of the guide for a save with a recovery file
+    unsavedRecoveryHint,  // for a store that was never saved, only its recovery file
     count
 };
 
@@ -60,6 +71,7 @@ enum class SetupFrame {
     storeFilesWindow,
     holidayWindow,
     managerWindow,  // beside the manager's picture
+    changedSaveWindow,  // the file and its fault, and whether to load it
     count
 };
 

@@ -32,11 +32,20 @@ constexpr const char* kJapanese[] = {
     "（経営データはありません）",
     "（読めません）",
     "ファイル  {1}",
+    "          {1}",
     "上書きして始めますか？ [Y / N]",
     "定休日を↑↓で設定して下さい",
     "毎週{1}曜日",
     "店長のキャラクターを",
     "選んで下さい",
+    "ゲームの外で変更されたデータです",
+    "{1} 行目:",
+    "このまま読み込みますか？ [Y / N]",
+    "R 中断の記録あり  ",
+    "中断の記録だけです",
+    "B 前回の保存あり",
+    "中断した日の記録があります：R で続けます（保存から続けると消えます）",
+    "保存する前に中断した店です：Return で中断した日から続けます",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
@@ -151,6 +160,18 @@ const Frame kFrames[] = {
          "│                                │",
          "└────────────────┘",
      }},
+    {11,
+     21,
+     {
+         "┌──────────────────┐",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "│                                    │",
+         "└──────────────────┘",
+     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
 
@@ -172,6 +193,7 @@ std::vector<NamedFrame> setupFrames() {
         {"store files window", &frame(SetupFrame::storeFilesWindow)},
         {"closing day window", &frame(SetupFrame::holidayWindow)},
         {"manager window", &frame(SetupFrame::managerWindow)},
+        {"changed save window", &frame(SetupFrame::changedSaveWindow)},
     };
 }
 

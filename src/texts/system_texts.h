@@ -12,6 +12,7 @@ enum class SystemText {
     cannotSeek,
     lengthUnknown,
     cannotMakeFolder,
+    cannotRemove,
     lineTooLong,  // the reason of a line beyond the longest one read
     notRegularFile,  // the reasons of the game's own file errors
     symbolicLink,
@@ -36,7 +37,16 @@ enum class SystemText {
     pathHeaderOddLength,  // data file, line
     modelUnreadable,  // model file, model number
     saveFailed,  // the file error
-    csvLogStopped,  // the CSV file's error
+    csvLogStopped,
+    modelFileSetting,  // the four path settings, named as the path dialog names them
+    musicFolderSetting,
+    saveFolderSetting,
+    reportFolderSetting,
+    settingsSeparator,     // between settings named together
+    pathSettingsReplaced,
+    linesAfterEndItem,  // what is wrong with a save changed outside the game
+    endItemMissing,
+    endItemMismatch,  // {1}: the settings of the data file that are replaced by the shipped ones  // the CSV file's error
     count
 };
 

@@ -103,6 +103,14 @@ std::vector<Case> cases() {
         {"SaveCutAfterName", save, lineAs(3, ""), kContinue, 1, {u(u8"RANDOM.DAT の 3 行目: "), u(u8"managerCharacter")}},
         {"SaveCutInHall", save, cutAtLineEnd(0.5), kContinue, 1, {u(u8"RANDOM.DAT の "), u(u8"ファイルが終わっていて")}},
         {"SaveCutBeforeTheLastLine", save, cutAt(0.999), kContinue, 1, {u(u8"RANDOM.DAT の ")}},
+        // A save changed outside the game: a headless run has no one to ask
+        // whether to load it anyway.
+        {"SaveCutByItsLastFiveBytes", save, [](const std::string& b) { return b.substr(0, b.size() - 5); }, kContinue, 1,
+         {u(u8"RANDOM.DAT の "), u(u8"最後の項目（検査値）がありません")}},
+        {"SaveChangedOutsideTheGame", save, replaced(" 1000000 ", " 9000000 "), kContinue, 1,
+         {u(u8"RANDOM.DAT の "), u(u8"検査値が前の行と合いません")}},
+        {"SaveWithALineAfterItsEnd", save, [](const std::string& b) { return b + "x\r\n"; }, kContinue, 1,
+         {u(u8"RANDOM.DAT の "), u(u8"最後の項目の後に行があります")}},
         {"SaveBadNumber", save, lineAs(28, " 1e40 "), kContinue, 1,
          {u(u8"RANDOM.DAT の 28 行目: "), u(u8"の数値が読めません（1e40）")}},
         // A line past the 64 KiB limit is a damaged file, found without reading it all.

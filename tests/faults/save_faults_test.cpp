@@ -20,6 +20,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
@@ -331,6 +333,54 @@ TEST_F(SaveFaults, AReportThatFailsMidwayLeavesTheReportFileAsItWas) {
     }
 }
 
+// Under a file-size limit (ulimit -f) no signal ends the program: the day's
+// report that does not fit is cut back to the whole reports before it, the
+// save that does not fit is shown with the old save kept and no new file
+// left, and the game goes on to its day limit.
+TEST_F(SaveFaults, UnderAFileSizeLimitWritesFailAsOnAFullDisk) {
+    game.autoReportMode = kDailyAutoReport;
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    const fs::path report = dir / "REPORT" / "RANDOM.KLT";
+    fs::create_directories(report.parent_path());
+    const std::string oneReport(kReportBlockBytes, ' ');
+    writeAll(report, oneReport);
+    // 経営の続きをする, load, 営業を続ける, a key for the report's error at the
+    // day's end, N for the day's result, データの保存, a key for the error, 営業を続ける: the day limit
+    // ends it.
+    const std::string keys = titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                             "<Return>N" + menuKeys(MenuEntry::save) + "<Return>" +
+                             menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness);
+    writeAll(dir / "keys.txt", keys);
+    RunEnd end;
+    {
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            const int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(err, 2);
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{static_cast<rlim_t>(kReportBlockBytes + 500), RLIM_INFINITY};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--seed=3", "--days=1",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        end.exited = WIFEXITED(raw);
+        end.status = end.exited ? WEXITSTATUS(raw) : -1;
+        end.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
+        end.err = readAll(dir / "err.log");
+    }
+    ASSERT_TRUE(end.exited && end.status == 0) << end.describe();
+    EXPECT_EQ(readAll(saveHost()), oldText);
+    EXPECT_EQ(names(saveDir), std::set<std::string>{"RANDOM.DAT"}) << "no half-written file is left";
+    EXPECT_TRUE(readAll(report) == oneReport) << readAll(report).size() << " bytes";
+    EXPECT_NE(end.err.find("RANDOM.KLT: File too large"), std::string::npos) << end.err;
+    EXPECT_NE(end.err.find("SAVE\\RANDOM.DAT: File too large"), std::string::npos) << end.err;
+}
+
 // A game folder without its SAVE and REPORT folders: the first report and
 // the first save make them.
 TEST_F(SaveFaults, TheProgramMakesMissingStoreAndReportFolders) {
@@ -472,3 +522,238 @@ TEST_F(SaveFaults, TwoGamesSavingOneStoreNeverBreakEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts the program as a window run with SDL's dummy drivers (no display or
+// sound device needed), or on the X display given, in folder; its process id.
+pid_t startWindowRun(const fs::path& folder, const std::vector<std::string>& args, const std::string& display = {}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        const int err = open("err.log", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, 2);
+        if (display.empty()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        } else {
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("DISPLAY", display.c_str(), 1);
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(NEBO_EXECUTABLE)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(NEBO_EXECUTABLE, argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits up to limitMs for ready(); false when it never came.
+bool waitFor(const std::function<bool()>& ready, int limitMs) {
+    const timespec tick{0, 10000000};
+    for (int waited = 0; waited < limitMs; waited += 10) {
+        if (ready()) return true;
+        nanosleep(&tick, nullptr);
+    }
+    return false;
+}
+
+// The exit status of a process, or -1 when a signal ended it or it had not
+// ended within limitMs (then it is killed).
+int exitStatus(pid_t pid, int limitMs) {
+    int raw = 0;
+    if (!waitFor([&] { return waitpid(pid, &raw, WNOHANG) == pid; }, limitMs)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &raw, 0);
+        return -1;
+    }
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The date items (year, month, day) of a save's text.
+std::string savedDate(const std::string& text) {
+    size_t start = 0;
+    for (int line = 1; line < 15; ++line) start = text.find("\r\n", start) + 2;
+    size_t end = start;
+    for (int line = 0; line < 3; ++line) end = text.find("\r\n", end) + 2;
+    return text.substr(start, end - start);
+}
+
+}  // namespace
+
+// A window run that SIGTERM or SIGHUP ends in the middle of a business day
+// with days that are not saved keeps the store as it stood before that day
+// in RANDOM.RCV beside the save, never over it, and ends with 128 + the
+// signal; the next continue dialog offers it. With nothing unsaved (a save
+// just before the day) the run ends with that status and no recovery file.
+TEST_F(SaveFaults, ASignalKeepsTheDaysNotSavedInARecoveryFile) {
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    const fs::path recovery = saveDir + "RANDOM.RCV";
+    const std::string automatic = "<Help><Return><Esc>";
+    struct Case {
+        const char* what;
+        int signal;
+        int status;
+        bool saveFirst;
+    };
+    for (const Case& c : {Case{"SIGTERM", SIGTERM, 143, false}, Case{"SIGHUP", SIGHUP, 129, false},
+                          Case{"SIGTERM after a save", SIGTERM, 143, true}}) {
+        SCOPED_TRACE(c.what);
+        writeAll(saveHost(), oldText);
+        fs::remove(recovery);
+        fs::remove(saveDir + "RANDOM.BAK");
+        fs::remove(dir / "a.csv");
+        // 経営の続きをする, load, (データの保存,) 営業を続ける, automatic play:
+        // the days follow one another without keys.
+        const std::string keys = titleKeys(TitleEntry::continueStore) + "<Return>" +
+                                 (c.saveFirst ? menuKeys(MenuEntry::save) + menuKeysFrom(MenuEntry::save, MenuEntry::continueBusiness)
+                                              : menuKeys(MenuEntry::continueBusiness)) +
+                                 automatic;
+        writeAll(dir / "keys.txt", keys);
+        const pid_t pid = startWindowRun(dir, {"--keys=keys.txt", "--csv=a.csv", "--step-ms=50", "--mute", "--seed=3"});
+        // The second day is under way once the first one's line is logged;
+        // the save before the first day leaves its backup.
+        const bool underWay = waitFor(
+            [&] {
+                if (c.saveFirst) return fs::exists(saveDir + "RANDOM.BAK");
+                const std::string csv = readAll(dir / "a.csv");
+                return std::count(csv.begin(), csv.end(), '\n') >= 2;
+            },
+            30000);
+        kill(pid, c.signal);
+        const int status = exitStatus(pid, 20000);
+        ASSERT_TRUE(underWay) << readAll(dir / "err.log");
+        EXPECT_EQ(status, c.status) << readAll(dir / "err.log");
+        if (c.saveFirst) {
+            EXPECT_FALSE(fs::exists(recovery));
+            EXPECT_EQ(readAll(dir / "err.log"), "");
+            continue;
+        }
+        EXPECT_EQ(readAll(saveHost()), oldText) << "the save is never written over";
+        const std::string kept = readAll(recovery);
+        ASSERT_FALSE(kept.empty()) << readAll(dir / "err.log");
+        EXPECT_NE(readAll(dir / "err.log").find("RANDOM.RCV: the days not saved are kept there"), std::string::npos)
+            << readAll(dir / "err.log");
+        // The store after the first day: its date is the first day's.
+        const std::string csv = readAll(dir / "a.csv");
+        const std::string firstDay = csv.substr(csv.find('\n') + 1, 10);  // YYYY-MM-DD
+        const std::string date = " " + firstDay.substr(0, 4) + " \r\n " + std::to_string(std::stoi(firstDay.substr(5, 2))) +
+                                 " \r\n " + std::to_string(std::stoi(firstDay.substr(8, 2))) + " \r\n";
+        EXPECT_EQ(savedDate(kept), date);
+        for (const auto& entry : fs::directory_iterator(saveDir))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "no half-written file is left";
+
+        // The next continue dialog marks the store.
+        writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore));
+        const pid_t next = fork();
+        if (next == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(127);
+            execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--dump-screen=screen",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        EXPECT_EQ(exitStatus(next, 20000), 3);
+        EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"R 中断の記録あり")), std::string::npos)
+            << readAll(dir / "screen.txt");
+    }
+}
+
+// autosave=on in the window settings file saves the store at the end of
+// every business day of a window run, the save it replaces kept as the
+// backup; a headless run never does.
+TEST_F(SaveFaults, AutosaveSavesEachBusinessDayOfAWindowRun) {
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    fs::create_directories(dir / "nebo");
+    writeAll(dir / "nebo" / "nebo.ini", "autosave=on\n");
+    writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                                   "<Help><Return><Esc>");
+    for (bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "headless");
+        writeAll(saveHost(), oldText);
+        fs::remove(saveDir + "RANDOM.BAK");
+        fs::remove(dir / "a.csv");
+        const std::vector<std::string> args = {"--keys=keys.txt", "--csv=a.csv", "--step-ms=0", "--mute", "--seed=3",
+                                               "--days=3"};
+        pid_t pid;
+        if (window) {
+            pid = startWindowRun(dir, args);
+        } else {
+            pid = fork();
+            if (pid == 0) {
+                if (chdir(dir.c_str()) != 0) _exit(127);
+                setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+                execl(NEBO_EXECUTABLE, NEBO_EXECUTABLE, "--headless", args[0].c_str(), args[1].c_str(), args[2].c_str(),
+                      args[3].c_str(), args[4].c_str(), args[5].c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            }
+        }
+        EXPECT_EQ(exitStatus(pid, 60000), 0);
+        const std::string csv = readAll(dir / "a.csv");
+        ASSERT_GE(std::count(csv.begin(), csv.end(), '\n'), 2) << csv;
+        const std::string saved = readAll(saveHost());
+        if (!window) {
+            EXPECT_EQ(saved, oldText);
+            EXPECT_FALSE(fs::exists(saveDir + "RANDOM.BAK"));
+            continue;
+        }
+        // The save holds the last business day, and loads as intact.
+        const size_t last = csv.rfind('\n', csv.size() - 2) + 1;
+        const std::string day = csv.substr(last, 10);
+        const std::string date = " " + day.substr(0, 4) + " \r\n " + std::to_string(std::stoi(day.substr(5, 2))) + " \r\n " +
+                                 std::to_string(std::stoi(day.substr(8, 2))) + " \r\n";
+        EXPECT_EQ(savedDate(saved), date);
+        EXPECT_TRUE(fs::exists(saveDir + "RANDOM.BAK"));
+        EXPECT_TRUE(loadStore(game.storeFileName).intact);
+    }
+}
+
+// The X server going away under a window run (a lost display connection)
+// ends it as a hang-up does: the days not saved are kept in the recovery
+// file and the status is 129. Needs Xvfb (scripts/packages.txt).
+TEST_F(SaveFaults, ALostDisplayKeepsTheDaysNotSavedAsAHangUpDoes) {
+    if (access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine";
+    saveStore();
+    const std::string oldText = readAll(saveHost());
+    // An X server on a display number of its own choosing, told on a pipe.
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t server = fork();
+    if (server == 0) {
+        close(told[0]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        const std::string fd = std::to_string(told[1]);
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(told[1]);
+    std::string number;
+    char c;
+    while (read(told[0], &c, 1) == 1 && c != '\n') number += c;
+    close(told[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    writeAll(dir / "keys.txt", titleKeys(TitleEntry::continueStore) + "<Return>" + menuKeys(MenuEntry::continueBusiness) +
+                                   "<Help><Return><Esc>");
+    const pid_t pid =
+        startWindowRun(dir, {"--keys=keys.txt", "--csv=a.csv", "--step-ms=50", "--mute", "--seed=3"}, ":" + number);
+    const bool underWay = waitFor(
+        [&] {
+            const std::string csv = readAll(dir / "a.csv");
+            return std::count(csv.begin(), csv.end(), '\n') >= 2;
+        },
+        30000);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    const int status = exitStatus(pid, 20000);
+    ASSERT_TRUE(underWay) << readAll(dir / "err.log");
+    EXPECT_EQ(status, 129) << readAll(dir / "err.log");
+    EXPECT_EQ(readAll(saveHost()), oldText);
+    EXPECT_TRUE(fs::exists(saveDir + "RANDOM.RCV")) << readAll(dir / "err.log");
+    EXPECT_TRUE(loadStore(game.storeFileName.substr(0, game.storeFileName.size() - 4) + ".RCV").intact);
+}

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "../support/menu_keys.h"
 #include "../support/screen_text.h"
@@ -94,7 +96,9 @@ TEST_F(NeboRun, AudioOutHoldsTheBeep) {
 }
 
 // A comma typed into a path row is refused, so the next start works; a
-// header that a comma broke before starts too, and its folder is used.
+// header that a comma or a control character broke before starts too, with
+// the shipped folder in place of the broken one and the reason on the title's
+// guide bar and stderr, and the store is saved and found there.
 TEST_F(NeboRun, ACommaInAPathSettingNeverStopsTheNextStart) {
     std::string clear;
     for (int k = 0; k < 25; ++k) clear += "<Del>";
@@ -107,18 +111,31 @@ TEST_F(NeboRun, ACommaInAPathSettingNeverStopsTheNextStart) {
     EXPECT_EQ(data.substr(106, 27), "MYDIR\\                   \r\n");
     ASSERT_EQ(run(titleKeys(TitleEntry::quit, Press::up)), 0) << readAll(dir / "err.log");
 
-    data.replace(106, 27, "MY,DIR\\                  \r\n");
-    std::ofstream(dir / "NEBO31.INT", std::ios::binary | std::ios::trunc) << data;
-    fs::create_directory(dir / "MY,DIR");
-    // パチンコ店再建物語 with the default answers, データの保存, 営業終了.
-    ASSERT_EQ(run(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>" + menuKeys(MenuEntry::save) +
-                  menuKeysFrom(MenuEntry::save, MenuEntry::endBusiness)),
-              0)
-        << readAll(dir / "err.log");
-    EXPECT_TRUE(fs::exists(dir / "MY,DIR" / utf8(u8"大都会ﾎｰ.DAT")));
-    // 経営の続きをする finds it there and loads it.
-    EXPECT_EQ(run(titleKeys(TitleEntry::continueStore) + "<Return>"), 3) << readAll(dir / "err.log");
-    EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"大都会ホール")), std::string::npos) << readAll(dir / "screen.txt");
+    for (const char* broken : {"MY,DIR\\", "S\x01\x02", "SAVE\x81"}) {
+        SCOPED_TRACE(broken);
+        data.replace(106, 27, (std::string(broken) + std::string(25, ' ')).substr(0, 25) + "\r\n");
+        std::ofstream(dir / "NEBO31.INT", std::ios::binary | std::ios::trunc) << data;
+        fs::remove_all(dir / "SAVE");
+        EXPECT_EQ(run(""), 3);
+        EXPECT_NE(readAll(dir / "screen-guide.txt").find(utf8(u8"NEBO31.INTの経営ﾃﾞｰﾀに使えない文字があるので")),
+                  std::string::npos)
+            << readAll(dir / "screen-guide.txt");
+        EXPECT_NE(readAll(dir / "err.log").find(utf8(u8"the path setting 経営ﾃﾞｰﾀ")), std::string::npos)
+            << readAll(dir / "err.log");
+        // パチンコ店再建物語 with the default answers, データの保存, 営業終了.
+        ASSERT_EQ(run(titleKeys(TitleEntry::rebuildStore) + "<Return><Return><Return><Return>" + menuKeys(MenuEntry::save) +
+                      menuKeysFrom(MenuEntry::save, MenuEntry::endBusiness)),
+                  0)
+            << readAll(dir / "err.log");
+        EXPECT_TRUE(fs::exists(dir / "SAVE" / utf8(u8"大都会ﾎｰ.DAT")));
+        // 経営の続きをする finds it there and loads it.
+        EXPECT_EQ(run(titleKeys(TitleEntry::continueStore) + "<Return>"), 3) << readAll(dir / "err.log");
+        EXPECT_NE(readAll(dir / "screen.txt").find(utf8(u8"大都会ホール")), std::string::npos) << readAll(dir / "screen.txt");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("S", 0) == 0; }), 2)
+            << "SAVE and SHINDAI.DAT only, no stray folder";
+    }
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
 
 std::string describe(const WindowPreferences& p) {
     return std::string(p.integerScale ? "integer" : "sharp") + (p.fullscreen ? " full" : "") + (p.mute ? " mute" : "") +
-           " volume " + std::to_string(p.volume) + (p.guideBar ? " guide" : "") + " pace " + std::to_string(p.pace);
+           " volume " + std::to_string(p.volume) + (p.guideBar ? " guide" : "") + " pace " + std::to_string(p.pace) +
+           (p.autosave ? " autosave" : "");
 }
 
 TEST(Options, SettingsFileRoundTrips) {
@@ -194,6 +195,7 @@ TEST(Options, SettingsFileRoundTrips) {
     all[2].pace = kFastestPace;
     all[3].pace = 4;
     all[3].volume = 100;
+    all[3].autosave = true;
     for (const WindowPreferences& p : all) {
         std::vector<std::string> messages;
         const WindowPreferences back = parsePreferences(preferencesText(p), "nebo.ini", messages);
@@ -220,6 +222,8 @@ TEST(Options, BrokenSettingsLinesAreToldAndFallBackToDefaults) {
         {"pace=3x\nfullscreen=on\n", "line 1: bad value \"3x\" for pace", "sharp full volume 100 guide pace 2"},
         {"colour=red\nmute=on\n", "line 1: unknown setting \"colour\"", "sharp mute volume 100 guide pace 2"},
         {"just words\n", "line 1: not NAME=VALUE", describe(defaults)},
+        {"autosave=on\n", "", "sharp volume 100 guide pace 2 autosave"},
+        {"autosave=always\nmute=on\n", "line 1: bad value \"always\" for autosave", "sharp mute volume 100 guide pace 2"},
         {std::string("mute=o\0n\n", 9), "line 1: bad value", describe(defaults)},
         {"\x81\x40=\xFF\xFE\n", "line 1: unknown setting", describe(defaults)},
         {std::string(100000, '='), "line 1: unknown setting", describe(defaults)},

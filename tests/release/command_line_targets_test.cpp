@@ -9,6 +9,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,8 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include "../support/machines_fixture.h"
 #include "../support/program_run.h"
 #include "game/csv_log.h"
+#include "machine/key_script.h"
 #include "rules/game_state.h"
 
 namespace {
@@ -241,6 +244,61 @@ TEST(CommandLineTargets, FailedWritesMakeTheStatusOne) {
     }
 }
 
+// A CSV log that reaches the file-size limit (ulimit -f) part of the way
+// through a line: no signal ends the program, the message names the file,
+// the status is 1 and the file is cut back to its last whole line.
+TEST(CommandLineTargets, ACsvLineThatDoesNotFitIsCutBack) {
+    GameFolder folder("targets-limit");
+    writeAll(folder.dir / "keys.txt", businessKeys());
+    const rlim_t room = csvHeaderLine().size() + 150;  // the header, a line and part of the next
+    const RunEnd end = folder.runArgs(
+        {NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--csv=a.csv", "--seed=5", "--step-ms=0", "--days=4"}, 60000,
+        [&] {
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{room, RLIM_INFINITY};
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? 0 : 126;
+        });
+    ASSERT_TRUE(end.exited && end.status == 1) << end.describe();
+    EXPECT_NE(end.err.find("a.csv: cannot write the CSV file (File too large)"), std::string::npos) << end.err;
+    const std::string csv = readAll(folder.dir / "a.csv");
+    EXPECT_EQ(csv.rfind(csvHeaderLine(), 0), 0u) << csv;
+    EXPECT_EQ(lineCount(csv), 2u) << csv;
+    EXPECT_EQ(csv.back(), '\n') << csv;
+}
+
+// A model whose odds are all 1 (the lowest the model file's checks accept)
+// wins every spin: the hall's figures of the day stop at their largest values
+// instead of wrapping round to negative ones, and the expenses stay above the
+// fixed cost.
+TEST(CommandLineTargets, AModelThatWinsEverySpinNeverWrapsTheDaysFigures) {
+    GameFolder folder("targets-odds");
+    ModelRecord always = machines_test::model("ALWAYS", 1, 100000);
+    for (int16_t& odds : always.jackpotOdds) odds = 1;
+    always.jackpotPayout = INT16_MAX;
+    always.jackpotSeconds = 0;
+    writeAll(folder.dir / "SHINDAI.DAT", machines_test::modelFileText({always}));
+    writeAll(folder.dir / "keys.txt", businessKeys());
+    const RunEnd end = folder.runArgs(
+        {NEBO_EXECUTABLE, "--headless", "--keys=keys.txt", "--csv=a.csv", "--seed=5", "--step-ms=0", "--days=3"}, 60000);
+    // The first day's expenses put the funds below zero: no second day.
+    ASSERT_TRUE(end.exited && (end.status == 0 || end.status == 3)) << end.describe();
+    const std::string csv = readAll(folder.dir / "a.csv");
+    ASSERT_GE(lineCount(csv), 2u) << csv;
+    size_t start = csv.find('\n') + 1;
+    for (size_t next; (next = csv.find('\n', start)) != std::string::npos; start = next + 1) {
+        std::vector<std::string> fields;
+        for (size_t a = start, b; a <= next; a = b + 1) {
+            b = std::min(csv.find(',', a), next);
+            fields.push_back(csv.substr(a, b - a));
+        }
+        SCOPED_TRACE(csv.substr(start, next - start));
+        ASSERT_EQ(fields.size(), 11u);
+        EXPECT_GE(std::stoll(fields[4]), 480000) << "expenses";
+        EXPECT_GE(std::stoll(fields[6]), 0) << "balls paid out";
+        EXPECT_GE(std::stoll(fields[7]), 0) << "balls lent";
+    }
+}
+
 // The folder of the screen dump goes away while the game runs (as soon as
 // the CSV log, opened at the start, has its reader): the dump fails at exit
 // and the status is 1, not the 0 of the ended days.
@@ -272,4 +330,50 @@ TEST(CommandLineTargets, DumpFolderRemovedDuringTheRunMakesTheStatusOne) {
         << end.err;
     EXPECT_NE(end.err.find("dumps/d.png: cannot write the screen dump (No such file or directory)"), std::string::npos)
         << end.err;
+}
+
+// Key scripts that would never end, or that are not UTF-8, are refused with
+// status 2 before the game starts, within a few seconds: a device without an
+// end, a file beyond the size limit, a FIFO that no program writes (given up
+// after five seconds, as the output FIFOs are); a FIFO with a writer is read
+// as a file is.
+TEST(CommandLineTargets, KeyScriptsThatNeverEndAreRefused) {
+    GameFolder folder("targets-keys");
+    writeAll(folder.dir / "huge.txt", std::string(kKeyScriptMaxBytes + 1, 'a'));
+    writeAll(folder.dir / "surrogate.txt", "a\xED\xA0\x80");
+    writeAll(folder.dir / "overlong.txt", "<Down>\n\xE0\x80\x80");
+    writeAll(folder.dir / "above.txt", "ab\xF4\x90\x80\x80");
+    mkfifo((folder.dir / "silent").c_str(), 0644);
+    struct Case {
+        const char* keys;
+        const char* message;
+    };
+    for (const Case& c : {Case{"/dev/zero", "/dev/zero: the key script is longer than 16 MiB"},
+                          Case{"huge.txt", "huge.txt: the key script is longer than 16 MiB"},
+                          Case{"silent", "silent: cannot read the key script (nothing came for five seconds)"},
+                          Case{"surrogate.txt", "surrogate.txt:1:2: not UTF-8 text"},
+                          Case{"overlong.txt", "overlong.txt:2:1: not UTF-8 text"},
+                          Case{"above.txt", "above.txt:1:3: not UTF-8 text"}}) {
+        SCOPED_TRACE(c.keys);
+        const auto start = std::chrono::steady_clock::now();
+        const RunEnd end = folder.runArgs({NEBO_EXECUTABLE, "--headless", std::string("--keys=") + c.keys}, 20000);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(end.exited && end.status == 2) << end.describe();
+        EXPECT_NE(end.err.find(c.message), std::string::npos) << end.err;
+        EXPECT_LT(took, std::chrono::seconds(12));
+    }
+
+    // A writer that comes after a second and goes after its script.
+    const fs::path fifo = folder.dir / "written";
+    mkfifo(fifo.c_str(), 0644);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        const std::string script = "<Down>";
+        if (fd >= 0 && write(fd, script.data(), script.size()) > 0) close(fd);
+    });
+    const RunEnd end = folder.runArgs({NEBO_EXECUTABLE, "--headless", "--keys=written", "--dump-screen=screen"}, 20000);
+    writer.join();
+    ASSERT_TRUE(end.exited && end.status == 3) << end.describe();
+    EXPECT_NE(end.screen.find("NEBO Version 3.1"), std::string::npos) << end.screen;
 }

@@ -146,6 +146,42 @@ TEST_F(DailyAccounts, HugeWinSaturatesAndStaysFinite) {
     EXPECT_FLOAT_EQ(game.islandDailyMeasure[2][0], 14.0f);
 }
 
+// The hall's sums of islands whose counters a model winning every spin has
+// filled stop at the largest 32-bit values rather than wrap round to negative
+// ones; the islands' jackpot totals stop at the largest 16-bit count.
+TEST_F(DailyAccounts, SumsOfFullCountersStopAtTheirLargestValue) {
+    game.exchangeRate = 40;
+    for (int s = 0; s < kSlotCount; ++s) {
+        game.slotDailyBallsOut[s][0] = INT32_MAX;
+        game.slotDailyBallsIn[s][0] = INT32_MAX / 2;
+        game.slotJackpotsToday[s] = 30000;
+    }
+    game.islandJackpotsTotal[3] = -5;  // as a damaged save may hold it
+    closeDailyAccounts();
+    for (int i = 0; i < kIslandCount; ++i) {
+        EXPECT_EQ(game.islandDailyBallsOut[i][0], INT32_MAX) << i;
+        EXPECT_EQ(game.islandDailyBallsIn[i][0], INT32_MAX) << i;
+        EXPECT_EQ(game.islandExpenses[i][0], INT32_MAX) << i;
+        EXPECT_EQ(game.islandSales[i][0], INT32_MAX) << i;
+        EXPECT_EQ(game.islandJackpotsTotal[i], INT16_MAX) << i;
+    }
+    EXPECT_EQ(game.dayBallsPaidOut, INT32_MAX);
+    EXPECT_EQ(game.dayBallsLent, INT32_MAX);
+    EXPECT_EQ(game.dailyExpenses[0], INT32_MAX);
+    EXPECT_EQ(game.dailySales[0], INT32_MAX);
+    EXPECT_DOUBLE_EQ(game.funds, 1000000.0);  // the saturated sales and expenses cancel
+
+    // Negative counters (a damaged save) stop at the smallest values.
+    resetRules();
+    for (int s = 0; s < kSlotCount; ++s) game.slotDailyBallsOut[s][0] = INT32_MIN;
+    game.islandJackpotsTotal[0] = INT16_MIN;
+    game.slotJackpotsToday[0] = -1;
+    closeDailyAccounts();
+    EXPECT_EQ(game.islandDailyBallsOut[0][0], INT32_MIN);
+    EXPECT_EQ(game.dayBallsPaidOut, INT32_MIN);
+    EXPECT_EQ(game.islandJackpotsTotal[0], INT16_MIN);
+}
+
 // Every island's seats taken for half of the 720-minute day (0.5 of the
 // seat-steps), a busy hall under the revised rules.
 void fillHalfTheSeats() {

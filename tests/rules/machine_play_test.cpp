@@ -267,6 +267,20 @@ TEST(MachinePlay, BallCountersOfAModelThatAlwaysWinsStopAtTheirLargestValue) {
         EXPECT_EQ(counter, INT32_MAX);
         EXPECT_GE(game.slotDailyBallsIn[kSlot][0], 0);
     }
+
+    // The day's jackpot count stops at the largest 16-bit count.
+    setUpMachine(1);
+    for (auto& mode : game.slotJackpotOdds[kSlot]) mode = {1, 1, 1};
+    game.islandJackpotSeconds[0] = 0;
+    game.islandSpinsAfterJackpot[0] = 6000;
+    game.slotJackpotsToday[kSlot] = INT16_MAX - 2;
+    seedRandom(5);
+    for (int step = 0; step < 3; ++step) {
+        game.slotOccupant[kSlot] = 1;
+        game.slotTimeCredit[kSlot] = 32767;
+        playSlot(kSlot);
+    }
+    EXPECT_EQ(game.slotJackpotsToday[kSlot], INT16_MAX);
 }
 
 namespace {

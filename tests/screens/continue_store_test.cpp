@@ -9,12 +9,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "../support/setup_fixture.h"
+#include "machine/guide.h"
 #include "rules/game_state.h"
 #include "screens/continue_store.h"
-#include "../support/setup_fixture.h"
+#include "screens/guide.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
@@ -226,10 +229,11 @@ TEST_F(ContinueStore, ALoadedStoreSavesBackToTheFileItCameFrom) {
         game.funds = 4321;
         saveStore();
 
-        std::vector<std::string> saves;
+        std::set<std::string> saves;
         for (const auto& entry : std::filesystem::directory_iterator(folder + "save"))
-            saves.push_back(entry.path().filename().string());
-        EXPECT_EQ(saves, std::vector<std::string>{file});
+            saves.insert(entry.path().filename().string());
+        // The save it replaced is its backup.
+        EXPECT_EQ(saves, (std::set<std::string>{file, "PW2.BAK"}));
         EXPECT_FALSE(std::filesystem::exists(folder + "PW.DAT"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder).parent_path().parent_path() / "PW.DAT"));
         resetGameState();
@@ -237,5 +241,86 @@ TEST_F(ContinueStore, ALoadedStoreSavesBackToTheFileItCameFrom) {
         loadStore(folder + "save/" + file);
         EXPECT_EQ(game.funds, 4321);
         EXPECT_EQ(utf8(game.storeName), utf8(padToBytes("..\\..\\PW", 24)));
+    }
+}
+
+// The question about a save changed outside the game names the file and the
+// line at fault; Y loads it, N and Esc do not.
+TEST_F(ContinueStore, TheQuestionAboutAChangedSaveNamesTheFileAndTheFault) {
+    const SaveCheck check{false, 6520, "検査値が前の行と合いません"};
+    struct Case {
+        const char* key;
+        bool load;
+    };
+    for (const Case& c : {Case{"Y", true}, Case{"y", true}, Case{"N", false}, Case{"<Esc>", false}}) {
+        SCOPED_TRACE(c.key);
+        bool answer = !c.load;
+        EXPECT_EQ(runKeys(std::string("x") + c.key, [&] { answer = askToLoadChangedSave("SAVE\\大都会ﾎｰ.DAT", check); }),
+                  -1);
+        EXPECT_EQ(answer, c.load);
+        EXPECT_EQ(textAt(12, 23, 32), utf8("ゲームの外で変更されたデータです"));
+        EXPECT_EQ(textAt(14, 23, 17), utf8("SAVE\\大都会ﾎｰ.DAT"));
+        EXPECT_EQ(textAt(15, 23, 10), utf8("6520 行目:"));
+        EXPECT_EQ(textAt(16, 23, 26), utf8("検査値が前の行と合いません"));
+        EXPECT_EQ(textAt(17, 23, 32), utf8("このまま読み込みますか？ [Y / N]"));
+        EXPECT_EQ(shownGuide(), kGuideChangedSave);
+    }
+}
+
+// A store with a recovery file and a backup beside its save is marked, and
+// each of its files can be chosen: Return the save (the recovery file goes),
+// R the recovery file, B the backup (both leave the store with days the save
+// does not hold). A store never saved is offered by its recovery file, after
+// the saves. R or B for a file that is not there beeps and names the reason.
+TEST_F(ContinueStore, TheRecoveryFileAndTheBackupCanBeChosen) {
+    writeSave("ALPHA.DAT", "アルファ店", 1000);
+    writeSave("ALPHA.RCV", "アルファ店", 1500);
+    writeSave("ALPHA.BAK", "アルファ店", 500);
+    writeSave("CHARLIE.DAT", "チャーリー館", 2000);
+    writeSave("GAMMA.RCV", "ガンマ", 700);
+    const std::string save = folder + "save/";
+    struct Case {
+        const char* keys;
+        double funds;
+        const char* base;
+        bool unsaved;
+        bool recoveryKept;
+    };
+    const Case cases[] = {
+        {"R", 1500, "ALPHA", true, true},
+        {"b", 500, "ALPHA", true, true},
+        {"<Tab><Tab><Return>", 700, "GAMMA", true, true},
+        {"<Tab><Tab>R", 700, "GAMMA", true, true},
+        {"<Return>", 1000, "ALPHA", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        game.storeUnsaved = !c.unsaved;
+        EXPECT_EQ(run(c.keys), -1);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(game.funds, c.funds);
+        EXPECT_EQ(game.savedFileBase, c.base);
+        EXPECT_EQ(game.storeUnsaved, c.unsaved);
+        EXPECT_EQ(std::filesystem::exists(save + c.base + ".RCV"), c.recoveryKept);
+        EXPECT_TRUE(std::filesystem::exists(save + "ALPHA.BAK"));
+    }
+
+    writeSave("ALPHA.RCV", "アルファ店", 1500);
+    EXPECT_EQ(run(""), 3);
+    EXPECT_EQ(textAt(17, 24, 34), utf8("R 中断の記録あり  B 前回の保存あり"));
+    EXPECT_EQ(cellColour(17, 24), 4);
+    EXPECT_NE(guideLine(1).find("R で続けます"), std::string::npos) << utf8(guideLine(1));
+    EXPECT_EQ(run("<Tab>"), 3);
+    EXPECT_EQ(textAt(17, 24, 34), std::string(34, ' '));
+    EXPECT_EQ(run("<Tab><Tab>"), 3);
+    EXPECT_TEXT_AT(15, 29, "ガンマ");
+    EXPECT_EQ(textAt(17, 24, 18), utf8("中断の記録だけです"));
+    for (const char* key : {"R", "B"}) {
+        SCOPED_TRACE(key);
+        resetSound();
+        EXPECT_EQ(run(std::string("<Tab>") + key), 3);
+        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(soundIdle());
+        EXPECT_EQ(guideLine(1), refusalText(key[0] == 'R' ? kRefuseNoRecovery : kRefuseNoBackup));
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,46 @@ TEST_F(HallDisplay, StatusRows) {
     game.dayType = DayType::closed;
     showStatus({.clock = StatusClock::nameAndDate});
     expectText(3, 3, "1995年04月11日(火) 定休日");
+}
+
+// A figure too wide for its field keeps the "%" form while the row holds it;
+// one that would run past the row's end takes a short form in its field, so
+// that the row ends at column 80 and the row below is untouched.
+TEST_F(HallDisplay, FiguresNeverRunOverTheStatusRow) {
+    struct Case {
+        const char* what;
+        double funds;
+        int32_t lent, paidOut;
+        int fundsMode, islandMode;
+        const char* row;  // from column 31
+    };
+    const Case cases[] = {
+        {"eleven digits fit", 99999900819.0, 0, 0, 1, 0, "資金 [%99999900819]  貸玉 [     0]  出玉 [     0] "},
+        {"the largest funds", DBL_MAX, 0, 0, 1, 0, "資金 [%1.798E308]  貸玉 [     0]  出玉 [     0] "},
+        {"the lowest funds", -DBL_MAX, 0, 0, 1, 0, "資金 [%-1.80E308]  貸玉 [     0]  出玉 [     0] "},
+        {"funds and the ratio", 1e20, 100, 2147483647, 1, 0, "資金 [%1.0000E20]  出玉／貸玉 [999.9%]         "},
+        {"full counters of a slot", 0, 2147483647, 2147483647, 0, 0, "大当り回数 [  0]  貸玉 [%2.1E9]  出玉 [%2.1E9] "},
+        {"full counters of an island", 0, 2147483647, 2147483647, 0, 1, "大当り回数 [  0]  貸玉 [%2.1E9]  出玉 [%2.1E9] "},
+        {"a count that fits to the row's end", 0, 0, 12345678, 0, 0, "大当り回数 [  0]  貸玉 [     0]  出玉 [%12345678] "},
+        {"funds and full counters", 1e15, 0, 2147483647, 1, 0, "資金 [%1.0000E15]  貸玉 [     0]  出玉 [%2.1E9] "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetProgram();
+        game.hallPage = 0, game.cursorRow = 0, game.cursorColumn = 0;
+        game.funds = c.funds;
+        game.slotDailyBallsIn[0][0] = c.islandMode ? 0 : c.lent;
+        game.slotDailyBallsOut[0][0] = c.islandMode ? 0 : c.paidOut;
+        game.islandDailyBallsIn[0][0] = c.islandMode ? c.lent : 0;
+        game.islandDailyBallsOut[0][0] = c.islandMode ? c.paidOut : 0;
+        locate(4, 1);
+        printText(std::string(80, 'x'));
+        showStatus({.islandRow = c.islandMode == 1, .funds = c.fundsMode == 1});
+        const std::string row = c.row;
+        ASSERT_LE(row.size(), 50u);
+        expectText(3, 31, row + std::string(50 - row.size(), ' '));
+        expectText(4, 1, std::string(80, 'x'));
+    }
 }
 
 // The step's status rows keep their texts from step to step: every change of

@@ -210,6 +210,9 @@ TEST_F(NewStoreDialogs, FilesOfTheNameThereAlreadyAskBeforeTheyAreTakenOver) {
         std::string reportText;
         const char* storeLine;
         const char* fileLine;
+        std::string backupText = {};
+        std::string recoveryText = {};
+        const char* secondFileLine = "";
     };
     std::string saveText;
     {
@@ -222,13 +225,20 @@ TEST_F(NewStoreDialogs, FilesOfTheNameThereAlreadyAskBeforeTheyAreTakenOver) {
         {"save only", saveText, "", "店名  古い店", "ファイル  大都会ﾎｰ.DAT "},
         {"report only", "", "reports", "店名  （経営データはありません）", "ファイル  大都会ﾎｰ.KLT"},
         {"no save file", "notes\r\n", "", "店名  （読めません）", "ファイル  大都会ﾎｰ.DAT "},
+        {"a backup only", "", "", "店名  古い店", "ファイル  大都会ﾎｰ.BAK ", saveText},
+        {"a recovery file only", "", "", "店名  古い店", "ファイル  大都会ﾎｰ.RCV ", "", saveText},
+        {"all four", saveText, "reports", "店名  古い店", "ファイル  大都会ﾎｰ.DAT 大都会ﾎｰ.BAK ", saveText, saveText,
+         "          大都会ﾎｰ.RCV 大都会ﾎｰ.KLT "},
     };
+    const std::string backup = folder + "save/" + utf8("大都会ﾎｰ.BAK");
+    const std::string recovery = folder + "save/" + utf8("大都会ﾎｰ.RCV");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove(save);
-        std::filesystem::remove(report);
+        for (const std::string& file : {save, report, backup, recovery}) std::filesystem::remove(file);
         if (!c.saveText.empty()) writeHostFile(save, c.saveText);
         if (!c.reportText.empty()) writeHostFile(report, c.reportText);
+        if (!c.backupText.empty()) writeHostFile(backup, c.backupText);
+        if (!c.recoveryText.empty()) writeHostFile(recovery, c.recoveryText);
         resetScreen();
         game.savedFileBase = "OLD";
         EXPECT_EQ(run("<Return><Return>"), 3);
@@ -237,6 +247,7 @@ TEST_F(NewStoreDialogs, FilesOfTheNameThereAlreadyAskBeforeTheyAreTakenOver) {
         EXPECT_EQ(cellColour(12, 23), 4);
         EXPECT_TEXT_AT(14, 23, c.storeLine);
         EXPECT_TEXT_AT(15, 23, c.fileLine);
+        EXPECT_TEXT_AT(16, 23, c.secondFileLine);
         EXPECT_TEXT_AT(17, 23, "上書きして始めますか？ [Y / N]");
 
         // N or Esc: back to the name, which can be changed.
@@ -261,7 +272,11 @@ TEST_F(NewStoreDialogs, FilesOfTheNameThereAlreadyAskBeforeTheyAreTakenOver) {
         EXPECT_TRUE(game.reportStartsAfresh);
         EXPECT_EQ(readHostFile(save), c.saveText);
         EXPECT_EQ(readHostFile(report), c.reportText);
+        EXPECT_EQ(readHostFile(backup), c.backupText);
+        EXPECT_EQ(readHostFile(recovery), c.recoveryText);
     }
+    std::filesystem::remove(backup);
+    std::filesystem::remove(recovery);
 
     // Without such files the name is taken without a word.
     std::filesystem::remove(save);

@@ -6,6 +6,8 @@
 #include "../support/screen_test_support.h"
 #include "rules/run_settings.h"
 #include "screens/loading_window.h"
+#include "machine/charset.h"
+#include "machine/guide.h"
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
@@ -284,8 +286,11 @@ TEST_F(DataFileTest, PathRewriteRefusalsAreShown) {
     X(scenarioStorePosition)
 
 // In a header of the standard size each path setting is the text of its own
-// line, commas and quotes included: a header that a comma already broke for
-// the item reader loads again, and every item after it is read as before.
+// line, so that a setting never moves the items after it. A setting the path
+// dialog could not have stored (a comma, a control character, a cut
+// double-byte character) is replaced by the shipped one, with a message on
+// the guide bar and stderr; quotes, double-byte characters, absolute paths and
+// ".." are the player's.
 TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
     const std::string shipped = readHostFile(std::string(NEBO_BINARY_DIR) + "/game/NEBO31.INT");
     ASSERT_EQ(shipped.substr(kDataFileHeaderBytes - 2, 2), "\r\n");
@@ -296,26 +301,51 @@ TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
     const auto expectedStore = std::make_unique<GameState>(game);
     std::string GameState::*const settings[4] = {&GameState::newMachineDataPath, &GameState::bgmPath,
                                                   &GameState::storeDataPath, &GameState::reportPath};
+    const char* const labels[4] = {"新台ﾃﾞｰﾀ", "ＢＧＭﾃﾞｰﾀ", "経営ﾃﾞｰﾀ", "経営診断書"};
     struct Case {
-        int setting;        // 0 ... 3, on line 2 ... 5
-        const char* field;  // its 25 bytes, padded
-        const char* held;
+        int setting;         // 0 ... 3, on line 2 ... 5
+        std::string field;   // its 25 bytes, padded
+        const char* held;    // nullptr: the shipped setting, with the message
     } cases[] = {
-        {2, "MY,DIR\\", "MY,DIR\\"},
-        {0, "  new,models.dat", "NEW,MODELS.DAT"},
-        {1, "　\"q,r\"\\", "\"Q,R\"\\"},
-        {3, ",,", ",,"},
+        {2, "MY,DIR\\", nullptr},
+        {0, "  new,models.dat", nullptr},
+        {3, ",,", nullptr},
+        {2, std::string("SA\0VE\\", 6), nullptr},
+        {2, "S\x01\x02", nullptr},
+        {1, "BGM\x7F\\", nullptr},
+        {1, "BGM\\\t", nullptr},
+        {2, "SAVE\x83", nullptr},          // a lead byte at the end
+        {3, "REP\x83\x09ORT\\", nullptr},  // a lead byte without its second byte
+        {0, "\x80MODELS.DAT", nullptr},    // no character at all
+        {1, "　\"q\"\\", "\"Q\"\\"},
+        {2, "データ\\save\\", "データ\\SAVE\\"},
+        {2, "/tmp/saves/", "/TMP/SAVES/"},
+        {3, "..\\..\\KLT\\", "..\\..\\KLT\\"},
+        {0, "ｼﾝﾀﾞｲ.DAT", "ｼﾝﾀﾞｲ.DAT"},
     };
     const long lineStart[4] = {52, 79, 106, 133};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(sjisToUtf8(c.field));
         std::string broken = shipped;
         broken.replace(lineStart[c.setting], 27, pathSettingField(c.field) + "\r\n");
         writeHostFile(host("NEBO31.INT"), broken);
         resetGameState();
+        resetGuide();
+        testing::internal::CaptureStderr();
         loadDataFile();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        const std::string held = c.held ? c.held : (*expected).*settings[c.setting];
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(game.*settings[k], k == c.setting ? std::string(c.held) : (*expected).*settings[k]) << k;
+            EXPECT_EQ(game.*settings[k], k == c.setting ? held : (*expected).*settings[k]) << k;
+        if (c.held) {
+            EXPECT_EQ(logged, "");
+            EXPECT_EQ(guideLine(1).find("NEBO31.INT"), std::string::npos) << sjisToUtf8(guideLine(1));
+        } else {
+            EXPECT_NE(logged.find("NEBO31.INT: the path setting " + sjisToUtf8(labels[c.setting])), std::string::npos)
+                << logged;
+            EXPECT_NE(logged.find(sjisToUtf8(held) + " is used"), std::string::npos) << logged;
+            EXPECT_NE(guideLine(1).find(labels[c.setting]), std::string::npos) << sjisToUtf8(guideLine(1));
+        }
 #define CHECK(field) EXPECT_TRUE(game.field == expected->field) << #field;
         DATA_FILE_FIELDS(CHECK)
 #undef CHECK
@@ -326,11 +356,11 @@ TEST_F(DataFileTest, PathSettingsAreReadFromTheirFixedLinesOfTheShippedHeader) {
         CHECK(bgmFileName)
 #undef CHECK
 
-        // Rewritten as held: the comma stays, the setting keeps its folder.
+        // Rewritten as held; the rest of the file keeps its place.
         writePathSettings();
         resetGameState();
         loadDataFile();
-        EXPECT_EQ(game.*settings[c.setting], c.held);
+        EXPECT_EQ(game.*settings[c.setting], held);
         EXPECT_TRUE(readHostFile(host("NEBO31.INT")).substr(kDataFileHeaderBytes) == shipped.substr(kDataFileHeaderBytes));
     }
 }

@@ -2,9 +2,12 @@
 #include <array>
 #include <limits>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "storage/bgm_lines.h"
 #include "../support/screen_test_support.h"
@@ -44,10 +47,11 @@ TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
 
     // The layout: one item per line, CR LF, guard line first, the status,
     // settings and hall blocks in full (the music name last), then the spins
-    // after a jackpot of the 12 islands and the rules.
+    // after a jackpot of the 12 islands, the rules and the end item with the
+    // CRC-32 of every byte before it.
     size_t lines = 0;
     for (size_t p = first.find("\r\n"); p != std::string::npos; p = first.find("\r\n", p + 2)) ++lines;
-    EXPECT_EQ(lines, 3731u + 15u + 2761u + 12u + 1u);
+    EXPECT_EQ(lines, 3731u + 15u + 2761u + 12u + 1u + 1u);
     EXPECT_EQ(first.substr(0, 52), std::string(kGuardLine) + "\r\n");
     EXPECT_EQ(first.substr(52, 26), "大都会ホール            \r\n");
     size_t fundsLine = first.find("\r\n", 78) + 2;
@@ -55,7 +59,13 @@ TEST_F(StoreFileTest, SavedStoreLoadsBackFieldForFieldAndSavesTheSameFile) {
     std::string trailing = "TUNE.MCS\r\n";
     for (int16_t spins : expected->islandSpinsAfterJackpot) trailing += (spins < 0 ? "-" : " ") + std::to_string(std::abs(spins)) + " \r\n";
     trailing += " 1 \r\n";
-    EXPECT_EQ(first.substr(first.size() - trailing.size()), trailing);
+    const size_t endItem = first.rfind("---");
+    const std::string body = first.substr(0, first.rfind("\r\n", endItem) + 2);
+    EXPECT_EQ(body.substr(body.size() - trailing.size()), trailing);
+    char endLine[64];
+    std::snprintf(endLine, sizeof endLine, "---  END OF STORE DATA  %08lX  ---\r\n",
+                  crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    EXPECT_EQ(first.substr(body.size()), endLine);
 
     resetGameState();
     game.storeDataPath = folder;
@@ -233,19 +243,37 @@ TEST_F(StoreFileTest, SpinsAfterJackpotFollowTheHallAndOlderSavesLoadWithZero) {
     EXPECT_NE(end.message.find("islandSpinsAfterJackpot[5]"), std::string::npos) << end.message;
 }
 
-// The rules follow the spins after a jackpot, written only for a store not
-// under the original rules; a save that ends before them (an original
-// store's, or one written before the rules could be chosen) loads as
-// original, whatever store was in memory.
+// The end item of a save: the line after every other, with the CRC-32 of the
+// lines before it (each with a CR LF), as zlib computes it.
+std::string endItemFor(const std::string& lines) {
+    char text[64];
+    std::snprintf(text, sizeof text, "---  END OF STORE DATA  %08lX  ---\r\n",
+                  crc32(0, reinterpret_cast<const Bytef*>(lines.data()), static_cast<uInt>(lines.size())));
+    return text;
+}
+
+// A save without its end item.
+std::string withoutEndItem(const std::string& file) { return file.substr(0, file.rfind("---  END OF STORE DATA")); }
+
+size_t countLines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// The rules follow the spins after a jackpot, 0 for the original rules and 1
+// for the revised ones, and the end item follows them. A save of an older
+// release, which ends before the rules (written before they could be
+// chosen, or by an original store) or before the end item, loads as it
+// always did, and is saved again in today's form.
 TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
     fillStore();
     const std::string revised = storeFileText();
     game.ruleSet = RuleSet::original;
     const std::string original = storeFileText();
-    const std::string rulesItem = " 1 \r\n";
-    ASSERT_EQ(revised.size(), original.size() + rulesItem.size());
-    EXPECT_EQ(revised.substr(0, original.size()), original);
-    EXPECT_EQ(revised.substr(original.size()), rulesItem);
+    const std::string revisedItems = withoutEndItem(revised), originalItems = withoutEndItem(original);
+    ASSERT_EQ(revisedItems.size(), originalItems.size());
+    const std::string spins = originalItems.substr(0, originalItems.size() - 5);
+    EXPECT_EQ(originalItems, spins + " 0 \r\n");
+    EXPECT_EQ(revisedItems, spins + " 1 \r\n");
+    EXPECT_EQ(revised, revisedItems + endItemFor(revisedItems));
+    EXPECT_EQ(original, originalItems + endItemFor(originalItems));
     const std::string hall = original.substr(0, original.rfind("TUNE.MCS\r\n") + 10);
     struct Case {
         const char* what;
@@ -256,6 +284,8 @@ TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
     const Case cases[] = {
         {"revised", revised, RuleSet::revised, true},
         {"original", original, RuleSet::original, true},
+        {"an older revised save, ending with the rules", revisedItems, RuleSet::revised, true},
+        {"an older save, ending with the spins", spins, RuleSet::original, true},
         {"ending with the hall", hall, RuleSet::original, false},
         {"revised, saved by hand without a line end", revised.substr(0, revised.size() - 2), RuleSet::revised, true},
     };
@@ -264,13 +294,105 @@ TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
             SCOPED_TRACE(std::string(c.what) + ", before " + std::to_string(static_cast<int>(before)));
             writeHostFile(host("R.DAT"), c.file);
             game.ruleSet = before;
-            loadStore(folder + "R.DAT");
+            const SaveCheck check = loadStore(folder + "R.DAT");
+            EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
             EXPECT_EQ(game.ruleSet, c.rules);
             if (c.saveAgain) {
                 EXPECT_TRUE(storeFileText() == (c.rules == RuleSet::revised ? revised : original));
             }
         }
     }
+}
+
+// A save changed or damaged outside the game, whatever is left of its end
+// item, is told with the line at fault, and the store is loaded all the same
+// (a hand-edited save stays playable): a cut end item, a changed value, lines
+// after the end item. Items of a later release before the end item, and line
+// ends changed to LF, are a save as written.
+TEST_F(StoreFileTest, AChangedOrCutSaveIsToldByItsEndItem) {
+    fillStore();
+    const std::string saved = storeFileText();
+    const std::string items = withoutEndItem(saved);
+    const int endLine = static_cast<int>(countLines(saved));
+    const size_t fundsAt = saved.find(" 123456789.125 \r\n");
+    ASSERT_NE(fundsAt, std::string::npos);
+    std::string changedFunds = saved;
+    changedFunds.replace(fundsAt, 15, " 923456789.125 ");
+    std::string lf;
+    for (char c : saved)
+        if (c != '\r') lf += c;
+    const std::string later = items + " 7 \r\n 8 \r\n";
+    std::string lowerCase = saved;
+    lowerCase.replace(items.size(), 3 + 2 + 3, "---  end");
+    struct Case {
+        const char* what;
+        std::string file;
+        int line;        // 0: intact
+        const char* problem;
+        double funds;
+    };
+    const Case cases[] = {
+        {"as written", saved, 0, "", 123456789.125},
+        {"the last five bytes cut", saved.substr(0, saved.size() - 5), endLine, "最後の項目（検査値）がありません", 123456789.125},
+        {"cut in the checksum", saved.substr(0, items.size() + 28), endLine, "最後の項目（検査値）がありません", 123456789.125},
+        {"the end item in lower case", lowerCase, endLine, "最後の項目（検査値）がありません", 123456789.125},
+        {"a value changed", changedFunds, endLine, "検査値が前の行と合いません", 923456789.125},
+        {"a line after the end item", saved + "extra\r\n", endLine + 1, "最後の項目の後に行があります", 123456789.125},
+        {"an empty line after the end item", saved + "\r\n", endLine + 1, "最後の項目の後に行があります", 123456789.125},
+        {"lines after the items without an end item", items + " 7 \r\n", endLine, "最後の項目（検査値）がありません",
+         123456789.125},
+        {"items of a later release", later + endItemFor(later), 0, "", 123456789.125},
+        {"items of a later release, changed", later + endItemFor(items), endLine + 2, "検査値が前の行と合いません",
+         123456789.125},
+        {"LF line ends", lf, 0, "", 123456789.125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeHostFile(host("C.DAT"), c.file);
+        game.funds = 0;
+        const SaveCheck check = loadStore(folder + "C.DAT");
+        EXPECT_EQ(check.intact, c.line == 0);
+        EXPECT_EQ(check.line, c.line);
+        EXPECT_EQ(sjisToUtf8(check.problem), sjisToUtf8(c.problem));
+        EXPECT_EQ(game.funds, c.funds);
+        EXPECT_EQ(game.ruleSet, RuleSet::revised);
+    }
+}
+
+// Saves of earlier builds (committed samples of the fuzz corpus) load as
+// intact and are saved again in today's form: one of the release before this
+// one (a revised store: the spins after a jackpot and the rules, no end
+// item), and an older one (without both).
+TEST_F(StoreFileTest, ASaveOfAnEarlierBuildLoads) {
+    {
+        const std::string previous =
+            readHostFile(std::string(NEBO_SOURCE_DIR) + "/fuzz/corpus/store_file/revised-previous-release.dat");
+        ASSERT_TRUE(previous.ends_with("SAKURA.MCS\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"));
+        writeHostFile(host("PREV.DAT"), previous);
+        writeHostFile(host("SAKURA.MCS"), "T120O4C\r\n");
+        game.storeDataPath = folder;
+        game.bgmPath = folder;
+        game.ruleSet = RuleSet::original;
+        const SaveCheck check = loadStore(folder + "PREV.DAT");
+        EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
+        EXPECT_EQ(game.ruleSet, RuleSet::revised);
+        EXPECT_TRUE(storeFileText() == previous + endItemFor(previous));
+    }
+
+    const std::string older = readHostFile(std::string(NEBO_SOURCE_DIR) + "/fuzz/corpus/store_file/rebuild-dated.dat");
+    ASSERT_EQ(older.find("END OF STORE DATA"), std::string::npos);
+    ASSERT_TRUE(older.ends_with("MARCH.MCS\r\n")) << "a save of the build before the spins after a jackpot";
+    writeHostFile(host("OLD.DAT"), older);
+    writeHostFile(host("MARCH.MCS"), "T120O4C\r\n");
+    game.storeDataPath = folder;
+    game.bgmPath = folder;
+    game.ruleSet = RuleSet::revised;
+    const SaveCheck check = loadStore(folder + "OLD.DAT");
+    EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
+    EXPECT_EQ(game.ruleSet, RuleSet::original);
+    std::string items = older;
+    for (int i = 0; i <= kIslandCount; ++i) items += " 0 \r\n";  // the spins after a jackpot and the rules
+    EXPECT_TRUE(storeFileText() == items + endItemFor(items));
 }
 
 TEST_F(StoreFileTest, MusicLinesAreAppendedUpToNinetyNine) {
@@ -561,5 +683,70 @@ TEST_F(StoreFileTest, FundsOfTheLargestDoubleLoadBack) {
         resetGameState();
         loadStore(file);
         EXPECT_EQ(game.funds, funds);
+    }
+}
+
+// A save keeps the save it replaces as BASE.BAK (the first save has none to
+// keep), and removes a recovery file, whose days it now holds.
+TEST_F(StoreFileTest, ASaveKeepsTheSaveItReplacesAsTheBackup) {
+    fillStore();
+    const std::string save = sjisToUtf8(game.storeFileName);
+    const std::string backup = save.substr(0, save.size() - 4) + ".BAK";
+    const std::string recovery = save.substr(0, save.size() - 4) + ".RCV";
+    ASSERT_TRUE(saveStore());
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    const std::string first = readHostFile(save);
+    game.funds = 5;
+    writeHostFile(recovery, "the days before");
+    ASSERT_TRUE(saveStore());
+    EXPECT_TRUE(readHostFile(backup) == first);
+    EXPECT_TRUE(readHostFile(save) == storeFileText());
+    EXPECT_FALSE(std::filesystem::exists(recovery));
+    game.funds = 6;
+    const std::string second = storeFileText();
+    ASSERT_TRUE(saveStore());
+    EXPECT_TRUE(readHostFile(backup) != first) << "one level: the backup is the save just replaced";
+    EXPECT_TRUE(readHostFile(save) == second);
+}
+
+// The recovery file holds the store with the days that are not saved: during
+// a business day the store kept before it, between days the store as it
+// stands; with nothing unsaved there is none. The save is never touched.
+TEST_F(StoreFileTest, TheRecoveryFileHoldsTheDaysNotSaved) {
+    fillStore();
+    const std::string save = sjisToUtf8(game.storeFileName);
+    const std::string recovery = save.substr(0, save.size() - 4) + ".RCV";
+    ASSERT_TRUE(saveStore());
+    const std::string saved = readHostFile(save);
+    struct Case {
+        const char* what;
+        bool unsavedBeforeDay;
+        bool duringDay;
+        bool written;
+    };
+    for (const Case& c : {Case{"between days, unsaved", true, false, true}, Case{"during a day, unsaved", true, true, true},
+                          Case{"during a day saved before it", false, true, false},
+                          Case{"between days, nothing unsaved", false, false, false}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(recovery);
+        game.funds = 100;
+        game.storeUnsaved = c.unsavedBeforeDay;
+        game.dayInProgress = false;
+        keepStoreBeforeDay();
+        const std::string beforeDay = storeFileText();
+        if (c.duringDay) {
+            game.dayInProgress = true;
+            game.storeUnsaved = true;  // the date has advanced
+            game.funds = 200;          // half-way through the day
+        }
+        EXPECT_EQ(writeRecoveryFile(), c.written);
+        EXPECT_EQ(std::filesystem::exists(recovery), c.written);
+        if (c.written) {
+            EXPECT_TRUE(readHostFile(recovery) == (c.duringDay ? beforeDay : storeFileText()));
+            EXPECT_TRUE(loadStore(game.storeFileName.substr(0, game.storeFileName.size() - 4) + ".RCV").intact);
+            EXPECT_EQ(game.funds, 100);
+        }
+        EXPECT_TRUE(readHostFile(save) == saved);
+        game.dayInProgress = false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -17,8 +18,10 @@
 
 namespace {
 
-// How long opening a FIFO waits for a program to read it.
+// How long opening a FIFO waits for a program to read it, and reading an
+// input waits for its next bytes.
 constexpr int kReaderWaitMs = 5000;
+constexpr int kWriterWaitMs = 5000;
 constexpr int kReaderPollMs = 20;
 
 // A save's new file: ".NAME." + six characters of mkstemps + this.
@@ -89,6 +92,11 @@ int createSavingFile(const std::string& folderPrefix, const std::string& base, s
 }
 
 }  // namespace
+
+void prepareHostWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool hostEntryExists(const std::string& path) {
     struct stat st;
@@ -170,11 +178,35 @@ long long hostFileLength(std::FILE* file) {
     return static_cast<long long>(st.st_size);
 }
 
-int replaceHostFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+// The file at path as it is, kept at backup: a second name for it, or a
+// copy where the file system has no links.
+void keepBackup(const std::string& path, const std::string& backup) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if (unlink(backup.c_str()) != 0 && errno != ENOENT) return;
+    if (link(path.c_str(), backup.c_str()) == 0) return;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+    close(fd);
+    if (got == 0) replaceHostFile(backup, bytes);
+}
+
+}  // namespace
+
+int removeHostFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno; }
+
+int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath) {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty()) return EISDIR;
+    prepareHostWrites();
     std::string temp;
     int fd = createSavingFile(slash == std::string::npos ? std::string() : folder, base, temp);
     if (fd < 0) return errno;
@@ -206,6 +238,7 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
         done += static_cast<size_t>(written);
     }
     if (fsync(fd) != 0) return fail(errno);
+    if (!backupPath.empty()) keepBackup(path, backupPath);
     if (rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
     close(fd);  // written and synced: nothing is left for the close to report
     // The rename itself reaches the disk with the folder.
@@ -220,6 +253,7 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
 int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
 
 int appendHostFile(const std::string& path, std::string_view bytes) {
+    prepareHostWrites();
     bool created = false;
     // No link is followed at the file's name, and a FIFO never blocks.
     constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -259,9 +293,51 @@ int appendHostFile(const std::string& path, std::string_view bytes) {
     return error;
 }
 
+int readHostInput(const std::string& path, size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    // Opening a FIFO without O_NONBLOCK would wait for its writer for ever.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat st;
+    const int statError = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (statError != 0) {
+        close(fd);
+        return statError;
+    }
+    // A FIFO whose writer has not come yet reads as ended: its first bytes
+    // (or its writer's close) are waited for before the first read.
+    bool wait = S_ISFIFO(st.st_mode);
+    int error = 0;
+    char buffer[65536];
+    while (error == 0) {
+        if (wait) {
+            pollfd ready{fd, POLLIN, 0};
+            const int polled = poll(&ready, 1, kWriterWaitMs);
+            if (polled == 0) error = ETIMEDOUT;
+            if (polled < 0 && errno != EINTR) error = errno;
+            if (polled <= 0) continue;
+            wait = false;
+        }
+        const size_t room = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+        const ssize_t got = read(fd, buffer, room);
+        if (got > 0) {
+            bytes.append(buffer, static_cast<size_t>(got));
+            if (bytes.size() > maxBytes) error = EFBIG;
+        } else if (got == 0) {
+            break;
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            wait = true;
+        } else if (errno != EINTR) {
+            error = errno;
+        }
+    }
+    close(fd);
+    return error;
+}
+
 std::FILE* openHostOutput(const std::string& path, bool append) {
     // A FIFO or pipe whose reader has gone fails the write (EPIPE).
-    std::signal(SIGPIPE, SIG_IGN);
+    prepareHostWrites();
     // Without O_NONBLOCK, opening a FIFO that no one reads would block for ever.
     const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
     int fd = -1;
@@ -286,6 +362,18 @@ std::FILE* openHostOutput(const std::string& path, bool append) {
 bool writeHostOutput(std::FILE* file, std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
     return std::fflush(file) == 0;
+}
+
+void closeHostOutputCutBack(std::FILE* file, long long length) {
+    // The stream's close writes what its buffer still holds: the cut comes after it.
+    const int fd = dup(fileno(file));
+    std::fclose(file);
+    if (fd < 0) return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && length >= 0 && st.st_size > length) {
+        [[maybe_unused]] const int cut = ftruncate(fd, static_cast<off_t>(length));
+    }
+    close(fd);
 }
 
 bool writeHostOutputFile(const std::string& path, std::string_view bytes) {

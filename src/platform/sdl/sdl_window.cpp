@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -16,9 +17,28 @@
 
 namespace {
 
-// Set by SIGINT and SIGTERM; the next take of events turns it into an end event.
+// The signal that asked the program to end (SIGINT, SIGTERM, SIGHUP); the
+// next take of events turns it into an end event.
 volatile std::sig_atomic_t endSignal = 0;
-void onEndSignal(int) { endSignal = 1; }
+void onEndSignal(int signal) { endSignal = signal; }
+
+// The exit status of an end by a signal: 128 + the signal's number, as a
+// shell reports a program that the signal ended; an interrupt ends with 0,
+// as it always has.
+int endStatusOf(int signal) { return signal == SIGINT ? 0 : 128 + signal; }
+
+// The window is open: an exit now comes from the display library, which
+// ends the program when the display connection is lost.
+bool windowOpen = false;
+void (*displayLostHandler)() = nullptr;
+constexpr int kDisplayLostStatus = 128 + SIGHUP;
+
+void onExitWhileOpen() {
+    if (!windowOpen) return;
+    windowOpen = false;
+    if (displayLostHandler != nullptr) displayLostHandler();
+    std::_Exit(kDisplayLostStatus);
+}
 
 // Leave room for the window's title bar and frame when it fits the screen.
 constexpr int kWindowFrameHeight = 48;
@@ -165,10 +185,16 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     // directly (shared memory on X11), without a 3D renderer in between.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SDL would turn SIGINT and SIGTERM into a window close, which asks about
-    // unsaved days; a signal ends the program at once instead, as it did.
+    // unsaved days and waits for an answer no one gives at a logout or a
+    // shutdown; a signal ends the program without a question instead, the
+    // unsaved days kept in a recovery file first (a lost terminal, SIGHUP,
+    // too).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::signal(SIGINT, onEndSignal);
     std::signal(SIGTERM, onEndSignal);
+    std::signal(SIGHUP, onEndSignal);
+    static const bool exitHandled = std::atexit(onExitWhileOpen) == 0;
+    (void)exitHandled;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
 
@@ -202,10 +228,14 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     resetSdlKeys();
 
     openAudio();
+    windowOpen = true;
     return {};
 }
 
+void setDisplayLostHandler(void (*handler)()) { displayLostHandler = handler; }
+
 void closeHostWindow() {
+    windowOpen = false;
     if (audioDevice) SDL_CloseAudioDevice(audioDevice);
     audioDevice = 0;
     shownRgb.clear();
@@ -220,7 +250,7 @@ void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& even
     SDL_Event e;
     if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handleEvent(e, textInput, events);
     while (SDL_PollEvent(&e)) handleEvent(e, textInput, events);
-    if (endSignal) events.push_back(WindowEvent{WindowEventKind::end, {}});
+    if (endSignal) events.push_back(WindowEvent{WindowEventKind::end, std::to_string(endStatusOf(endSignal))});
 }
 
 uint64_t windowKeyPresses() { return keyPresses; }
