@@ -74,7 +74,7 @@ bool readSaveFileName(const std::string& fileName, std::string& storeName) {
 bool askToLoadChangedSave(const std::string& fileName, const SaveCheck& check) {
     // Over the loading window, which the question replaces.
     clearTextScreen();
-    const Frame& window = frame(SetupFrame::changedSaveWindow);
+    const Frame& window = frame(SetupFrame::fileQuestionWindow);
     openWindow(kWindowBackdrop, 11, 21, 18, 60);
     setTextColour(kWindowText);
     printFrame(window.lines, window.row, window.column);

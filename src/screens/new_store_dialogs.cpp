@@ -119,7 +119,7 @@ bool takeStoreFiles() {
     std::string fileLines[2];
     for (size_t k = 0; k < files.size(); ++k) fileLines[k / 2] += files[k] + " ";
 
-    printWindowFrame(SetupFrame::storeFilesWindow);
+    printWindowFrame(SetupFrame::fileQuestionWindow);
     printAt(12, 23, kPromptText, text(SetupText::storeFilesPrompt));
     printAt(14, 23, kWindowText, textWith(text(SetupText::storeFilesStore), {store}));
     printAt(15, 23, kWindowText, textWith(text(SetupText::storeFilesFiles), {fileLines[0]}));

@@ -68,10 +68,9 @@ enum class SetupFrame {
     pathSettingsWindow,  // the four settings' labels and fields
     locationWindow,
     storeNameWindow,
-    storeFilesWindow,
+    fileQuestionWindow,  // a question about a store's files: those of the name taken, a save changed outside the game
     holidayWindow,
     managerWindow,  // beside the manager's picture
-    changedSaveWindow,  // the file and its fault, and whether to load it
     count
 };
 

@@ -160,18 +160,6 @@ const Frame kFrames[] = {
          "│                                │",
          "└────────────────┘",
      }},
-    {11,
-     21,
-     {
-         "┌──────────────────┐",
-         "│                                    │",
-         "│                                    │",
-         "│                                    │",
-         "│                                    │",
-         "│                                    │",
-         "│                                    │",
-         "└──────────────────┘",
-     }},
 };
 static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
 
@@ -190,10 +178,9 @@ std::vector<NamedFrame> setupFrames() {
         {"path settings window", &frame(SetupFrame::pathSettingsWindow)},
         {"location window", &frame(SetupFrame::locationWindow)},
         {"store name window", &frame(SetupFrame::storeNameWindow)},
-        {"store files window", &frame(SetupFrame::storeFilesWindow)},
+        {"file question window", &frame(SetupFrame::fileQuestionWindow)},
         {"closing day window", &frame(SetupFrame::holidayWindow)},
         {"manager window", &frame(SetupFrame::managerWindow)},
-        {"changed save window", &frame(SetupFrame::changedSaveWindow)},
     };
 }
 
