@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The shipped data: the tool nebo_data turns the sources in data/ into the
 # files of the game folder build/game (NEBO31.INT, the new-machine data file,
 # BGM/*.MCS and the empty SAVE and REPORT folders), with the game's own

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The libFuzzer targets: one program per fuzz/*.cpp, each with its own
 # LLVMFuzzerTestOneInput, against the game library built with clang's
 # coverage, AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store save-file reader: the name check of the continue dialog, then the
 // whole load, music file included (the private folder holds BGM/MARCH.MCS).
 #include "fuzz_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nebo: start-up, the run, and its end with the dumps and the exit status.
 #include <cerrno>
 #include <cstdio>

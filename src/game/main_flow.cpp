@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/main_flow.h"
 
 #include "rules/business_day.h"

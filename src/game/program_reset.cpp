@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/program_reset.h"
 
 #include "rules/draw_hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A DOS-like view of the file system. Game paths are Shift-JIS and may use
 // "\" or "/"; a leading drive "X:" is dropped; each path component matches
 // without regard to case (an exact match first); names on disk are UTF-8.

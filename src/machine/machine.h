@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform: starts and stops the backend in use, a window or headless
 // (machine/backend.h). Everything else sees only the screen model, the keyboard
 // routines and these calls.

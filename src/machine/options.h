@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: nebo [OPTIONS] [FOLDER]
 #pragma once
 

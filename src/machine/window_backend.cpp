@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window backend: the host's SDL2 window showing the screen model. It
 // decides when a frame is due (the picture changed, or blinking text turns),
 // composes it and hands it to the window, and hands the window's events to

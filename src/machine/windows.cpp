@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window backdrops: the window is drawn on the hidden page over a copy of the
 // shown picture, so that showing the other page again removes it.
 #include "machine/windows.h"

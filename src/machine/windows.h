@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window backdrops on the two graphics pages, and the message window.
 #pragma once
 

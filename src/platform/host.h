@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host backend: everything that talks to SDL2, FreeType, libpng, the
 // audio device and the operating system, behind plain C++ calls. No header
 // of those libraries shows through here. The host knows nothing of the game:

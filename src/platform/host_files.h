@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating system's side of the game's files: host paths (UTF-8, "/"),
 // POSIX calls behind them. Failures return the error number (0: none), or
 // false with errno set. The DOS view of files (machine/files.h) is built on these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One business day: the day start and the 10-minute steps from opening to
 // closing time.
 #pragma once

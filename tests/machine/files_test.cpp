@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/files.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real program headless with key scripts, as a player would.
 #include <gtest/gtest.h>
 

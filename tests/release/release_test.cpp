@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a player meets first: --help and --version, and the installed game
 // (cmake --install) with its launcher, desktop entry and icons.
 #include <gtest/gtest.h>

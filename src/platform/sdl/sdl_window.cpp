@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window, its keys and the audio device, on SDL2.
 #include <SDL.h>
 
