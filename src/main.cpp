@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("nebo %s\n", NEBO_VERSION);
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     }
     resetProgram();

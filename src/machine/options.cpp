@@ -68,6 +68,14 @@ std::string usageText() {
            "that could not be written), 2 bad command line or key script, 3 key script used up.\n";
 }
 
+std::string versionText() {
+    return std::string("nebo ") + NEBO_VERSION + "\n" +
+           "Copyright (c) 2026-2027 the NEBO authors\n"
+           "License: MIT <https://opensource.org/licenses/MIT>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 bool parseOptions(int argc, const char* const* argv, Options& result, std::string& error) {
     result = Options{};
     bool folderGiven = false;

@@ -24,7 +24,10 @@ TEST(Release, HelpAndVersion) {
 
     RunEnd version = folder.runArgs({NEBO_EXECUTABLE, "--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(readAll(folder.dir / "out.log"), "nebo " NEBO_VERSION "\n");
+    const std::string versionText = readAll(folder.dir / "out.log");
+    EXPECT_EQ(versionText.substr(0, versionText.find('\n') + 1), "nebo " NEBO_VERSION "\n");
+    for (const char* line : {"\nCopyright (c) 2026-2027 the NEBO authors\n", "\nLicense: MIT"})
+        EXPECT_NE(versionText.find(line), std::string::npos) << line << "\n" << versionText;
 
     // A wrong option names itself and shows the usage on stderr.
     RunEnd wrong = folder.runArgs({NEBO_EXECUTABLE, "--colour"});
