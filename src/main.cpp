@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "nebo: %s\n\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "nebo: %s\nTry 'nebo --help' for more information.\n", error.c_str());
         return 2;
     }
     if (options.help) {

@@ -29,11 +29,22 @@ TEST(Release, HelpAndVersion) {
     for (const char* line : {"\nCopyright (c) 2026-2027 the NEBO authors\n", "\nLicense: MIT"})
         EXPECT_NE(versionText.find(line), std::string::npos) << line << "\n" << versionText;
 
-    // A wrong option names itself and shows the usage on stderr.
-    RunEnd wrong = folder.runArgs({NEBO_EXECUTABLE, "--colour"});
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_NE(wrong.err.find("--colour"), std::string::npos) << wrong.err;
-    EXPECT_NE(wrong.err.find("Usage:"), std::string::npos) << wrong.err;
+    // The short forms give the same texts.
+    EXPECT_EQ(folder.runArgs({NEBO_EXECUTABLE, "-h"}).status, 0);
+    EXPECT_EQ(readAll(folder.dir / "out.log"), usage);
+    EXPECT_EQ(folder.runArgs({NEBO_EXECUTABLE, "-V"}).status, 0);
+    EXPECT_EQ(readAll(folder.dir / "out.log"), versionText);
+
+    // A wrong command line names the fault in one line and points to --help.
+    for (const char* arg : {"--colour", "-x", "--seed=x", "--keys"}) {
+        RunEnd wrong = folder.runArgs({NEBO_EXECUTABLE, arg});
+        EXPECT_EQ(wrong.status, 2) << arg;
+        EXPECT_EQ(wrong.err.rfind("nebo: ", 0), 0u) << wrong.err;
+        EXPECT_NE(wrong.err.find(std::string(arg).substr(0, 6)), std::string::npos) << wrong.err;
+        EXPECT_EQ(wrong.err.substr(wrong.err.find('\n') + 1), "Try 'nebo --help' for more information.\n")
+            << wrong.err;
+        EXPECT_EQ(readAll(folder.dir / "out.log"), "") << arg;
+    }
 }
 
 // Installs into a private prefix and starts the game through the launcher
