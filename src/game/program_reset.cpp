@@ -5,6 +5,7 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "machine/clock.h"
+#include "machine/files.h"
 #include "machine/guide.h"
 #include "machine/key_script.h"
 #include "machine/pace.h"
@@ -15,6 +16,7 @@
 
 void resetProgram() {
     resetGameState();
+    setGameFolder("");
 
     resetRandomSource();
     setSeedBase(false, 0);

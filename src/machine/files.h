@@ -41,8 +41,21 @@ std::string findFile(const std::string& pattern, int& attribute, uint8_t* search
 
 // The host path (UTF-8) of a game path: components resolved case-insensitively
 // against what exists; components that do not exist are kept as given.
-// A relative game path stays relative to the current folder.
+// A relative game path is taken within the game folder (below).
 std::string hostPath(const std::string& gamePath);
+
+// The folder of NEBO31.INT, a game path ending in a separator (itself
+// relative to the current folder or absolute), or empty for the current
+// folder: every relative game path is taken within it, so that the path
+// settings' folders and files lie in the game's folder wherever the program
+// was started.
+void setGameFolder(const std::string& gameFolder);
+const std::string& gameFolder();
+// The byte offset of a game path's last part, just past its last separator
+// (0 when it has none; the second byte of a double-byte character is none).
+size_t fileNameStart(std::string_view gamePath);
+// Whether a game path starts at the root (after a drive, if any).
+bool isAbsoluteGamePath(std::string_view gamePath);
 
 // Read: existing file from the start. Write: created or truncated.
 // Append: created when missing, positioned at its end, every write appends.

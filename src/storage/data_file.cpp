@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "machine/files.h"
 #include "rules/game_state.h"
 #include "rules/run_settings.h"
 #include "screens/loading_window.h"
@@ -115,7 +116,15 @@ static void readPathSettings(ItemReader& reader) {
 }
 
 void loadDataFile() {
-    game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
+    // The FOLDER argument's folder part is the game folder, which every
+    // relative path of the path settings lies in; what follows its last
+    // separator is the beginning of the data file's name. An absolute name
+    // stays whole (so messages name the whole path); a relative one is taken
+    // within the game folder like every other.
+    const std::string prefix = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder));
+    const size_t nameStart = fileNameStart(prefix);
+    setGameFolder(prefix.substr(0, nameStart));
+    game.dataFileName = (isAbsoluteGamePath(prefix) ? prefix : prefix.substr(nameStart)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
     if (findFile(game.dataFileName, attribute, game.searchBuffer.data(), counter).empty()) fatalError(kNotFound);
