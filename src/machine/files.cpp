@@ -568,4 +568,10 @@ bool appendWhole(const std::string& gamePath, std::string_view bytes) {
     return true;
 }
 
+bool removeGameFile(const std::string& gamePath) {
+    const int error = removeHostFile(hostPath(gamePath));
+    if (error != 0) setFileError("ファイルを消せません", gamePath, error);
+    return error == 0;
+}
+
 std::string lastFileError() { return fileErrorText; }

@@ -110,5 +110,8 @@ bool makeFolderOfFile(const std::string& gamePath);
 // this call created it.
 bool appendWhole(const std::string& gamePath, std::string_view bytes);
 
+// Removes a file of the game; false, with the error, when it could not.
+bool removeGameFile(const std::string& gamePath);
+
 // The reason of the last failed file operation, Shift-JIS text naming the file.
 std::string lastFileError();

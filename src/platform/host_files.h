@@ -56,6 +56,8 @@ long long hostFileLength(std::FILE* file);
 int replaceHostFile(const std::string& path, std::string_view bytes);
 // Creates one folder.
 int makeHostFolder(const std::string& path);
+// Removes a file (never a folder); 0 or the error.
+int removeHostFile(const std::string& path);
 // Appends bytes to a file, created when missing; never through a symbolic
 // link at the file's own name (hostSymbolicLink) nor to anything but a
 // regular file (hostNotRegularFile). A failure part of the way

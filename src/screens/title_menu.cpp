@@ -12,6 +12,8 @@
 #include "screens/new_store_dialogs.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
+#include "machine/charset.h"
+#include "machine/files.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
@@ -71,6 +73,22 @@ void showMenuEntry(int entry, int colour) {
 
 // The title menu's key loop; entry is where the highlight stands, kept
 // between visits. Returns the chosen entry.
+// What the launcher tells the player (an update kept his edited files): the
+// first line of NOTICE.TXT in the game folder (UTF-8), shown once on the
+// guide bar and removed.
+constexpr char kLauncherNotice[] = "NOTICE.TXT";
+
+void showLauncherNotice() {
+    int attribute = 0, counter = 0;
+    if (findFile(kLauncherNotice, attribute, game.searchBuffer.data(), counter).empty()) return;
+    GameFile file;
+    std::string line;
+    const bool read = openGameFile(file, kLauncherNotice, FileMode::Read) && readLine(file, line);
+    if (file.handle) closeGameFile(file);
+    removeGameFile(kLauncherNotice);
+    if (read && !line.empty()) showGuideMessage(utf8ToSjis(line));
+}
+
 int runTitleMenu(int& entry) {
     showMenuEntry(entry, 4);
     flushKeyboard();
@@ -148,6 +166,7 @@ void runOpening() {
     // Reads the data file behind the loading window, with the title palette
     // set, and leaves the text screen clear.
     loadDataFile();
+    showLauncherNotice();
 
     int entry = 0;
     for (;;) {

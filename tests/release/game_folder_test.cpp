@@ -53,6 +53,19 @@ TEST_P(FolderArgument, SavesReportsModelsAndContinuingUseTheFolderGiven) {
     EXPECT_NE(end.screen.find(utf8(u8"大都会ホール")), std::string::npos) << end.screen;
 }
 
+// The launcher's notice in the game folder shows once on the title's guide
+// bar, whatever folder the program was started from.
+TEST_P(FolderArgument, TheLaunchersNoticeShowsOnce) {
+    const std::string notice = utf8(u8"更新しました。手を加えたファイル 1 個を *.kept-20270103-001500 に残しました");
+    writeAll(hall / "NOTICE.TXT", notice + "\n");
+    ASSERT_EQ(run("").status, 3);
+    EXPECT_EQ(readAll(folder.dir / "screen-guide.txt").find(notice), readAll(folder.dir / "screen-guide.txt").find('\n') + 1)
+        << readAll(folder.dir / "screen-guide.txt");
+    EXPECT_FALSE(fs::exists(hall / "NOTICE.TXT"));
+    ASSERT_EQ(run("").status, 3);
+    EXPECT_EQ(readAll(folder.dir / "screen-guide.txt").find(notice), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(RelativeAndAbsolute, FolderArgument, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) { return param.param ? "Absolute" : "Relative"; });
 

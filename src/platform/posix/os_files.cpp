@@ -220,6 +220,8 @@ int replaceHostFile(const std::string& path, std::string_view bytes) {
 
 int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
 
+int removeHostFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
+
 int appendHostFile(const std::string& path, std::string_view bytes) {
     bool created = false;
     // No link is followed at the file's name, and a FIFO never blocks.
