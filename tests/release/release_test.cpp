@@ -65,7 +65,10 @@ TEST(Release, InstalledGameRunsFromThePlayersOwnFolder) {
     for (const char* file : {"bin/nebo", "bin/nebo-play", "share/nebo/game/NEBO31.INT", "share/nebo/game/SHINDAI.DAT",
                              "share/nebo/game/.shipped", "share/nebo/game/BGM/MARCH.MCS",
                              "share/applications/nebo.desktop", "share/icons/hicolor/scalable/apps/nebo.svg",
-                             "share/icons/hicolor/48x48/apps/nebo.png"})
+                             "share/icons/hicolor/48x48/apps/nebo.png", "share/icons/hicolor/64x64/apps/nebo.png",
+                             "share/icons/hicolor/128x128/apps/nebo.png", "share/icons/hicolor/256x256/apps/nebo.png",
+                             "share/metainfo/io.github.nebo_authors.nebo.metainfo.xml", "share/man/man6/nebo.6",
+                             "share/man/man6/nebo-play.6", "share/doc/nebo/LICENSE", "share/doc/nebo/NEWS"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     // Only the listed files: nothing else that lay in the build's game folder.
     int installed = 0;
