@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
 
     error = startPlatform(options);
     if (!error.empty()) {
-        std::fprintf(stderr, "nebo: %s\n", error.c_str());
+        reportStartFailure(options, error);
         stopPlatform();
         closeCsvLog();
         return 1;

@@ -231,12 +231,17 @@ bool takePaceKey(const KeyCode& key) {
     return true;
 }
 
+// F12: the screen into the pictures folder; the guide bar says where, or
+// that it could not.
 void writeScreenshot() {
     const std::string name = screenshotName();
-    if (writeScreenPng(name, blinkOnNow()))
+    if (writeScreenPng(name, blinkOnNow())) {
         std::fprintf(stderr, "nebo: screenshot %s\n", name.c_str());
-    else
+        showScreenshotSaved(name);
+    } else {
         std::fprintf(stderr, "nebo: %s: cannot write the screenshot\n", name.c_str());
+        showGuideMessage("スクリーンショットを保存できません: " + utf8ToSjis(name));
+    }
 }
 
 std::string startWindow(const Options& o) {
