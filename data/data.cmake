@@ -7,7 +7,11 @@ set(NEBO_GAME_DIR ${PROJECT_BINARY_DIR}/game)
 set(NEBO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
 file(GLOB NEBO_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.cpp)
+file(GLOB NEBO_DATA_TOOL_HEADERS CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.h)
+nebo_code(NEBO_DATA_TOOL_SOURCES ${NEBO_DATA_TOOL_SOURCES})
+nebo_code(NEBO_DATA_TOOL_HEADERS ${NEBO_DATA_TOOL_HEADERS})
 add_executable(nebo_data ${NEBO_DATA_TOOL_SOURCES})
+nebo_code_target(nebo_data)
 # The tool reads the pictures of data/ with libpng itself.
 target_link_libraries(nebo_data PRIVATE nebo_lib PNG::PNG)
 

@@ -94,7 +94,10 @@ bool writeDumps(const std::string& prefix) {
 }  // namespace
 
 // Until main sets them, the run settings pace a business day as the window does.
+// (clang with the libstdc++ of Debian 12 builds no std::string at compile time.)
+#if !defined(__clang__)
 static_assert(RunSettings{}.stepMs == kWindowStepMs);
+#endif
 
 int main(int argc, char** argv) {
     Options options;
