@@ -127,7 +127,11 @@ void loadDataFile() {
     game.dataFileName = (isAbsoluteGamePath(prefix) ? prefix : prefix.substr(nameStart)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
-    if (findFile(game.dataFileName, attribute, game.searchBuffer.data(), counter).empty()) fatalError(kNotFound);
+    // A folder given on the command line is named: a player who started the
+    // game from the desktop sees where it looked.
+    if (findFile(game.dataFileName, attribute, game.searchBuffer.data(), counter).empty())
+        fatalError(runSettings.dataFolder.empty() ? std::string(kNotFound)
+                                                  : kNotFound + std::string(" (") + runSettings.dataFolder + ")");
 
     fillWeekdayNames();
     fillHallGeometry();

@@ -66,6 +66,15 @@ TEST_P(FolderArgument, TheLaunchersNoticeShowsOnce) {
     EXPECT_EQ(readAll(folder.dir / "screen-guide.txt").find(notice), std::string::npos);
 }
 
+// A folder without NEBO31.INT is named in the message, and the run ends
+// with status 1.
+TEST_P(FolderArgument, AFolderWithoutTheDataFileIsNamed) {
+    fs::remove(hall / "NEBO31.INT");
+    const RunEnd end = run("<Return>");
+    EXPECT_EQ(end.status, 1) << end.describe();
+    EXPECT_NE(end.err.find(utf8(u8"NEBO31.INTが見つかりません (") + folderArg()), std::string::npos) << end.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(RelativeAndAbsolute, FolderArgument, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) { return param.param ? "Absolute" : "Relative"; });
 
