@@ -70,10 +70,14 @@ TEST(Release, InstalledGameRunsFromThePlayersOwnFolder) {
                              "share/metainfo/io.github.nebo_authors.nebo.metainfo.xml", "share/man/man6/nebo.6",
                              "share/man/man6/nebo-play.6", "share/doc/nebo/LICENSE", "share/doc/nebo/NEWS"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-    // Only the listed files: nothing else that lay in the build's game folder.
-    int installed = 0;
+    // Only the listed files (and the list): nothing else that lay in the
+    // build's game folder.
+    int installed = 0, listed = 1;
     for (const auto& entry : fs::recursive_directory_iterator(shipped)) installed += entry.is_regular_file();
-    EXPECT_EQ(installed, 6);
+    const std::string list = readAll(shipped / ".shipped");
+    for (size_t at = 0; (at = list.find("file ", at)) != std::string::npos; ++at) listed += at == 0 || list[at - 1] == '\n';
+    EXPECT_EQ(installed, listed) << list;
+    EXPECT_GE(listed, 6);
     EXPECT_FALSE(fs::exists(shipped / "SAVE"));
     const std::string entry = readAll(prefix / "share/applications/nebo.desktop");
     EXPECT_NE(entry.find("\nExec=nebo-play\n"), std::string::npos) << entry;
