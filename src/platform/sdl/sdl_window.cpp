@@ -390,5 +390,8 @@ std::string screenshotName() {
 }
 
 void showErrorBox(const std::string& utf8Message) {
+    // The program ends after the box: a signal while it waits ends it at once.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "NEBO", utf8Message.c_str(), window);
 }
