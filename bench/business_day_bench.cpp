@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Business days per second, headless: (a) a hall with every slot occupied
 // all day, with the machine-state display off and on (Shown), (b) a starting
 // store, each beside the cost of the random draws alone that such a day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the continue dialog over a store folder of many files: every file
 // named *.dat is found by the search and opened by the name it was found
 // under; the one save, last in order, is shown, and the dialog waits for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one frame: composing the screen model into pixels, and
 // presenting it in a window (SDL's dummy video driver, software rendering).
 #include <benchmark/benchmark.h>

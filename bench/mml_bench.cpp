@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of rendering one line of background music: the one-second timer
 // hands the player a line, and the game goes on once it is rendered.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The shipped data: the tool nebo_data turns the sources in data/ into the
 # files of the game folder build/game (NEBO31.INT, the new-machine data file,
 # BGM/*.MCS and the empty SAVE and REPORT folders), with the game's own
@@ -6,9 +7,13 @@ set(NEBO_GAME_DIR ${PROJECT_BINARY_DIR}/game)
 set(NEBO_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 
 file(GLOB NEBO_DATA_TOOL_SOURCES CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.cpp)
+file(GLOB NEBO_DATA_TOOL_HEADERS CONFIGURE_DEPENDS ${NEBO_DATA_DIR}/tool/*.h)
+nebo_code(NEBO_DATA_TOOL_SOURCES ${NEBO_DATA_TOOL_SOURCES})
+nebo_code(NEBO_DATA_TOOL_HEADERS ${NEBO_DATA_TOOL_HEADERS})
 add_executable(nebo_data ${NEBO_DATA_TOOL_SOURCES})
+nebo_code_target(nebo_data)
 # The tool reads the pictures of data/ with libpng itself.
-target_include_directories(nebo_data PRIVATE ${NEBO_SRC})
+target_include_directories(nebo_data PRIVATE ${NEBO_CODE_SRC})
 target_link_libraries(nebo_data PRIVATE nebo_all PNG::PNG)
 
 file(GLOB NEBO_DATA_SOURCES CONFIGURE_DEPENDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program data file reader: the header, business parameters, images and
 // slot labels, then the starting store with its hall, and the in-place
 // rewrite of the path settings.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The libFuzzer targets: one program per fuzz/*.cpp, each with its own
 # LLVMFuzzerTestOneInput, against the game library built with clang's
 # coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -10,34 +11,15 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "NEBO_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
 
-set(NEBO_ESCAPED_DIR ${PROJECT_BINARY_DIR}/escaped)
-add_executable(nebo_escape_literals ${PROJECT_SOURCE_DIR}/fuzz/tool/escape_literals.cpp)
-
-# Writes the escaped copy of each source under NEBO_ESCAPED_DIR/<folder>;
-# the copies' names go into the variable out.
-function(nebo_escape_sources out folder)
-  set(copies)
-  foreach(source ${ARGN})
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
-    set(copy ${NEBO_ESCAPED_DIR}/${relative})
-    add_custom_command(
-      OUTPUT ${copy}
-      COMMAND nebo_escape_literals ${source} ${copy}
-      DEPENDS nebo_escape_literals ${source}
-      VERBATIM)
-    get_filename_component(copyDir ${copy} DIRECTORY)
-    file(MAKE_DIRECTORY ${copyDir})
-    list(APPEND copies ${copy})
-  endforeach()
-  set(${out} ${copies} PARENT_SCOPE)
-endfunction()
-
+# The copies are made as for any compiler without -fexec-charset
+# (cmake/escape_literals.cmake).
 file(GLOB_RECURSE NEBO_LIB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 list(REMOVE_ITEM NEBO_LIB_SOURCES ${PROJECT_SOURCE_DIR}/src/main.cpp)
 file(GLOB NEBO_FUZZ_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.h)
-nebo_escape_sources(NEBO_ESCAPED_LIB src ${NEBO_LIB_SOURCES})
-nebo_escape_sources(NEBO_ESCAPED_FUZZ fuzz ${NEBO_FUZZ_SOURCES})
-add_custom_target(nebo_escaped_sources DEPENDS ${NEBO_ESCAPED_LIB} ${NEBO_ESCAPED_FUZZ})
+nebo_escape_sources(NEBO_ESCAPED_LIB ${NEBO_LIB_SOURCES})
+nebo_escape_sources(NEBO_ESCAPED_FUZZ ${NEBO_FUZZ_SOURCES})
+add_custom_target(nebo_fuzz_escaped DEPENDS ${NEBO_ESCAPED_LIB} ${NEBO_ESCAPED_FUZZ})
+add_dependencies(nebo_escaped_sources nebo_fuzz_escaped)
 
 set(NEBO_FUZZ_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 

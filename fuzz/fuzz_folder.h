@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the fuzz targets: each process works in a private folder of its
 // own, made once and removed at exit. The game's files are reached relative
 // to the current folder, so the targets work in it. An input reaches the

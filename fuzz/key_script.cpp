@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key-script parser: a good script gives only non-empty keys, a bad one
 // a place (line and column from 1) and a message.
 #include "fuzz_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The music player: each line of the input is one string of music macro
 // language, played in turn with one player state, as the lines of a music
 // file. Every sample must be a number within -1..1, no string may give more

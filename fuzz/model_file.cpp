@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The new-machine data file reader: the index of "%" records over the whole
 // file, then the first records and the last ones. Each record is found by
 // walking the file's lines from its start, so reading every record of a big

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: the input is the arguments after the program name,
 // separated by NUL bytes. A bad command line gives a message; a good one
 // gives values within their ranges.

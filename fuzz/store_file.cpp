@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store save-file reader: the name check of the continue dialog, then the
 // whole load, music file included (the private folder holds BGM/MARCH.MCS),
 // and the load of the store saved again, whose end item must match.

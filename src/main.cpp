@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nebo: start-up, the run, and its end with the dumps and the exit status.
 #include <cerrno>
 #include <cstdio>
@@ -90,13 +91,16 @@ bool writeDumps(const std::string& prefix) {
 }  // namespace
 
 // Until main sets them, the run settings pace a business day as the window does.
+// (clang with the libstdc++ of Debian 12 builds no std::string at compile time.)
+#if !defined(__clang__)
 static_assert(RunSettings{}.stepMs == kWindowStepMs);
+#endif
 
 int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "nebo: %s\n\n%s", error.c_str(), usageText().c_str());
+        std::fprintf(stderr, "nebo: %s\nTry 'nebo --help' for more information.\n", error.c_str());
         return 2;
     }
     if (options.help) {
@@ -104,7 +108,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("nebo %s\n", NEBO_VERSION);
+        std::fputs(versionText().c_str(), stdout);
         return 0;
     }
     preparePlayerWrites();
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
 
     error = startPlatform(options);
     if (!error.empty()) {
-        std::fprintf(stderr, "nebo: %s\n", error.c_str());
+        reportStartFailure(options, error);
         stopPlatform();
         closeCsvLog();
         return 1;

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Balance harness: runs the real game headless over many seeds per case and
 prints the figures that show whether the shipped data makes a game worth
 playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program itself, which also prints on standard error, as it exits, how
 // many draws its business days made: bench/run times a whole run against
 // that many draws alone (its floor), as nebo_bench does for one day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nebo_data: builds the shipped data files of the game folder from the
 // human-editable sources in data/.
 //

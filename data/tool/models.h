@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The models of the new-machine data file, read from data/models.txt.
 #pragma once
 

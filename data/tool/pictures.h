@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hall pictures: text grids of palette indices (one hex digit a pixel),
 // composed, checked and turned into the graphics blocks of NEBO31.INT.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A review sheet of the pictures: each one enlarged, and hall rows drawn
 // with the game's own block and fill operations on each scenario's colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program data file NEBO31.INT, from data/program.txt (path settings,
 // business parameters and settings), data/slot_labels.txt and data/hall.txt
 // (the starting store's islands), the pictures and the models.

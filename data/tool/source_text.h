@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the human-editable UTF-8 sources of the shipped data, with errors
 // that name the source file and line.
 #pragma once

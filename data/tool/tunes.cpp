@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tunes.h"
 
 #include <algorithm>

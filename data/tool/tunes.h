@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: data/bgm/NAME.mml sources, one music-macro-language
 // string a line, into NAME.MCS files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a copy of a C++ source in which every non-ASCII character of a plain
 // string or character literal, universal character names included, is
 // spelled as the octal escapes of its CP932 bytes. The copy compiled with a

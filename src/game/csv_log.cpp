@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day-by-day figures of --csv=FILE, for balancing and spreadsheets.
 #include "game/csv_log.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --csv=FILE: one line of the day's figures after each business day's accounts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/day_loop.h"
 
 #include "machine/clock.h"

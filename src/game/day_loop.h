@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business day as the player sees it: the rules' simulation of the day
 // (rules/business_day.h) with the hall view, the status rows, the day's keys,
 // the music and the pace called between its slots and steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End of a business day: the hall stops, the accounts settle the day.
 #include "game/end_of_day.h"
 

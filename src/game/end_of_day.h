@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End of a business day: accounts, automatic report, day result.
 #pragma once
 

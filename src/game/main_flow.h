@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spine of the program: start-up, then one cycle of the main loop per
 // calendar day.
 #pragma once

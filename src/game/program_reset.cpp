@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/program_reset.h"
 
 #include "machine/clock.h"
@@ -27,6 +28,7 @@ MachineTexts gameMachineTexts() {
     texts.messageGuideHint = guideHint(kGuideMessage);
     texts.pathCharacterRefused = refusalText(kRefusePathCharacter);
     texts.screenshotSaved = noticeText(kNoticeScreenshot);
+    texts.screenshotFailed = text(SystemText::screenshotFailed);
     texts.cannotOpen = text(SystemText::cannotOpen);
     texts.cannotRead = text(SystemText::cannotRead);
     texts.cannotWrite = text(SystemText::cannotWrite);
@@ -53,6 +55,7 @@ void resetProgram() {
     resetGameState();
     sharedSearchBuffer.fill(0);
     setMachineTexts(gameMachineTexts());
+    setGameFolder("");
 
     resetRandomSource();
     setSeedBase(false, 0);

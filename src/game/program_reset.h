@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start state, set in one place. Every module that keeps
 // state of its own between calls is reset here, so that the start of the
 // program and the start of every test begin from the same state, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seam between the emulated machine and what shows it: a window
 // (window_backend.cpp, over the host's SDL2 window) or nothing at all
 // (headless_backend.cpp, a virtual clock that moves only when the program

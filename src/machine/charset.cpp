@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shift-JIS (CP932) <-> UTF-8 through the host's converter (glibc's iconv),
 // one character at a time so that a bad byte costs one replacement character
 // and never the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shift-JIS (CP932) text inside the program, UTF-8 only at the edges.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clock, one-second timer and seeds for the random source.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line text field: insert and overwrite, double-byte characters kept
 // whole, and the caller's filter of the characters the field takes.
 #include "machine/edit_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line text field at the print position.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/files.h"
 
 #include <algorithm>
@@ -302,10 +303,35 @@ std::string findFile(const std::string& pattern, int& attribute, uint8_t* search
     return entry.name;
 }
 
+namespace {
+
+std::string gameFolderPath;
+
+}  // namespace
+
+void setGameFolder(const std::string& folder) {
+    gameFolderPath = folder;
+    lastFound = {};
+}
+
+const std::string& gameFolder() { return gameFolderPath; }
+
+size_t fileNameStart(std::string_view gamePath) { return lastComponentStart(gamePath); }
+
+bool isAbsoluteGamePath(std::string_view gamePath) {
+    const std::string_view path = withoutDrive(gamePath);
+    return !path.empty() && isSeparator(path[0]);
+}
+
 std::string hostPath(const std::string& gamePath) {
     if (!lastFound.gamePath.empty() && gamePath == lastFound.gamePath && hostEntryExists(lastFound.host))
         return lastFound.host;
     std::string_view path = withoutDrive(gamePath);
+    std::string inGameFolder;
+    if (!gameFolderPath.empty() && !isAbsoluteGamePath(path)) {
+        inGameFolder = gameFolderPath + std::string(path);
+        path = withoutDrive(inGameFolder);
+    }
     std::string result;
     if (!path.empty() && isSeparator(path[0])) result = "/";
     bool onDisk = true;  // the folder built so far exists

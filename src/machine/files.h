@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A DOS-like view of the file system. Game paths are Shift-JIS and may use
 // "\" or "/"; a leading drive "X:" is dropped; each path component matches
 // without regard to case (an exact match first); names on disk are UTF-8.
@@ -47,8 +48,21 @@ extern std::array<uint8_t, searchBufferSize> sharedSearchBuffer;
 
 // The host path (UTF-8) of a game path: components resolved case-insensitively
 // against what exists; components that do not exist are kept as given.
-// A relative game path stays relative to the current folder.
+// A relative game path is taken within the game folder (below).
 std::string hostPath(const std::string& gamePath);
+
+// The folder of NEBO31.INT, a game path ending in a separator (itself
+// relative to the current folder or absolute), or empty for the current
+// folder: every relative game path is taken within it, so that the path
+// settings' folders and files lie in the game's folder wherever the program
+// was started.
+void setGameFolder(const std::string& gameFolder);
+const std::string& gameFolder();
+// The byte offset of a game path's last part, just past its last separator
+// (0 when it has none; the second byte of a double-byte character is none).
+size_t fileNameStart(std::string_view gamePath);
+// Whether a game path starts at the root (after a drive, if any).
+bool isAbsoluteGamePath(std::string_view gamePath);
 
 // Read: existing file from the start. Write: created or truncated.
 // Append: created when missing, positioned at its end, every write appends.
@@ -93,7 +107,8 @@ long fileLength(GameFile& file);          // -1 on failure
 // another game is saving the same file.
 // backupGamePath, when given, keeps the file replaced (see replaceHostFile).
 bool writeFileSafely(const std::string& gamePath, std::string_view bytes, const std::string& backupGamePath = {});
-// Removes a file of the game; true also when there was none.
+// Removes a file of the game; true also when there was none, false with
+// the error when it could not.
 bool removeGameFile(const std::string& gamePath);
 // Creates the folder that the file gamePath goes into when that folder is
 // missing and the one above it exists: a single level, so that a mistyped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number and column formatting of Shift-JIS texts.
 #include "machine/format.h"
 

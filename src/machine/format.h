@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number and column formatting of texts (Shift-JIS).
 #pragma once
 

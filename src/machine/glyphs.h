@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Shift-JIS characters the program builds pictures of text from: the
 // thin box-drawing set of window frames and the full-width blank. They are
 // the screen's drawing characters, the same in every language, not texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/guide.h"
 
 #include "machine/charset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide bar: one or two lines the window shows below the 640 x 400
 // picture, outside the emulated screen, with the keys of the screen at hand
 // and short messages. The screens say what it holds; the window draws it; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless backend: no window and no sound device. Time is virtual: it
 // moves only when the program waits, and with --audio-out the sound of the
 // waited time is mixed then and written as a WAV file at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key scripts: UTF-8 text in which every character is one keystroke and
 // <Name> names a special key; line ends are skipped and "<<" is a literal "<".
 #pragma once

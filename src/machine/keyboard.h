@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard: one key at a time, as key texts (platform/key_codes.h).
 #pragma once
 

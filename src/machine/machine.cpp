@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/machine.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "machine/screen.h"
 #include "machine/window_backend.h"
 #include "machine/sound.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -73,6 +75,12 @@ std::string startPlatform(const Options& o) {
     return {};
 }
 
+void reportStartFailure(const Options& o, const std::string& utf8Message) {
+    std::fprintf(stderr, "nebo: %s\n", utf8Message.c_str());
+    // A player who started the game from the desktop sees no stderr.
+    if (!o.headless) showErrorBox(utf8Message);
+}
+
 bool stopPlatform() {
     bool ok = activeBackend().stop();
     setActiveBackend(headlessBackend);
@@ -100,6 +108,12 @@ bool blinkPhaseOn() { return blinkPhaseAt(platformMillis()); }
 void fatalError(const std::string& sjisMessage) {
     std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(sjisMessage).c_str());
     showFatalMessage(sjisMessage);
-    activeBackend().holdForKey(kFatalWaitMs);
+    if (activeBackend().headless) {
+        activeBackend().holdForKey(kFatalWaitMs);
+    } else {
+        // The message on the screen, and in a box that waits for the player.
+        presentFrameNow();
+        showErrorBox(sjisToUtf8(sjisMessage));
+    }
     endProgram(1);
 }

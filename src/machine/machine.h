@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform: starts and stops the backend in use, a window or headless
 // (machine/backend.h). Everything else sees only the screen model, the keyboard
 // routines and these calls.
@@ -12,6 +13,9 @@
 // or not. Returns an error message (UTF-8) or the empty text. The program's
 // state is reset before (resetProgram).
 std::string startPlatform(const Options& options);
+// A failure of startPlatform: on stderr and, for a window run, in a message
+// box.
+void reportStartFailure(const Options& o, const std::string& utf8Message);
 // Closes the window and audio; headless with an audio file, writes the WAV
 // (false when it could not be written, with a message on stderr).
 bool stopPlatform();

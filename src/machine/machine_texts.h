@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the machine shows of its own (Shift-JIS), in the player's
 // language: the message window, the file errors, the pace of a business
 // day. The machine holds none: the game hands them in at start, from its
@@ -16,6 +17,7 @@ struct MachineTexts {
     std::string messageGuideHint;    // its line 1
     std::string pathCharacterRefused;  // a comma or control character typed into a path field
     std::string screenshotSaved;     // before the path of a screenshot written
+    std::string screenshotFailed;    // before the path of one that could not be
     // A file error is "what: file: reason".
     std::string cannotOpen, cannotRead, cannotWrite, cannotSeek, lengthUnknown, cannotMakeFolder, cannotRemove;
     std::string lineTooLong;         // the reason of a line beyond the longest one read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The background music player: strings of music macro language (the command
 // set of the BASIC PLAY statement) rendered into samples for the mixer's
 // music channel.

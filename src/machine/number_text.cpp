@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number-to-text form, written like the old BASIC printed numbers.
 #include "machine/number_text.h"
 

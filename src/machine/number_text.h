@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number-to-text form of the system: a blank or "-", then the digits.
 #pragma once
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "machine/options.h"
+
+#include <getopt.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,8 +30,8 @@ std::string usageText() {
     return "Usage: nebo [OPTIONS] [FOLDER]\n"
            "A pachinko hall management game. FOLDER holds NEBO31.INT (default: the current folder).\n"
            "\n"
-           "  --help              show this text and exit\n"
-           "  --version           show the version and exit\n"
+           "  -h, --help          show this text and exit\n"
+           "  -V, --version       show the version, copyright and licence and exit\n"
            "  --headless          run without a window or sound device\n"
            "  --keys=FILE         type the keys of a key script (UTF-8; <Up> <Down> <Left>\n"
            "                      <Right> <Return> <Esc> <Tab> <BS> <Home> <End> <Ins> <Del>\n"
@@ -60,6 +63,7 @@ std::string usageText() {
            "                                days, a near-empty hall draws fewer, and a new\n"
            "                                customer brings no play time of the last one\n"
            "\n"
+           "An option's value may follow as the next argument (--seed 5); -- ends the options.\n"
            "FILE and PREFIX are paths of your own (UTF-8); /dev/stdout and FIFOs work too.\n"
            "The window remembers scaling, full screen, sound, guide bar and the day's pace in\n"
            "${XDG_CONFIG_HOME:-~/.config}/nebo/nebo.ini; the options above win for one run.\n"
@@ -68,97 +72,179 @@ std::string usageText() {
            "that could not be written), 2 bad command line or key script, 3 key script used up.\n";
 }
 
+std::string versionText() {
+    return std::string("nebo ") + NEBO_VERSION + "\n" +
+           "Copyright (c) 2026-2027 the NEBO authors\n"
+           "License: MIT <https://opensource.org/licenses/MIT>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+namespace {
+
+// The options' codes for getopt_long: the short options' letters, and the
+// long-only options above the range of a character.
+enum OptionCode : int {
+    kHelp = 'h',
+    kVersion = 'V',
+    kHeadless = 256,
+    kAspect,
+    kFullscreen,
+    kMute,
+    kIntegerScale,
+    kNoGuide,
+    kKeys,
+    kDumpScreen,
+    kAudioOut,
+    kCsv,
+    kRules,
+    kSeed,
+    kStepMs,
+    kDays,
+    kScale,
+    kVolume,
+};
+
+const option kLongOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {"headless", no_argument, nullptr, kHeadless},
+    {"aspect", no_argument, nullptr, kAspect},
+    {"fullscreen", no_argument, nullptr, kFullscreen},
+    {"mute", no_argument, nullptr, kMute},
+    {"integer-scale", no_argument, nullptr, kIntegerScale},
+    {"no-guide", no_argument, nullptr, kNoGuide},
+    {"keys", required_argument, nullptr, kKeys},
+    {"dump-screen", required_argument, nullptr, kDumpScreen},
+    {"audio-out", required_argument, nullptr, kAudioOut},
+    {"csv", required_argument, nullptr, kCsv},
+    {"rules", required_argument, nullptr, kRules},
+    {"seed", required_argument, nullptr, kSeed},
+    {"step-ms", required_argument, nullptr, kStepMs},
+    {"days", required_argument, nullptr, kDays},
+    {"scale", required_argument, nullptr, kScale},
+    {"volume", required_argument, nullptr, kVolume},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "--name" of a long option's code, or "-c" of a short option.
+std::string optionName(int code) {
+    for (const option* o = kLongOptions; o->name; ++o)
+        if (o->val == code) return std::string("--") + o->name;
+    return std::string("-") + static_cast<char>(code);
+}
+
+// The message for an argument getopt_long refused: arg is the argument as
+// typed, code the option's code when it named one.
+std::string refusal(const std::string& arg, int code) {
+    if (code == 0) {
+        // A long option that is no option's name or the start of several.
+        const std::string typed = arg.substr(2, arg.find('=') - 2);
+        int matches = 0;
+        for (const option* o = kLongOptions; o->name; ++o)
+            if (std::string(o->name).compare(0, typed.size(), typed) == 0) ++matches;
+        return (matches > 1 ? "ambiguous option " : "unknown option ") + arg.substr(0, arg.find('='));
+    }
+    for (const option* o = kLongOptions; o->name; ++o)
+        if (o->val == code) return "option " + optionName(code) + " takes no value";
+    return "unknown option -" + std::string(1, static_cast<char>(code));
+}
+
+}  // namespace
+
 bool parseOptions(int argc, const char* const* argv, Options& result, std::string& error) {
     result = Options{};
-    bool folderGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg.empty() || arg[0] != '-') {
-            if (folderGiven) {
-                error = "more than one FOLDER: " + arg;
-                return false;
-            }
-            folderGiven = true;
-            std::string folder = arg;
-            std::error_code ec;
-            if (!endsInSeparator(folder) && std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
-                folder += '/';
-            result.folder = utf8ToSjis(folder);
-            continue;
+    // getopt_long reorders the pointers (the options first, then the
+    // operands), so it works on a copy of them.
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) args.push_back(const_cast<char*>(argv[i]));
+    args.push_back(nullptr);
+    opterr = 0;  // the messages are ours
+    optind = 0;  // a full restart of getopt_long's scan
+    int code = 0;
+    while ((code = getopt_long(argc, args.data(), ":hV", kLongOptions, nullptr)) != -1) {
+        if (code == '?') {
+            error = refusal(args[optind - 1], optopt);
+            return false;
         }
-        size_t eq = arg.find('=');
-        std::string name = arg.substr(0, eq);
-        bool hasValue = eq != std::string::npos;
-        std::string value = hasValue ? arg.substr(eq + 1) : std::string();
-
-        bool flag = true;
-        if (name == "--help") result.help = true;
-        else if (name == "--version") result.version = true;
-        else if (name == "--headless") result.headless = true;
-        else if (name == "--aspect") result.aspect = true;
-        else if (name == "--fullscreen") result.fullscreen = true;
-        else if (name == "--mute") result.mute = true;
-        else if (name == "--integer-scale") result.integerScale = true;
-        else if (name == "--no-guide") result.noGuide = true;
-        else flag = false;
-        if (flag) {
-            if (hasValue) {
-                error = "option " + name + " takes no value";
-                return false;
-            }
-            continue;
+        if (code == ':') {
+            error = "option " + optionName(optopt) + " needs a value: " + optionName(optopt) +
+                    (optopt == kRules ? "=SET" : optopt >= kSeed ? "=N" : optopt == kDumpScreen ? "=PREFIX" : "=FILE");
+            return false;
         }
-
-        std::string* text = nullptr;
-        if (name == "--keys") text = &result.keysFile;
-        else if (name == "--dump-screen") text = &result.dumpPrefix;
-        else if (name == "--audio-out") text = &result.audioOut;
-        else if (name == "--csv") text = &result.csvFile;
-        if (text) {
+        const std::string name = optionName(code);
+        const std::string value = optarg ? optarg : "";
+        switch (code) {
+        case kHelp: result.help = true; continue;
+        case kVersion: result.version = true; continue;
+        case kHeadless: result.headless = true; continue;
+        case kAspect: result.aspect = true; continue;
+        case kFullscreen: result.fullscreen = true; continue;
+        case kMute: result.mute = true; continue;
+        case kIntegerScale: result.integerScale = true; continue;
+        case kNoGuide: result.noGuide = true; continue;
+        case kKeys:
+        case kDumpScreen:
+        case kAudioOut:
+        case kCsv: {
             if (value.empty()) {
-                error = "option " + name + " needs a value: " + name + "=FILE";
+                error = "option " + name + " needs a value: " + name + (code == kDumpScreen ? "=PREFIX" : "=FILE");
                 return false;
             }
-            *text = value;
+            std::string& text = code == kKeys ? result.keysFile
+                                : code == kDumpScreen ? result.dumpPrefix
+                                : code == kAudioOut ? result.audioOut
+                                                    : result.csvFile;
+            text = value;
             continue;
         }
-        if (name == "--rules") {
+        case kRules:
             if (value != "original" && value != "revised") {
                 error = "bad value for --rules: \"" + value + "\" (original or revised)";
                 return false;
             }
             result.revisedRules = value == "revised";
             continue;
+        default: break;
         }
 
         long long low = 0, high = 0;
-        if (name == "--seed") high = 4294967295LL;
-        else if (name == "--step-ms") high = 600000;
-        else if (name == "--days") high = 1000000;
-        else if (name == "--scale") low = 1, high = 16;
-        else if (name == "--volume") high = 100;
-        else {
-            error = "unknown option " + arg;
-            return false;
-        }
+        if (code == kSeed) high = 4294967295LL;
+        else if (code == kStepMs) high = 600000;
+        else if (code == kDays) high = 1000000;
+        else if (code == kScale) low = 1, high = 16;
+        else high = 100;  // kVolume
         long long number = 0;
         if (!parseNumber(value, low, high, number)) {
             error = "bad value for " + name + ": \"" + value + "\" (a whole number " + std::to_string(low) +
                     "-" + std::to_string(high) + ")";
             return false;
         }
-        if (name == "--seed") {
+        if (code == kSeed) {
             result.seedGiven = true;
             result.seed = static_cast<unsigned long>(number);
-        } else if (name == "--step-ms") {
+        } else if (code == kStepMs) {
             result.stepMs = static_cast<int>(number);
-        } else if (name == "--days") {
+        } else if (code == kDays) {
             result.days = static_cast<int>(number);
-        } else if (name == "--volume") {
+        } else if (code == kVolume) {
             result.volume = static_cast<int>(number);
         } else {
             result.scale = static_cast<int>(number);
         }
+    }
+    // What is left are the operands: at most one FOLDER.
+    for (int i = optind; i < argc; ++i) {
+        const std::string arg = args[i];
+        if (i > optind) {
+            error = "more than one FOLDER: " + arg;
+            return false;
+        }
+        std::string folder = arg;
+        std::error_code ec;
+        if (!endsInSeparator(folder) && std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
+            folder += '/';
+        result.folder = utf8ToSjis(folder);
     }
     if (!result.audioOut.empty() && !result.headless) {
         error = "--audio-out works only with --headless";

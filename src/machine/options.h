@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: nebo [OPTIONS] [FOLDER]
 #pragma once
 
@@ -38,6 +39,8 @@ constexpr int kWindowStepMs = 120;
 // Parses argv; false with a message (UTF-8) on a bad command line.
 bool parseOptions(int argc, const char* const* argv, Options& result, std::string& error);
 std::string usageText();  // UTF-8
+// --version: the program, its version, the copyright and the licence.
+std::string versionText();
 // --step-ms, or the default of the mode.
 int effectiveStepMs(const Options& o);
 

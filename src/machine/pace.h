@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pace of a business day in the player's hands: paused or running at
 // one of a few speeds around the pace the run was started with. Only the
 // window's keys change it, so a headless run keeps its own pace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's own files named on the command line (the CSV log, the screen
 // dumps): host paths as typed (UTF-8, "/"), not the game's DOS names. A
 // regular file, a device such as /dev/stdout, or a FIFO, which is waited

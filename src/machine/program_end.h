@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program ends, for every module: endProgram throws ProgramEnd,
 // which main catches to write the dumps and exit with the status.
 #pragma once

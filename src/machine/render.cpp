@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the screen model into true-colour pixels: the shown page through the
 // palette, then the text layer drawn with the glyphs of the host's fonts.
 #include "machine/render.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composes the shown page and the text layer into true-colour pixels, the
 // same picture for the window and for the PNG dump.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/run_limits.h"
 
 #include "machine/program_end.h"

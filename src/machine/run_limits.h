@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --days=N: the run ends as "営業終了" does once N date advances have
 // happened and the calendar comes to advance the date again.
 #pragma once

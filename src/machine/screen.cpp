@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen model: text grid with its print position and window, and the
 // drawing primitives of the two graphics pages.
 #include "machine/screen.h"

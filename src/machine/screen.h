@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen model: an 80 x 25 Shift-JIS text grid over two 640 x 400 pages
 // of 16-colour pixels. Every backend (window, headless) shows this model.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound through one mixer: the beep, tones, and a channel for background
 // music. A tick is one clock tick of the old machine, 1/18.2 s (about 55 ms).
 #pragma once

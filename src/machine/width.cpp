@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Half-width <-> full-width conversion over Shift-JIS bytes.
 //
 // Single-byte characters are ASCII 0x20-0x7E and the half-width katakana

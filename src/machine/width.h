@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Half-width <-> full-width conversion of Shift-JIS text: letters, digits,
 // symbols, the blank and katakana with voiced and semi-voiced marks.
 #pragma once

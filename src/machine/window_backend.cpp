@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window backend: the host's SDL2 window showing the screen model. It
 // decides when a frame is due (the picture changed, or blinking text turns),
 // composes it and hands it to the window, and hands the window's events to
@@ -13,12 +14,13 @@
 #include "machine/charset.h"
 #include "machine/edit_line.h"
 #include "machine/guide.h"
-#include "platform/host_files.h"
 #include "machine/keyboard.h"
+#include "machine/machine_texts.h"
 #include "machine/pace.h"
 #include "machine/render.h"
 #include "machine/screen.h"
 #include "machine/sound.h"
+#include "platform/host_files.h"
 
 namespace {
 
@@ -233,12 +235,17 @@ bool takePaceKey(const KeyCode& key) {
     return true;
 }
 
+// F12: the screen into the pictures folder; the guide bar says where, or
+// that it could not.
 void writeScreenshot() {
     const std::string name = screenshotName();
-    if (writeScreenPng(name, blinkOnNow()))
+    if (writeScreenPng(name, blinkOnNow())) {
         std::fprintf(stderr, "nebo: screenshot %s\n", name.c_str());
-    else
+        showScreenshotSaved(name);
+    } else {
         std::fprintf(stderr, "nebo: %s: cannot write the screenshot\n", name.c_str());
+        showGuideMessage(machineTexts().screenshotFailed + utf8ToSjis(name));
+    }
 }
 
 std::string startWindow(const Options& o) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window backend's side in the game: what it does with the window's events.
 #pragma once
 

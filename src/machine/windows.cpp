@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window boxes and the message window, which comes over any screen: it is
 // drawn on the hidden page over a copy of the shown picture, and the screen
 // as it was comes back whole afterwards.

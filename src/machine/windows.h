@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window boxes, snapshots of the whole screen, and the message window.
 #pragma once
 

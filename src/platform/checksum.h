@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A checksum of bytes, for a file that must tell whether it was changed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host backend: everything that talks to SDL2, FreeType, libpng, the
 // audio device and the operating system, behind plain C++ calls. No header
 // of those libraries shows through here. The host knows nothing of the game:
@@ -92,8 +93,16 @@ int windowCompositionCursor();
 void windowTextInput(bool on, int row, int column);
 // Milliseconds of the steady clock since the window opened.
 long long windowMillis();
-// A free file name in the current folder for a screenshot taken now.
+// The player's pictures folder (UTF-8): XDG_PICTURES_DIR of the environment
+// or of the user's folders file (${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs),
+// else ~/Pictures; empty without a home folder.
+std::string picturesFolder();
+// A free file name for a screenshot taken now, in the pictures folder (made
+// when missing), or in the current folder when there is none.
 std::string screenshotName();
+// An error message box over the window (or alone when none is open), which
+// waits until the player closes it.
+void showErrorBox(const std::string& utf8Message);
 
 // --- fonts (FreeType) ---
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating system's side of the game's files: host paths (UTF-8, "/"),
 // POSIX calls behind them. Failures return the error number (0: none), or
 // false with errno set. The DOS view of files (machine/files.h) is built on these.
@@ -62,7 +63,7 @@ long long hostFileLength(std::FILE* file);
 // copy where links cannot be made), just before the replacement; a backup
 // that cannot be made does not stop the replacement.
 int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath = {});
-// Removes a file; 0 also when there was none.
+// Removes a file (never a folder); 0 also when there was none.
 int removeHostFile(const std::string& path);
 // Creates one folder.
 int makeHostFolder(const std::string& path);

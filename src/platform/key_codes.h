@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key codes: key texts as the game reads them. Ordinary keys are their
 // character (Return 13, Esc 27, Backspace 8, TAB 9), a full-width character
 // from the input method is its two Shift-JIS bytes, and special keys are NUL

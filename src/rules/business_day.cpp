@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business day: arrival ranges and step limits at the day start, then
 // the 10-minute steps with arrivals, play, the lamps and leaving.
 #include "rules/business_day.h"

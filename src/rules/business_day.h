@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business day's simulation: the day start and the 10-minute steps from
 // opening to closing time, with arrivals, play, the lamps and leaving. What
 // the player sees and does meanwhile (the hall picture, the status rows, the

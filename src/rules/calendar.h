@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game date, weekdays, the national holidays and the day type of each date.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daily accounts of a business day.
 #include "rules/daily_accounts.h"
 

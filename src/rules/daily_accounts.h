@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The daily accounts: balls into sales and expenses, popularity, attendance,
 // satisfaction and the store's reputation, and every history one day on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/draw_hooks.h"
 
 DrawHooks drawHooks;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hooks of the day's draws (dayRnd in machine_play.h), for tests and the
 // benchmark: a test queues values that the draws hand out before the random
 // source, and every draw is counted, so that a benchmark knows how many a day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts that are part of the game's files and of the state read from them:
 // the same bytes in every language, since files written in one language are
 // read in another. The texts the player sees are the texts layer's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codes held in the fields of the game state (game_state.h), by name.
 #pragma once
 

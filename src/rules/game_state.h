@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one game state of the program: every screen and routine reads and
 // writes these fields directly. Index ranges are inclusive; histories of 7
 // (or 30) days keep today in [0] and the day k days earlier in [k].

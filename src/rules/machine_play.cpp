@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Machine play: the ball budget of a step, the spins and the jackpot
 // outcomes of the eight machine types.
 #include "rules/machine_play.h"

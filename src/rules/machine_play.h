@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One customer's play at one slot in one 10-minute step: balls lent or taken
 // from the box, spins, jackpot draws, payouts and the 確変 mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A machine model as read from the new-machine data file, and the limits
 // of its values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/purchase_rules.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules and the bookkeeping of equipping an island with a new model.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one uniform random source of the game.
 #pragma once
 

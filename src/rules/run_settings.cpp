@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/run_settings.h"
 
 RunSettings runSettings;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few settings of the command line that the game itself reads. main
 // sets them once from the options before the game starts; tests set them
 // as a run would.

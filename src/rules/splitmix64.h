@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // splitmix64: one 64-bit value mixed into another, used to spread seeds.
 // The steps of a sequence are x, x + kSplitmix64Gamma, x + 2 kSplitmix64Gamma, ...
 #pragma once

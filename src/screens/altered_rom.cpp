@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The altered ROM ("裏ロム") purchase window for the machine under the cursor.
 #include "screens/altered_rom.h"
 

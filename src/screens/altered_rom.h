@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Altered ROM purchase for the machine under the cursor.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: choosing the ".MCS" file, and the one-second timer that
 // hands the loaded lines to the music player in turn during a business day.
 #include "screens/background_music.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Background music: the selection window and the one-second music timer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business-format table: exchange rate and the opening hours of the five
 // kinds of business day, changed in place with the cursor keys.
 #include "screens/business_format.h"

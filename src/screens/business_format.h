@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exchange rate and opening hours of the five kinds of business day.
 #pragma once
 

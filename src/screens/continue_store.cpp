@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/continue_store.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing a saved store in the folder storeDataPath and loading it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end-of-day result window: the day's balls and money, and whether to
 // write the diagnosis report.
 #include "screens/day_result.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end-of-day result window.
 #pragma once
 

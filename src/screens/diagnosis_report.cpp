@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diagnosis report: the day's table of islands appended to the store's
 // report file, and the viewer that pages through that archive.
 #include "screens/diagnosis_report.h"

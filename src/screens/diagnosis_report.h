@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The diagnosis report: one 1762-byte block per reported day.
 #pragma once
 

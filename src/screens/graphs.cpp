@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seven-day line graphs: a black panel with axes, ticks and legend boxes on
 // the hidden page, the series drawn as points joined by lines, one tick per
 // dated day from the oldest to today.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven-day graphs of a slot, an island or the store.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/guide.h"
 
 #include "rules/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide bar as the screens use it: each screen's keys and default line
 // from the texts' table, refusals and notices by their keys, and the hall's
 // own line 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business day's event keys: the cursor over the 180 slots, crossing
 // island rows and hall pages at the edges, and the Help key's settings window.
 #include "screens/hall_cursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The business day's key events: the four cursor keys and Help.
 #pragma once
 

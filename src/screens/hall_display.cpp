@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hall picture on the graphics pages and the two status rows.
 #include "screens/hall_display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hall picture (machines, customers, lamps, cursor) and the status rows.
 #pragma once
 

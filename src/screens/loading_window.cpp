@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/loading_window.h"
 
 #include "machine/colours.h"

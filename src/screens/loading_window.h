@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small "データ読み込み中" window shown while a file is read, and the
 // palette of the opening screens.
 #pragma once

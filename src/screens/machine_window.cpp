@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine information and adjustment window: odds setting, jackpot
 // symbols and the nails (spins per 1000 yen) of one machine or an island.
 #include "screens/machine_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Machine information and adjustment window.
 #pragma once
 

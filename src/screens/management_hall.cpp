@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The management phase's hall view: cursor, island mode, status choice,
 // spin-target overlay, graphs and the machine window.
 #include <string>

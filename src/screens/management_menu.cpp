@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The management menu: business settings, report, music, saving, machines,
 // continuing business and ending the program.
 #include "screens/management_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The management phase between business days: the hall view and its menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of one run of the management phase, shared by the hall loop and
 // the menu.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/new_store_dialogs.h"
 
 #include <string>

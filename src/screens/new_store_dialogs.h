@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four dialogs that set up a new store: location, store name, regular
 // closing day and manager character.
 #pragma once

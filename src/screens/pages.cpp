@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/pages.h"
 
 #include "machine/screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two graphics pages as the screens use them: the page shown is
 // game.displayPage, which only showPage writes, and the screen model's shown
 // page follows it. A window is drawn on the hidden page over a copy of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/path_settings.h"
 
 #include <string>

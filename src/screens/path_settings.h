@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four path settings of the program data file, edited from the title menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play settings window: play mode, machine-state display and automatic
 // reports, each changed at once by TAB or Return.
 #include "screens/play_settings.h"

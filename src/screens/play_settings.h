@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Play mode, machine-state display and automatic reports.
 #pragma once
 

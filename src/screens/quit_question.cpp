@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The question before the program ends with unsaved days, in a window over
 // the screen that is up. The screen model is copied whole before and put
 // back afterwards, so that the question can come on any screen, even in the

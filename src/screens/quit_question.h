@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asking before the program ends while the store has days that are not
 // saved: 営業終了 in the management menu, and closing the window.
 #pragma once

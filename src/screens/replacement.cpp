@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The new-machine replacement screen ("新台の入れ替え").
 #include "screens/replacement.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // New-machine replacement: browse the models and equip the cursor's island.
 #pragma once
 

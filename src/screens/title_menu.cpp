@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "screens/title_menu.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "machine/charset.h"
 #include "machine/clock.h"
 #include "machine/colours.h"
+#include "machine/files.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/screen.h"
@@ -70,10 +73,26 @@ void showMenuEntry(int entry, int colour) {
     printText(text(kMenuEntry[entry]));
 }
 
+// What the launcher tells the player (an update kept his edited files): the
+// first line of NOTICE.TXT in the game folder (UTF-8), shown once on the
+// guide bar and removed.
+constexpr char kLauncherNotice[] = "NOTICE.TXT";
+
+void showLauncherNotice() {
+    int attribute = 0, counter = 0;
+    if (findFile(kLauncherNotice, attribute, sharedSearchBuffer.data(), counter).empty()) return;
+    GameFile file;
+    std::string line;
+    const bool read = openGameFile(file, kLauncherNotice, FileMode::Read) && readLine(file, line);
+    if (file.handle) closeGameFile(file);
+    removeGameFile(kLauncherNotice);
+    if (read && !line.empty()) showGuideMessage(utf8ToSjis(line));
+}
+
 // The title menu's key loop; entry is where the highlight stands, kept
 // between visits. Returns the chosen entry.
 int runTitleMenu(int& entry) {
-    showMenuEntry(entry, 4);
+    showMenuEntry(entry, kPromptText);
     flushKeyboard();
     for (;;) {
         showGuide(kGuideTitleMenu);
@@ -81,9 +100,9 @@ int runTitleMenu(int& entry) {
         if (key == kKeyReturn) return entry;
         int step = key == kKeyDown ? 1 : key == kKeyUp ? kMenuEntries - 1 : 0;
         if (step == 0) continue;
-        showMenuEntry(entry, 0);
+        showMenuEntry(entry, kWindowText);
         entry = (entry + step) % kMenuEntries;
-        showMenuEntry(entry, 4);
+        showMenuEntry(entry, kPromptText);
         flushKeyboard();
     }
 }
@@ -138,6 +157,7 @@ void runOpening() {
     setTitlePalette();
     showLoadingWindow();
     loadDataFileBody();
+    showLauncherNotice();
 
     int entry = 0;
     for (;;) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening sequence: the program data file, the title panel with its
 // scenario menu, and the start of a new or a continued store.
 #pragma once

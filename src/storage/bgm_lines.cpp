@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/bgm_lines.h"
 
 #include "rules/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of a background-music file: one music-macro-language string per line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/data_file.h"
 
 #include <algorithm>
@@ -147,10 +148,23 @@ static void replaceBadPathSettings() {
 static long dataFileBodyPosition = 0;
 
 void loadDataFileHeader() {
-    game.dataFileName = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder)) + "NEBO31.INT";
+    // The FOLDER argument's folder part is the game folder, which every
+    // relative path of the path settings lies in; what follows its last
+    // separator is the beginning of the data file's name. An absolute name
+    // stays whole (so messages name the whole path); a relative one is taken
+    // within the game folder like every other.
+    const std::string prefix = upperCaseAscii(stripLeadingBlanks(runSettings.dataFolder));
+    const size_t nameStart = fileNameStart(prefix);
+    setGameFolder(prefix.substr(0, nameStart));
+    game.dataFileName = (isAbsoluteGamePath(prefix) ? prefix : prefix.substr(nameStart)) + "NEBO31.INT";
     int attribute = 0;
     int counter = 0;
-    if (findFile(game.dataFileName, attribute, sharedSearchBuffer.data(), counter).empty()) fatalError(text(SystemText::dataFileNotFound));
+    // A folder given on the command line is named: a player who started the
+    // game from the desktop sees where it looked.
+    if (findFile(game.dataFileName, attribute, sharedSearchBuffer.data(), counter).empty())
+        fatalError(runSettings.dataFolder.empty()
+                       ? std::string(text(SystemText::dataFileNotFound))
+                       : textWith(text(SystemText::dataFileNotFoundIn), {runSettings.dataFolder}));
 
     fillWeekdayNames();
     fillHallGeometry();

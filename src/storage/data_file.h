@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program data file NEBO31.INT: guard line, path settings, business
 // parameters, graphics blocks, slot labels and the starting store.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/item_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The free-form item reader of the data and save files. Items run across
 // lines: leading and trailing blanks are dropped and a comma ends an item,
 // the rest of the line being the next item; an item that is not a comma-ended

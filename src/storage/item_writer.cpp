@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/item_writer.h"
 
 #include "rules/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writers of the text items of the data and save files: one item per line,
 // each line ended by CR LF, Shift-JIS text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/model_file.h"
 
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The new-machine data file: one record per model after a "%" line, every
 // value line led by a 28-byte label.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/store_file.h"
 
 #include <algorithm>

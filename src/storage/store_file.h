@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Store save files: the store's status, business settings and hall, one item
 // per line, readers and writers holding each other exactly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "texts/frame.h"
 
 #include "texts/machines_texts.h"

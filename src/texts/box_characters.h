@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The box-drawing characters of the frames that Shift-JIS lacks.
 #pragma once
 

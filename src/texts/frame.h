@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window's frame: the lines of its box and fixed labels (Shift-JIS), as
 // printFrame prints them, and where it stands when that is fixed.
 #pragma once

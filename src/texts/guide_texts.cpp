@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the guide bar: the keys and default line of every screen, and
 // the reason of every refusal. Kept in one place so that the keys named here
 // can be read side by side and kept true to the screens' key loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the guide bar, keyed: the keys and default line of every
 // screen, the reason of every refusal and the head of every notice.
 #pragma once

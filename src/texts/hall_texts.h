@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the hall view: its two status rows and the hall's line of the
 // guide bar.
 #pragma once

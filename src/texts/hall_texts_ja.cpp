@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hall view's texts in Japanese, in the order of their keys.
 #include "texts/hall_texts.h"
 

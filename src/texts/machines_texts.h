@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the machines' windows: the machine information and
 // adjustment window, the new-machine replacement and the altered ROM.
 #pragma once

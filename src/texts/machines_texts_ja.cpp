@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machines' windows' texts in Japanese, in the order of their keys.
 #include "texts/machines_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the management phase: the menu and its windows (business
 // format, play settings, music) and the quit question.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The management phase's texts in Japanese, in the order of their keys.
 #include "texts/management_texts.h"
 

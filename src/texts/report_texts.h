@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the reports: the end-of-day result window, the diagnosis
 // report's messages and the seven-day graphs. The report block written into
 // the report files is a file format (rules/format_texts.h), not these.

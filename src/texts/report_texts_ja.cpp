@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reports' texts in Japanese, in the order of their keys.
 #include "texts/report_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the setup screens: the title panel and its menu, the stories'
 // aims, the loading window, the choice of a saved store to go on with, the
 // settings of the game's folders and files, and the dialogs that set up a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The setup screens' texts in Japanese, in the order of their keys.
 #include "texts/setup_texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the machine the game runs on and of its files: the message
 // window, file errors, the pace of a business day, the data and save files'
 // messages. The machine holds none of them itself; the game hands them over
@@ -6,6 +7,7 @@
 
 enum class SystemText {
     messagePrompt,  // under the text of a message window
+    screenshotFailed,  // before the path of a screenshot that could not be written
     cannotOpen,  // file errors: "what: file: reason"
     cannotRead,
     cannotWrite,
@@ -32,6 +34,7 @@ enum class SystemText {
     numberOutOfRange,  // item, the text read
     numberUnreadable,  // item, the text read
     dataFileNotFound,
+    dataFileNotFoundIn,  // {1}: the folder given on the command line
     dataFileChanged,
     pathSettingsUnreadable,
     pathHeaderOddLength,  // data file, line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine's and the files' texts in Japanese, in the order of SystemText.
 #include "texts/system_texts.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr const char* kJapanese[] = {
     "何かキーを押して下さい",
+    "スクリーンショットを保存できません: ",
     "ファイルを開けません",
     "ファイルを読めません",
     "ファイルに書き込めません",
@@ -34,6 +36,7 @@ constexpr const char* kJapanese[] = {
     "{1} の数値が範囲外です（{2}）",
     "{1} の数値が読めません（{2}）",
     "NEBO31.INTが見つかりません",
+    "NEBO31.INTが見つかりません ({1})",
     "NEBO31.INTのデータが変更されています",
     "パス設定が読めません",
     "{1} の {2} 行目: 長さが決まりどおりでないのでパス設定を書き込めません",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts with values in them: a pattern of the texts' tables holds {1}, {2},
 // ... where the values go, so that each language puts them where its word
 // order wants them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged and truncated files of every kind the program reads, given to the
 // real program: the program data file, a save file, the new-machine data
 // file, music files, a report file and the key script. Each ends with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving where it cannot succeed: a read-only or full folder, or a file
 // where the folder should be, shows the file error naming the save file in a
 // window and the game goes on, with the previous save as it was; a missing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/csv_log.h"
 
 #include <gtest/gtest.h>

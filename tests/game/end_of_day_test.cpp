@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/end_of_day.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/charset.h"
 
 #include <gtest/gtest.h>

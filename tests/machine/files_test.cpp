@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/files.h"
 
 #include <fcntl.h>
@@ -297,6 +298,33 @@ TEST_F(FilesTest, HostPathResolvesEachComponentWithoutCase) {
         {"DATA\\..\\DATA\\SUB", "Data/../Data/Sub"},
     };
     for (const Case& c : cases) EXPECT_EQ(hostPath(c.game), c.host) << c.game;
+}
+
+// Relative game paths lie in the game folder, found without case like the
+// rest; absolute ones stay where they are; searches list the game folder.
+TEST_F(FilesTest, RelativePathsLieInTheGameFolder) {
+    put("Hall/Save/A.DAT");
+    put("Save/B.DAT");
+    setGameFolder("HALL\\");
+    const struct {
+        std::string game, host;
+    } cases[] = {
+        {"SAVE\\A.DAT", "Hall/Save/A.DAT"},
+        {"C:SAVE\\A.DAT", "Hall/Save/A.DAT"},
+        {"", "Hall/"},
+        {"\\" + root.substr(1) + "\\SAVE\\B.DAT", root + "/Save/B.DAT"},
+        {"C:" + root + "/save", root + "/Save"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hostPath(c.game), c.host) << c.game;
+    uint8_t buffer[searchBufferSize] = {};
+    int attribute = 0, counter = 0;
+    EXPECT_EQ(findFile("SAVE\\*.DAT", attribute, buffer, counter), "A.DAT");
+    EXPECT_EQ(findFile("SAVE\\*.DAT", attribute, buffer, counter), "");
+    GameFile file;
+    EXPECT_TRUE(openGameFile(file, "save/a.dat", FileMode::Read)) << lastFileError();
+    closeGameFile(file);
+    setGameFolder("");
+    EXPECT_EQ(hostPath("SAVE\\B.DAT"), "Save/B.DAT");
 }
 
 TEST_F(FilesTest, ReadLinesWithEveryLineEnd) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fill region found once in a picture paints what the flood fill paints,
 // pixel for pixel: for the lamps of the shipped machine pictures in every
 // lamp colour, at the page's edges and across them, and for random pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Image blocks become the same pixels as the plain per-pixel reading of
 // their four bit planes, for the shipped pictures and for any block at any
 // position, clipped or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/mml_player.h"
 
 #include <gtest/gtest.h>

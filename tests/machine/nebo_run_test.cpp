@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real program headless with key scripts, as a player would.
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ TEST_F(NeboRun, BadScriptOrCommandLineExitsWith2) {
     EXPECT_NE(readAll(dir / "err.log").find("keys.txt:2:3"), std::string::npos) << readAll(dir / "err.log");
     EXPECT_FALSE(fs::exists(dir / "screen.txt"));
     EXPECT_EQ(run("<Return>", "--scale=zero"), 2);
-    EXPECT_NE(readAll(dir / "err.log").find("Usage:"), std::string::npos);
+    EXPECT_EQ(readAll(dir / "err.log"), "nebo: bad value for --scale: \"zero\" (a whole number 1-16)\n"
+                                        "Try 'nebo --help' for more information.\n");
 }
 
 // 経営の続きをする with no saved store beeps, then やめる ends the run.

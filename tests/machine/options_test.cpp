@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/options.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,12 @@ TEST(Options, RefusesBadCommandLines) {
         {"--dump-screen"},
         {"a", "b"},
         {"--audio-out=x.wav"},
-        {"-h"},
+        {"-x"},
+        {"-hx"},
+        {"--keys"},
+        {"--seed"},
+        {"--", "a", "b"},
+        {"--s=1"},
         {"--volume=101"},
         {"--volume="},
         {"--volume=-5"},
@@ -91,6 +97,64 @@ TEST(Options, RefusesBadCommandLines) {
 
 // The rule set of new stores: original unless revised is asked for; the last
 // one given counts, as for every option.
+// GNU forms: a value as the next argument, short -h and -V, unique
+// abbreviations, -- before operands that look like options, operands
+// anywhere; each case's options as one line of what they set.
+TEST(Options, TakesTheGnuForms) {
+    const auto describe = [](const Options& o) {
+        return std::string(o.help ? "help " : "") + (o.version ? "version " : "") + (o.headless ? "headless " : "") +
+               "keys=" + o.keysFile + " scale=" + std::to_string(o.scale) + " seed=" +
+               (o.seedGiven ? std::to_string(o.seed) : "-") + " rules=" + (o.revisedRules ? "revised" : "original") +
+               " folder=" + o.folder;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        {{"--scale", "2", "--keys", "k.txt"}, "keys=k.txt scale=2 seed=- rules=original folder="},
+        {{"--keys", "--headless"}, "keys=--headless scale=0 seed=- rules=original folder="},
+        {{"-h"}, "help keys= scale=0 seed=- rules=original folder="},
+        {{"-V"}, "version keys= scale=0 seed=- rules=original folder="},
+        {{"-hV"}, "help version keys= scale=0 seed=- rules=original folder="},
+        {{"--head", "--se=7", "--rul", "revised"}, "headless keys= scale=0 seed=7 rules=revised folder="},
+        {{"--", "--headless"}, "keys= scale=0 seed=- rules=original folder=--headless"},
+        {{"-"}, "keys= scale=0 seed=- rules=original folder=-"},
+        {{"store", "--headless", "--seed", "3"}, "headless keys= scale=0 seed=3 rules=original folder=store"},
+        {{"--seed=1", "--", "-h"}, "keys= scale=0 seed=1 rules=original folder=-h"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, o, error)) << testing::PrintToString(c.args) << ": " << error;
+        EXPECT_EQ(describe(o), c.expected) << testing::PrintToString(c.args);
+    }
+}
+
+// Each refusal names the option as typed and what is wrong with it.
+TEST(Options, RefusalsNameTheOption) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--colour"}, "unknown option --colour"},
+        {{"--colour=red"}, "unknown option --colour"},
+        {{"-q"}, "unknown option -q"},
+        {{"--s=1"}, "ambiguous option --s"},
+        {{"--headless=1"}, "option --headless takes no value"},
+        {{"--keys"}, "option --keys needs a value: --keys=FILE"},
+        {{"--seed"}, "option --seed needs a value: --seed=N"},
+        {{"--keys="}, "option --keys needs a value: --keys=FILE"},
+        {{"--scale", "x"}, "bad value for --scale: \"x\" (a whole number 1-16)"},
+        {{"a", "b"}, "more than one FOLDER: b"},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error)) << c.args[0];
+        EXPECT_EQ(error, c.message) << testing::PrintToString(c.args);
+    }
+}
+
 TEST(Options, RulesAreOriginalUnlessRevisedIsGiven) {
     const struct {
         std::vector<std::string> args;

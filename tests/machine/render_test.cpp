@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/render.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_keys.h"
 
 #include <gtest/gtest.h>

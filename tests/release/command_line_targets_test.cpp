@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The files the player names on the command line (--csv, --dump-screen,
 // --audio-out) from the real program: host paths taken byte for byte, a bad
 // one refused before the game starts with its reason and status 1, devices

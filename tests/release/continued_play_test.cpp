@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A store saved and continued plays on exactly as the store that never
 // stopped: the save holds everything the following days depend on.
 #include <gtest/gtest.h>

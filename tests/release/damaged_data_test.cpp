@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program with a shipped data file changed to a value beyond its
 // range: it ends with the message naming the file, the line and the field,
 // and status 1, at the point where it reads the value.

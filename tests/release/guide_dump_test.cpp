@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide bar in the headless dump: its two lines beside the screen's rows,
 // never in them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random play: the real program, headless, typing long random key scripts
 // over every screen from a few starting points. A run fails on a crash, a
 // sanitizer report, a hang or an exit status other than 0 (ended by itself)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Store names as a player types them, and stories started one after the
 // other: the real program keeps every store's files in SAVE/ and REPORT/ of
 // its game folder, and a new store takes over an older store's files only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's remembered settings are the window's alone: a headless run
 // (tests, benchmarks, scripts) neither reads nor writes the settings file.
 #include <gtest/gtest.h>

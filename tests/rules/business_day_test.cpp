@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/business_day.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/daily_accounts.h"
 
 #include <gtest/gtest.h>

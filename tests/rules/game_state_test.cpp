@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/game_state.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/machine_play.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/day_result.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/diagnosis_report.h"
 
 #include <gtest/gtest.h>

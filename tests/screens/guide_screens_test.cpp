@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guide bar on the screens of a played store: each screen reached by its
 // keys shows its own keys, and each refusal says why until the next key.
 #include <gtest/gtest.h>

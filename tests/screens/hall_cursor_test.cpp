@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/hall_cursor.h"
 
 #include <gtest/gtest.h>

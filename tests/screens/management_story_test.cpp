@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A store from its opening through equipping, a business day, an altered ROM,
 // an island's nails and a save that loads again.
 #include <gtest/gtest.h>

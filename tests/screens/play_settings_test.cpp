@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screens/play_settings.h"
 
 #include <gtest/gtest.h>

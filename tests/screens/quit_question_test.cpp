@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Closing the window: the game answers at its next key read, on the title
 // menu, between days and in the middle of a business day.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The data files shipped in the game folder: they load with the game's own
 // readers, hold what the game needs, and the pictures behave in the hall.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the storage tests: a fresh game state and screen, a
 // temporary game folder, whole-file helpers and a runner for fatal paths.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields of a store, grouped by the block that saves them, and a filler
 // that gives each of them its own values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the day-screen tests: a hall with recognisable pictures,
 // scripted keys, and reading the text grid back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard hall of the tests and benchmarks: the slots placed on their
 // islands as loading the program data file places them, 15 to an island,
 // four island rows to a page of the hall view.

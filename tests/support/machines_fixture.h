@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the machine and management tests: a hall in the game
 // state, a new-machine data file written by the test, scripted keys.
 #pragma once

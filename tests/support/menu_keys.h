@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key scripts that choose a menu entry by its name instead of a count of
 // <Down> keys. Both menus wrap round at their ends, with <Down> and <Up>.
 #pragma once

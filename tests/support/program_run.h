@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real program headless in a private copy of the shipped game folder,
 // with a bounded run time, and tells how it ended.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A rule set by name in a test's messages.
 #pragma once
 

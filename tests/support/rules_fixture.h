@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the rules' own tests, which link the rules alone: the
 // program-start state of the rules and a model record to buy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A store in the game state, started from a game folder's shipped data with
 // the game's own code, and saved with the game's own writer.
 #pragma once

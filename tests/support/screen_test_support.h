@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers shared by the screen tests: host files, the text grid (screen_text.h),
 // and running a screen on the keys of a script.
 #pragma once

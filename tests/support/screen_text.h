@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the text grid back, and UTF-8 for readable failures: program text
 // is Shift-JIS bytes, the test's own literals and the host's files UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared pieces of the opening tests: a temporary game folder with a small
 // program data file, scripted keys, and reading the text grid back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/checksum.h"
 
 #include <zlib.h>

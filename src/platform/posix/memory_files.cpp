@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/memory_files.h"
 
 #include "platform/host_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files held in memory, for programs that feed the game's readers thousands
 // of inputs a second (the fuzz targets): a host path given bytes here opens
 // as a stream over those bytes instead of the file on disk, so reading it

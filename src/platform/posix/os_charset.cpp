@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Character conversion through glibc's iconv.
 #include <iconv.h>
 

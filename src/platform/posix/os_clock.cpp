@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating system's clock.
 #include <time.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's files on POSIX.
 #include "platform/host_files.h"
 #include "platform/posix/memory_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes recorded sound as WAV files.
 #include "platform/audio_format.h"
 #include "platform/host.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Shinonome 16-dot fonts through FreeType: one glyph per character,
 // made when first shown and kept.
 #include <ft2build.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture's place and scaling in a window of any size: pure arithmetic
 // on the composed 640 x 400 frame, kept apart from the window backend.
 #pragma once

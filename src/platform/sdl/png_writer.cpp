@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes composed frames as PNG files with libpng.
 #include <png.h>
 

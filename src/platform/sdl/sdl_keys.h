@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL key events to key codes: special keys and, while text input is off,
 // printable keys from key presses; while it is on, characters from the input
 // method's text. textInput: whether a text field takes the input now.

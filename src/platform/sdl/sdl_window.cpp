@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window, its keys and the audio device, on SDL2.
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "platform/audio_format.h"
@@ -373,13 +375,52 @@ void windowTextInput(bool on, int row, int column) {
     SDL_StartTextInput();
 }
 
+std::string picturesFolder() {
+    const char* homeVariable = std::getenv("HOME");
+    const std::string home = homeVariable && homeVariable[0] == '/' ? homeVariable : "";
+    if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && pictures[0] == '/') return pictures;
+    // The user's folders as xdg-user-dirs keeps them: XDG_PICTURES_DIR="$HOME/..."
+    // or an absolute path, one line each.
+    const char* configVariable = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = configVariable && configVariable[0] == '/' ? configVariable
+                               : home.empty()                               ? ""
+                                                                            : home + "/.config";
+    if (!config.empty()) {
+        std::ifstream dirs(config + "/user-dirs.dirs");
+        std::string line;
+        const std::string key = "XDG_PICTURES_DIR=\"";
+        while (std::getline(dirs, line)) {
+            if (line.compare(0, key.size(), key) != 0 || line.back() != '"') continue;
+            std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+            if (value.compare(0, 5, "$HOME") == 0 && !home.empty()) value = home + value.substr(5);
+            if (!value.empty() && value[0] == '/') return value;
+        }
+    }
+    return home.empty() ? "" : home + "/Pictures";
+}
+
 std::string screenshotName() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "nebo-%Y%m%d-%H%M%S", &local);
-    std::string name = std::string(stamp) + ".png";
-    for (int n = 2; std::filesystem::exists(name); ++n) name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+    // Into the pictures folder, made when missing; the current folder when
+    // there is none.
+    std::string folder = picturesFolder();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error) &&
+        !std::filesystem::create_directory(folder, error))
+        folder.clear();
+    const std::string base = folder.empty() ? stamp : folder + "/" + stamp;
+    std::string name = base + ".png";
+    for (int n = 2; std::filesystem::exists(name, error); ++n) name = base + "-" + std::to_string(n) + ".png";
     return name;
+}
+
+void showErrorBox(const std::string& utf8Message) {
+    // The program ends after the box: a signal while it waits ends it at once.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "NEBO", utf8Message.c_str(), window);
 }
