@@ -140,6 +140,7 @@ std::string refusal(const std::string& arg, int code) {
     if (code == 0) {
         // A long option that is no option's name or the start of several.
         const std::string typed = arg.substr(2, arg.find('=') - 2);
+        if (typed.empty()) return "unknown option " + arg;
         int matches = 0;
         for (const option* o = kLongOptions; o->name; ++o)
             if (std::string(o->name).compare(0, typed.size(), typed) == 0) ++matches;

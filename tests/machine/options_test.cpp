@@ -140,6 +140,7 @@ TEST(Options, RefusalsNameTheOption) {
         {{"--colour=red"}, "unknown option --colour"},
         {{"-q"}, "unknown option -q"},
         {{"--s=1"}, "ambiguous option --s"},
+        {{"--=x"}, "unknown option --=x"},
         {{"--headless=1"}, "option --headless takes no value"},
         {{"--keys"}, "option --keys needs a value: --keys=FILE"},
         {{"--seed"}, "option --seed needs a value: --seed=N"},
