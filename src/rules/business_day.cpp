@@ -105,6 +105,17 @@ float busyHallScale() {
     return attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
 }
 
+// Under the revised rules a day's customers follow the time of day: each
+// hour's share of the customers of the busiest hours (10:00 to 20:00). Few
+// come in the night and early morning and the evening thins out after
+// 21:00, so opening longer is worth only the customers those hours bring
+// (and costs every open hour, rules/daily_accounts.cpp).
+constexpr float kRevisedHourlyArrivals[24] = {0.06f, 0.04f, 0.03f, 0.03f, 0.03f, 0.05f, 0.1f, 0.2f,
+                                              0.4f,  0.7f,  1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f,
+                                              1.0f,  1.0f,  1.0f,  1.0f,  0.95f, 0.8f,  0.55f, 0.3f};
+
+float timeOfDayScale(int minutes) { return kRevisedHourlyArrivals[clampIndex(minutes / 60, 23)]; }
+
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
@@ -213,7 +224,9 @@ void arrivals(int i) {
     if (period >= 0) {
         const int low = game.islandArrivalMin[i][period];
         const int range = game.islandArrivalMax[i][period] - low + 1;
-        a = floorTo16(dayRnd() * static_cast<float>(range) + static_cast<float>(low));
+        const float draw = dayRnd() * static_cast<float>(range) + static_cast<float>(low);
+        // Under the revised rules the step's draw follows the time of day.
+        a = floorTo16(game.ruleSet == kRevisedRules ? draw * timeOfDayScale(t) : draw);
         stayFactor[i] = game.islandStayFactor[i][period];
     }
     if (a > kMaxArrivals) a = kMaxArrivals;

@@ -18,6 +18,12 @@ constexpr float kExchangeMargin = 1.028f;  // 2.8 yen per 100 yen exchanged
 // rules, and pays a smaller fixed cost: one at which the run-down store
 // lives on when it is managed and dies when it is left alone.
 constexpr int32_t kRevisedDailyFixedCost = 120000;
+// The fixed cost above is that of the standard 12.5 open hours (10:00 to
+// 22:30); every open hour more or less costs or saves this much (staff and
+// power), so that the night hours, which draw few customers
+// (rules/business_day.cpp), do not pay for themselves.
+constexpr float kRevisedStandardOpenMinutes = 750.0f;
+constexpr float kRevisedOpenHourCost = 8000.0f;
 // An established model gains popularity on days above its base and loses it
 // below. 17 is a little above the 15 of an island nobody plays: the old
 // models' base of 20 (for the original rules, under which they only age)
@@ -43,6 +49,12 @@ constexpr double kRevisedReputationWeight = 3.0;
 // A hall whose seats stay empty is talked about less: below kRevisedBusyHall
 // of its seats taken, the sample falls in proportion.
 constexpr float kRevisedBusyHall = 0.3f;
+
+// The revised rules' fixed cost of a day open for the minutes given.
+int32_t revisedFixedCost(float dayMinutes) {
+    const float hours = (dayMinutes - kRevisedStandardOpenMinutes) / 60.0f;
+    return static_cast<int32_t>(std::lround(static_cast<float>(kRevisedDailyFixedCost) + kRevisedOpenHourCost * hours));
+}
 
 // The revised rules' reputation sample of a day on which balls were lent.
 float revisedReputationSample(float w) {
@@ -202,10 +214,9 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    game.dailyExpenses[0] = game.ruleSet == kRevisedRules ? kRevisedDailyFixedCost : game.dailyFixedCost;
-
     const int type = game.dayType < 0 ? 0 : game.dayType > kSundayOrHoliday ? kSundayOrHoliday : game.dayType;
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
+    game.dailyExpenses[0] = game.ruleSet == kRevisedRules ? revisedFixedCost(dayMinutes) : game.dailyFixedCost;
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.

@@ -471,6 +471,37 @@ TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
     }
 }
 
+// Under the revised rules the step's target follows the time of day: a
+// target of 15 seats 15 at noon, INT(15 x 0.55) = 8 at 22:00 and nobody at
+// 03:00 (15 x 0.03); under the original rules 15 at every hour.
+TEST_F(BusinessDay, ArrivalsFollowTheTimeOfDayUnderTheRevisedRules) {
+    const struct {
+        int16_t clock;
+        int seated[2];  // original, revised
+    } cases[] = {{720, {15, 15}}, {1320, {15, 8}}, {180, {15, 0}}, {540, {15, 10}}};
+    for (const auto& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::to_string(c.clock) + ", rules " + std::to_string(rules));
+            SetUp();
+            game.ruleSet = rules;
+            game.dayType = kFirstNewOpeningDay;  // the cutoff 10 minutes before closing: one step with arrivals
+            game.openingMinutes.fill(c.clock);
+            game.closingMinutes.fill(static_cast<int16_t>(c.clock + 10));
+            runDayStart();
+            setDayKeyEvents(false);
+            for (int i = 0; i < kIslandCount; ++i) {
+                game.islandArrivalMin[i] = {0, 0};
+                game.islandArrivalMax[i] = {0, 0};
+            }
+            game.islandArrivalMin[2] = {15, 15};
+            game.islandArrivalMax[2] = {15, 15};
+            game.showMachineStates = 0;
+            runBusinessDay();
+            EXPECT_EQ(game.islandCustomerSteps[2], c.seated[rules == kRevisedRules]);
+        }
+    }
+}
+
 TEST_F(BusinessDay, NobodyArrivesAfterTheCutoffAndTheIdleLeave) {
     // A weekday's cutoff is an hour before closing.
     game.openingMinutes.fill(1270);

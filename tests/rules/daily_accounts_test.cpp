@@ -335,15 +335,23 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
 // The day's fixed cost: the data file's under the original rules, the
 // revised rules' own under those.
 TEST_F(DailyAccounts, FixedCostOfBothRuleSets) {
+    // The original rules take the data file's cost whatever the hours; the
+    // revised ones their own for 12.5 open hours and 8,000 yen an hour more
+    // or less.
     const struct {
         int16_t rules;
+        int16_t opening, closing;
         int32_t cost;
-    } cases[] = {{kOriginalRules, 300000}, {kRevisedRules, 120000}};
+    } cases[] = {{kOriginalRules, 600, 1320, 300000}, {kOriginalRules, 0, 1440, 300000},
+                 {kRevisedRules, 600, 1350, 120000}, {kRevisedRules, 600, 1320, 116000},
+                 {kRevisedRules, 0, 1440, 212000},   {kRevisedRules, 600, 960, 68000}};
     for (const auto& c : cases) {
         SetUp();
         game.ruleSet = c.rules;
+        game.openingMinutes[kWeekdayOpen] = c.opening;
+        game.closingMinutes[kWeekdayOpen] = c.closing;
         closeDailyAccounts();
-        EXPECT_EQ(game.dailyExpenses[0], c.cost) << c.rules;
+        EXPECT_EQ(game.dailyExpenses[0], c.cost) << c.rules << " " << c.opening << "-" << c.closing;
         EXPECT_DOUBLE_EQ(game.funds, 1000000.0 - c.cost) << c.rules;
     }
 }
