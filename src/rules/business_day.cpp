@@ -95,15 +95,27 @@ float paybackScale(int i) {
 
 // Under the revised rules people follow people: a hall in which yesterday
 // fewer than kBusyHallArrivals of the seats were taken (the mean over its
-// islands) draws that share / kBusyHallArrivals of its customers on every
-// island, so a hall that has lost its customers keeps losing them. A hall
-// without a record (0: the history starts at 0) keeps its arrivals.
+// islands) draws fewer customers on every island, so a hall that has lost
+// its customers keeps losing them. Only half of them follow the others:
+// with the whole arrivals scaled by the attendance an emptied hall never
+// came back, whatever its rate and machines; with the floor a generous rate
+// and new machines bring it back within weeks. A hall without a record (0:
+// the history starts at 0) keeps its arrivals.
 constexpr float kBusyHallArrivals = 0.4f;
+constexpr float kBusyHallFloor = 0.5f;
 
 float busyHallScale() {
     const float attendance = hallAttendance();
-    return attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
+    const float share = attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
+    return kBusyHallFloor + (1.0f - kBusyHallFloor) * share;
 }
+
+// Under the revised rules an island's arrivals are this share of what its
+// popularity, reputation and satisfaction give: at full weight a popular
+// island drew up to 37 customers a step for its 15 seats, so it stayed full
+// over a wide band of reputation and the stingiest rate kept it full. At
+// 0.7 the share paid back, through the reputation, decides how full it is.
+constexpr float kRevisedArrivalShare = 0.7f;
 
 // Under the revised rules a day's customers follow the time of day: each
 // hour's share of the customers of the busiest hours (10:00 to 20:00). Few
@@ -128,7 +140,8 @@ void computeArrivalRanges() {
         const float s = sum / 7.0f;
         // Under the revised rules satisfaction scales the arrivals instead of
         // adding to them: S' / 15 is 1 for an island nobody played.
-        const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) * busy : 0.0f;
+        const float recorded =
+            revised ? recordedSatisfaction(i) * paybackScale(i) * busy * kRevisedArrivalShare : 0.0f;
         float revisedDraw[2] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {

@@ -41,9 +41,13 @@ constexpr float kRevisedPopularityLow = 0.001f;
 // full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.875 is
 // what a hall of ball ratio 1.4 pays back at 2.5. The weight makes 2.0 with
 // factory nails cost reputation and a generous rate or loose nails raise it
-// above 1.
+// above 1. At 6 (3 before) the customers a hall loses for each yen it keeps
+// put its most profitable share paid back at about 0.8, so that the best
+// rate lies between 2.0 and 3.0 and follows the ball ratio of its machines
+// (2.3 for the generous mid-price models, 2.9 for the old ones); at 3 the
+// stingiest rate won wherever the models kept their popularity.
 constexpr double kRevisedFairShare = 0.875;
-constexpr double kRevisedReputationWeight = 3.0;
+constexpr double kRevisedReputationWeight = 6.0;
 // The share is that of the last week's balls, so that each day counts by the
 // balls lent on it: a near-empty day with one long jackpot run says little.
 // A hall whose seats stay empty is talked about less: below kRevisedBusyHall

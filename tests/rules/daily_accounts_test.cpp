@@ -186,7 +186,7 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 game.slotDailyBallsIn[0][0] = 1000;
                 game.slotDailyBallsOut[0][0] = c.out;
                 closeDailyAccounts();
-                const double exponent = rules == kRevisedRules ? 3.0 * w * (c.share - 0.875) : w * c.share;
+                const double exponent = rules == kRevisedRules ? 6.0 * w * (c.share - 0.875) : w * c.share;
                 EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
                 if (rules == kRevisedRules) {
                     if (c.share == 0.875) {
@@ -217,15 +217,15 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
         double revised;      // expected revised sample
         double original;     // expected original sample
     };
-    const double stingyWeek = std::pow(3.0, 3.0 * ((5000.0 + 500.0) / 10100.0 - 0.875));
+    const double stingyWeek = std::pow(3.0, 6.0 * ((5000.0 + 500.0) / 10100.0 - 0.875));
     const Case cases[] = {
         {"a day a little under the fair share, all seats, no history", 1080, 87, 0, 0,
-         std::pow(3.0, 3.0 * (0.87 - 0.875)), std::pow(3.0, 0.87)},
+         std::pow(3.0, 6.0 * (0.87 - 0.875)), std::pow(3.0, 0.87)},
         {"a day of few balls and a long run after a stingy week", 1080, 5000, 10000, 500, stingyWeek, std::pow(3.0, 50.0)},
         {"a fair week, 0.3 of the seats", 324, 875, 9900, 7875, 1.0, std::pow(3.0, 8.75)},
         {"a fair week, 0.15 of the seats", 162, 875, 9900, 7875, 0.5, std::pow(3.0, 8.75)},
         {"a fair week, 0.03 of the seats", 32, 875, 9900, 7875, 32.0 / 324.0, std::pow(3.0, 8.75)},
-        {"a generous week, 0.15 of the seats", 162, 2000, 9900, 9900, std::pow(3.0, 3.0 * (11900.0 / 10000.0 - 0.875)) / 2.0,
+        {"a generous week, 0.15 of the seats", 162, 2000, 9900, 9900, std::pow(3.0, 6.0 * (11900.0 / 10000.0 - 0.875)) / 2.0,
          std::pow(3.0, 20.0)},
     };
     for (const Case& c : cases) {
