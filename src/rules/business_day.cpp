@@ -110,6 +110,37 @@ float busyHallScale() {
     return kBusyHallFloor + (1.0f - kBusyHallFloor) * share;
 }
 
+// Whether two islands carry the same model: the values of the data file,
+// not the name, which the player may change on purchase.
+bool sameModel(int a, int b) {
+    return game.islandMachineType[a] == game.islandMachineType[b] &&
+           game.islandModelFeature[a] == game.islandModelFeature[b] &&
+           game.islandJackpotPayout[a] == game.islandJackpotPayout[b] &&
+           game.islandSpinSeconds[a] == game.islandSpinSeconds[b] &&
+           game.islandPopularityBase[a] == game.islandPopularityBase[b];
+}
+
+// Under the revised rules customers like a choice of machines: a hall of
+// fewer than kVarietyModels different models draws fewer customers on every
+// island, kSingleModelArrivals of them with one model and evenly more with
+// each further one. Without it a hall of twelve islands of the one best
+// model beat every mix.
+constexpr int kVarietyModels = 4;
+constexpr float kSingleModelArrivals = 0.75f;
+
+float hallVariety() {
+    int models = 0;
+    for (int i = 0; i < kIslandCount; ++i) {
+        if (game.islandMachineType[i] == 0) continue;
+        bool seen = false;
+        for (int j = 0; j < i && !seen; ++j) seen = game.islandMachineType[j] != 0 && sameModel(i, j);
+        models += !seen;
+    }
+    if (models >= kVarietyModels) return 1.0f;
+    const float more = static_cast<float>(models > 1 ? models - 1 : 0) / static_cast<float>(kVarietyModels - 1);
+    return kSingleModelArrivals + (1.0f - kSingleModelArrivals) * more;
+}
+
 // Under the revised rules an island's arrivals are this share of what its
 // popularity, reputation and satisfaction give: at full weight a popular
 // island drew up to 37 customers a step for its 15 seats, so it stayed full
@@ -133,7 +164,7 @@ void computeArrivalRanges() {
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = clampIndex(game.dayType, kSundayOrHoliday);
     const bool revised = game.ruleSet == kRevisedRules;
-    const float busy = revised ? busyHallScale() : 1.0f;
+    const float busy = revised ? busyHallScale() * hallVariety() : 1.0f;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;

@@ -25,10 +25,12 @@ constexpr int32_t kRevisedDailyFixedCost = 120000;
 constexpr float kRevisedStandardOpenMinutes = 750.0f;
 constexpr float kRevisedOpenHourCost = 8000.0f;
 // An established model gains popularity on days above its base and loses it
-// below. 17 is a little above the 15 of an island nobody plays: the old
+// below. 16.2 is a little above the 15 of an island nobody plays: the old
 // models' base of 20 (for the original rules, under which they only age)
-// would take every one of them down whatever it pays back.
-constexpr float kRevisedPopularityBaseLimit = 17.0f;
+// would take every one of them down whatever it pays back. At 17 they kept
+// their popularity only at 3.0 and above, so the old models' best rate was
+// 3.0 by their base alone; at 16.2 it follows what they pay back (2.9).
+constexpr float kRevisedPopularityBaseLimit = 16.2f;
 // The popularity of an established model follows the satisfaction of the
 // seats that were played (scaled to the island's 15 seats), not diluted by
 // the empty ones: an island whose few customers win gains, one whose few

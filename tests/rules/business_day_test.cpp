@@ -63,6 +63,7 @@ protected:
             game.islandLuckyPercent[i] = 20;
             game.islandLuckyExchangeLimit[i] = 70;
             game.islandModelAge[i] = 3;
+            game.islandModelFeature[i] = "model " + std::to_string(i);  // twelve different models
             game.islandPopularity[i][0] = 0.8f;
             game.islandDailyMeasure[i].fill(14.0f);
         }
@@ -270,6 +271,51 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
             EXPECT_EQ(game.islandArrivalMax[11][0], revised ? c.newModel : 30);      // 18 + 15, capped
         }
     }
+}
+
+// Under the revised rules a hall of fewer than four different models draws
+// fewer customers on every island: 0.75 with one, 0.83 with two, 0.92 with
+// three (of 5.04 early and 7.56 late). A model is known by its values, not
+// its name; an island without machines is no model.
+TEST_F(BusinessDay, ArrivalsFollowTheHallsChoiceOfModels) {
+    const struct {
+        const char* what;
+        int models;     // islands i carry model i % models
+        bool renamed;   // every island under a name of its own
+        int max[2];     // revised maxima of island 0, early and late
+    } cases[] = {
+        {"one model", 1, false, {3, 5}},    // 3.78, 5.67
+        {"one model, renamed", 1, true, {3, 5}},
+        {"two models", 2, false, {4, 6}},   // 4.2, 6.3
+        {"three models", 3, false, {4, 6}}, // 4.62, 6.93
+        {"four models", 4, false, {5, 7}},
+        {"twelve models", 12, false, {5, 7}},
+    };
+    for (const auto& c : cases) {
+        for (int16_t rules : {kOriginalRules, kRevisedRules}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(rules));
+            game.ruleSet = rules;
+            for (int i = 0; i < kIslandCount; ++i) {
+                game.islandDailyMeasure[i].fill(15.0f);
+                game.islandModelFeature[i] = "model " + std::to_string(i % c.models);
+                game.islandModelName[i] = c.renamed ? "name " + std::to_string(i) : "";
+            }
+            runDayStart();
+            setDayKeyEvents(false);
+            const bool revised = rules == kRevisedRules;
+            EXPECT_EQ(game.islandArrivalMax[0][0], revised ? c.max[0] : 22);
+            EXPECT_EQ(game.islandArrivalMax[0][1], revised ? c.max[1] : 25);
+        }
+    }
+    // Four models, one of them on an island that was emptied: three.
+    game.ruleSet = kRevisedRules;
+    for (int i = 0; i < kIslandCount; ++i) game.islandModelFeature[i] = "model " + std::to_string(i % 4);
+    game.islandMachineType[3] = 0;
+    game.islandMachineType[7] = 0;
+    game.islandMachineType[11] = 0;
+    runDayStart();
+    setDayKeyEvents(false);
+    EXPECT_EQ(game.islandArrivalMax[0][0], 4);
 }
 
 // A customer who sits down at a seat whose last customer left a time credit

@@ -248,7 +248,7 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
 
 // An established model's popularity moves by (satisfaction - base) / 280 a
 // day: under the original rules only down, within 0.01 ... 1.2; under the
-// revised ones up on days above the base as well, with a base of at most 17,
+// revised ones up on days above the base as well, with a base of at most 16.2,
 // within 0.001 ... 1.2. A day with nobody gives the satisfaction of 15 empty
 // seats.
 TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
@@ -263,10 +263,10 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
         {"above the base", 10, 0.8f, 0.8f, 0.8f + 5.0f / 280.0f},
         {"at the base", 15, 0.8f, 0.8f, 0.8f},
         {"below the base", 16, 0.8f, 0.8f - 1.0f / 280.0f, 0.8f - 1.0f / 280.0f},
-        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 2.0f / 280.0f},
-        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 2.0f / 280.0f},
+        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 1.2f / 280.0f},
+        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 1.2f / 280.0f},
         {"above the base near the top", 1, 1.19f, 1.19f, 1.2f},
-        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 2.0f / 280.0f},
+        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 1.2f / 280.0f},
         {"below the base at the bottom", 30, 0.005f, 0.01f, 0.001f},
         {"above the base from the bottom", 1, 0.01f, 0.01f, 0.06f},
     };
@@ -287,7 +287,7 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
 
 // Under the revised rules an established model's day is read by the seats
 // that were played: 15 x their mean satisfaction, 15 when nobody played,
-// against the base of at most 17. The original rules read the sum over all
+// against the base of at most 16.2. The original rules read the sum over all
 // 15 seats (an empty seat adds 1) against the base 20 and never gain. A seat
 // that won 5,000 yen adds 3, one that lost 5,000 yen 1/3 (1,000 balls lent
 // and 2,250 exchanged at 4 yen; 1,250 lent and none back).
@@ -303,13 +303,13 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
         float revised;
     };
     const Case cases[] = {
-        {"nobody", {}, 15.0f - 20.0f, 15.0f - 17.0f},
-        {"one seat at break-even", {kEven}, 15.0f - 20.0f, 15.0f - 17.0f},
-        {"one seat that won", {kWon}, 17.0f - 20.0f, 45.0f - 17.0f},
-        {"one seat that lost", {kLost}, 14.0f + 1.0f / 3.0f - 20.0f, 5.0f - 17.0f},
-        {"a winner and a loser", {kWon, kLost}, 16.0f + 1.0f / 3.0f - 20.0f, 25.0f - 17.0f},
-        {"every seat won", std::vector<Seat>(15, kWon), 0.0f, 45.0f - 17.0f},
-        {"every seat lost", std::vector<Seat>(15, kLost), 5.0f - 20.0f, 5.0f - 17.0f},
+        {"nobody", {}, 15.0f - 20.0f, 15.0f - 16.2f},
+        {"one seat at break-even", {kEven}, 15.0f - 20.0f, 15.0f - 16.2f},
+        {"one seat that won", {kWon}, 17.0f - 20.0f, 45.0f - 16.2f},
+        {"one seat that lost", {kLost}, 14.0f + 1.0f / 3.0f - 20.0f, 5.0f - 16.2f},
+        {"a winner and a loser", {kWon, kLost}, 16.0f + 1.0f / 3.0f - 20.0f, 25.0f - 16.2f},
+        {"every seat won", std::vector<Seat>(15, kWon), 0.0f, 45.0f - 16.2f},
+        {"every seat lost", std::vector<Seat>(15, kLost), 5.0f - 20.0f, 5.0f - 16.2f},
     };
     constexpr int kIsland = 4;
     for (const Case& c : cases) {
