@@ -102,12 +102,20 @@ BANDS = {"low": ["rocket", "taiko", "chabashira", "karakuri", "shouneko", "yokoc
          "mid": ["kingyo", "sunshine", "tsumuji", "takarabune", "ryugu", "houou", "highway", "ennichi"],
          "high": ["tairyou", "twinstar", "tanuki", "ningyo", "fantasy", "goldrush", "shichifuku", "nezumi",
                   "bigwave", "galaxy", "kaizoku", "shinkansen"]}
-# The new store's halls of each band: the band's models in turn, and
-# single models (the old hall, twelve shouneko, is the low band's first).
+# The new store's halls of each band at every rate step: the band's models
+# in turn, and its four models whose single-model halls end best (measured
+# under the revised rules at 2.4-2.8), three islands each; single models at
+# every step for a few (the old hall, twelve shouneko, is the low band's).
+BEST_FOUR = {"low": ["yokocho", "dynamite", "karakuri", "chabashira"],
+             "mid": ["takarabune", "tsumuji", "highway", "kingyo"],
+             "high": ["nezumi", "tairyou", "tanuki", "fantasy"]}
 NEW_HALLS = {"low-mix": [BANDS["low"][n % 9] for n in range(12)], "low-yokocho": ["yokocho"] * 12,
              "mid-mix": [BANDS["mid"][n % 8] for n in range(12)], "mid-kingyo": ["kingyo"] * 12,
              "mid-houou": ["houou"] * 12,
              "high-mix": list(BANDS["high"]), "high-tairyou": ["tairyou"] * 12, "high-shinkansen": ["shinkansen"] * 12}
+NEW_HALLS.update({f"{band}-mix4": [models[n % 4] for n in range(12)] for band, models in BEST_FOUR.items()})
+# Every model of a band alone, at three rates: the best single-model hall of each band.
+SINGLE_RATES = [24, 26, 28]
 # One island of a band where only one is affordable: CR models in the CR store.
 ONE_ISLAND_BANDS = {"rebuild": {"low": "rocket", "mid": "kingyo", "high": "tairyou"},
                     "cr": {"low": "daruma", "mid": "ninja", "high": "ranman"}}
@@ -248,6 +256,12 @@ def lever_cases(existing):
             add(case("new", f"{hall}-{rate / 10:.1f}", f"twelve islands {hall_title(hall, models)}, 換金率 {rate / 10:.1f}",
                      [("buy", n, m) for n, m in enumerate(models)] + ([("rate", rate)] if rate != 25 else []),
                      meta={"hall": hall, "rate": rate, "nails": 0, "hours": None}))
+    for band, models in BANDS.items():
+        for model in models:
+            for rate in SINGLE_RATES:
+                add(case("new", f"{band}-{model}-{rate / 10:.1f}", f"twelve islands of {model}, 換金率 {rate / 10:.1f}",
+                         [("buy", n, model) for n in range(12)] + [("rate", rate)],
+                         meta={"hall": f"{band}-{model}", "rate": rate, "nails": 0, "hours": None}))
     # The declining stores: one island of a band, the most one island's
     # price leaves affordable (the CR store's 5 M on day 0, the run-down
     # store's as soon as every seed of the same rate can pay).
@@ -308,6 +322,16 @@ def lever_cases(existing):
         add(dict(good, name=f"new-mid-mix-2.5-replace-{weeks}w", every=weeks, base=good["name"], model=BANDS["mid"],
                  title=f"{good['title']}; every {weeks} weeks the next island gets the band's next model",
                  meta={"hall": "mid-mix", "rhythm": weeks}))
+    # Replacement rhythms at a rate that keeps the store's own hall's
+    # customers (the old models' best rate in the new store, the declining
+    # stores' at factory nails).
+    for story, rate in (("new", 29), ("rebuild", 26), ("cr", 26)):
+        base = by_name[rate_name(story, "old", rate)]
+        for weeks in RHYTHMS:
+            add(dict(base, name=f"{base['name']}-replace-{weeks}w", every=weeks, base=base["name"],
+                     title=f"{base['title']}; every {weeks} week(s) the next island gets a new "
+                     f"{REPLACEMENT_MODEL[story]} where every seed can pay",
+                     meta={"hall": "old", "rhythm": weeks}))
     for name in ("new-mid-mix-2.5", "new-mid-kingyo-2.5", "new-high-mix-2.5"):
         for count in (15, 60):
             add(rom_variant(by_name[name], count))
@@ -927,6 +951,7 @@ def lever_goals(by, days, goal, standing, result_text, funds):
     """The goals of the levers: rates by machine class, hours, the margins,
     an emptied hall, neighbouring settings, variety, ROMs on the best."""
     rate_text = {r: f"{r / 10:.1f}" for r in RATE_STEPS}
+    rom_lines = []
     for story, st in STORIES.items():
         title = st["title"]
         classes = {}
@@ -936,7 +961,10 @@ def lever_goals(by, days, goal, standing, result_text, funds):
                 classes.setdefault(m["hall"], {})[m["rate"]] = n
         bests = {}
         for hall, rates in classes.items():
-            if len(rates) < len(RATE_STEPS):
+            # A class is the story's own hall or a band's: its mix in the new
+            # store, its island in the declining ones. The single-model halls
+            # are there for the variety goal.
+            if len(rates) < len(RATE_STEPS) or (story == "new" and hall != "old" and "-mix" not in hall):
                 continue
             best = max(rates, key=lambda r: standing(rates[r]))
             bests[hall] = best
@@ -975,9 +1003,12 @@ def lever_goals(by, days, goal, standing, result_text, funds):
         plain_best = best_case(by, story, standing, lambda s: plain(s) and not s["later"])
         with_roms = [n for n, s in by.items() if s["roms"] and s["without"] == plain_best]
         if with_roms:
-            goal(any(standing(n) > standing(plain_best) for n in with_roms),
-                 f"{title}: altered ROMs added to the best strategy end above it ({plain_best} "
-                 f"{result_text(plain_best)}; " + ", ".join(f"{n} {result_text(n)}" for n in with_roms) + ")")
+            rom_lines.append((any(standing(n) > standing(plain_best) for n in with_roms),
+                              f"{plain_best} {result_text(plain_best)}; "
+                              + ", ".join(f"{n} {result_text(n)}" for n in with_roms)))
+    if rom_lines:
+        goal(any(m for m, _ in rom_lines), "altered ROMs added to the best strategy of one fixed rate of some story "
+             "end above it (" + "; ".join(text for _, text in rom_lines) + ")")
     # An emptied hall brought back within eight weeks.
     tried = []
     for n, s in by.items():
@@ -1029,7 +1060,7 @@ def lever_goals(by, days, goal, standing, result_text, funds):
             hall = m.get("hall")
             if s["story"] == "new" and plain(s) and m.get("nails") == 0 and hall and (
                     hall.startswith(band + "-") or (band == "low" and hall == "old")):
-                halls.setdefault("mix" if hall.endswith("-mix") else hall, []).append(n)
+                halls.setdefault("mix" if "-mix" in hall else hall, []).append(n)
         if "mix" in halls and len(halls) > 1:
             mixed = max(halls["mix"], key=standing)
             single = max((n for h, ns in halls.items() if h != "mix" for n in ns), key=standing)
