@@ -126,7 +126,7 @@ bool sameModel(int a, int b) {
 // each further one. Without it a hall of twelve islands of the one best
 // model beat every mix.
 constexpr int kVarietyModels = 4;
-constexpr float kSingleModelArrivals = 0.75f;
+constexpr float kSingleModelArrivals = 0.7f;
 
 float hallVariety() {
     int models = 0;

@@ -274,7 +274,7 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
 }
 
 // Under the revised rules a hall of fewer than four different models draws
-// fewer customers on every island: 0.75 with one, 0.83 with two, 0.92 with
+// fewer customers on every island: 0.7 with one, 0.8 with two, 0.9 with
 // three (of 5.04 early and 7.56 late). A model is known by its values, not
 // its name; an island without machines is no model.
 TEST_F(BusinessDay, ArrivalsFollowTheHallsChoiceOfModels) {
@@ -284,10 +284,10 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsChoiceOfModels) {
         bool renamed;   // every island under a name of its own
         int max[2];     // revised maxima of island 0, early and late
     } cases[] = {
-        {"one model", 1, false, {3, 5}},    // 3.78, 5.67
+        {"one model", 1, false, {3, 5}},    // 3.53, 5.29
         {"one model, renamed", 1, true, {3, 5}},
-        {"two models", 2, false, {4, 6}},   // 4.2, 6.3
-        {"three models", 3, false, {4, 6}}, // 4.62, 6.93
+        {"two models", 2, false, {4, 6}},   // 4.03, 6.05
+        {"three models", 3, false, {4, 6}}, // 4.54, 6.80
         {"four models", 4, false, {5, 7}},
         {"twelve models", 12, false, {5, 7}},
     };
