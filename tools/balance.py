@@ -8,8 +8,10 @@ playing.
                      [--markdown FILE] [--png FILE] [--list]
 
 A case is one of the three stories and what its manager does: nothing; an
-exchange rate; the nails of every island; machines of a price class; a
-replacement rhythm; altered ROMs. Every case plays through the keys a player
+exchange rate (every step of 0.1); the nails of every island; machines of a
+price band (a mix, the band's four best, single models); the opening hours;
+the rate changed during the year; an emptied hall brought back; a
+replacement rhythm; altered ROMs (also on each story's best case). Every case plays through the keys a player
 types: a key script starts the story from the title menu and acts in the
 management phases (the business format window for the exchange rate, the
 machine window's island mode for the nails, the replacement screen, the
@@ -27,7 +29,8 @@ run is checked: each purchase shows as the expected drop of the funds in the
 --csv figures, the exchange rate in the day's expenses, and the script ends
 on the expected screen (the hall with the spin targets over the machines, the
 last business day before it in the figures). A run that fails a check is
-counted under "in step" and left out of the figures.
+counted under "in step" and left out of the figures. Under each rule set's
+tables the balance goals follow, each met or NOT met.
 Python 3 standard library; the plot uses matplotlib when it is installed.
 """
 
