@@ -9,8 +9,10 @@ playing.
                      [--markdown FILE] [--png FILE] [--list]
 
 A case is one of the three stories and what its manager does: nothing; an
-exchange rate; the nails of every island; machines of a price class; a
-replacement rhythm; altered ROMs. Every case plays through the keys a player
+exchange rate (every step of 0.1); the nails of every island; machines of a
+price band (a mix, the band's four best, single models); the opening hours;
+the rate changed during the year; an emptied hall brought back; a
+replacement rhythm; altered ROMs (also on each story's best case). Every case plays through the keys a player
 types: a key script starts the story from the title menu and acts in the
 management phases (the business format window for the exchange rate, the
 machine window's island mode for the nails, the replacement screen, the
@@ -28,7 +30,8 @@ run is checked: each purchase shows as the expected drop of the funds in the
 --csv figures, the exchange rate in the day's expenses, and the script ends
 on the expected screen (the hall with the spin targets over the machines, the
 last business day before it in the figures). A run that fails a check is
-counted under "in step" and left out of the figures.
+counted under "in step" and left out of the figures. Under each rule set's
+tables the balance goals follow, each met or NOT met.
 Python 3 standard library; the plot uses matplotlib when it is installed.
 """
 
@@ -97,24 +100,65 @@ NAILS = [("tight", "nails at 3 spins per 1000 yen (1–5 with the error)", lambd
          ("+6", "nails loose: 6 spins above the factory value", lambda v: v + 6),
          ("+12", "nails extreme: 12 spins above the factory value", lambda v: v + 12)]
 RHYTHMS = [1, 2, 4, 8]
+# Price bands of the models without a CR unit that do not overlap: below
+# 2.5 M, 2.5-2.9 M, from 3.0 M (data/models.txt); and of the CR models.
+BANDS = {"low": ["rocket", "taiko", "chabashira", "karakuri", "shouneko", "yokocho", "dynamite", "moonlight", "benten"],
+         "mid": ["kingyo", "sunshine", "tsumuji", "takarabune", "ryugu", "houou", "highway", "ennichi"],
+         "high": ["tairyou", "twinstar", "tanuki", "ningyo", "fantasy", "goldrush", "shichifuku", "nezumi",
+                  "bigwave", "galaxy", "kaizoku", "shinkansen"]}
+# The new store's halls of each band at every rate step: the band's models
+# in turn, and its four models whose single-model halls end best (measured
+# under the revised rules at 2.4-2.8), three islands each; single models at
+# every step for a few (the old hall, twelve shouneko, is the low band's).
+BEST_FOUR = {"low": ["yokocho", "dynamite", "karakuri", "chabashira"],
+             "mid": ["takarabune", "tsumuji", "highway", "kingyo"],
+             "high": ["nezumi", "tairyou", "tanuki", "fantasy"]}
+NEW_HALLS = {"low-mix": [BANDS["low"][n % 9] for n in range(12)], "low-yokocho": ["yokocho"] * 12,
+             "mid-mix": [BANDS["mid"][n % 8] for n in range(12)], "mid-kingyo": ["kingyo"] * 12,
+             "mid-houou": ["houou"] * 12,
+             "high-mix": list(BANDS["high"]), "high-tairyou": ["tairyou"] * 12, "high-shinkansen": ["shinkansen"] * 12}
+NEW_HALLS.update({f"{band}-mix4": [models[n % 4] for n in range(12)] for band, models in BEST_FOUR.items()})
+# Every model of a band alone, at three rates: the best single-model hall of each band.
+SINGLE_RATES = [24, 26, 28]
+# One island of a band where only one is affordable: CR models in the CR store.
+ONE_ISLAND_BANDS = {"rebuild": {"low": "rocket", "mid": "kingyo", "high": "tairyou"},
+                    "cr": {"low": "daruma", "mid": "ninja", "high": "ranman"}}
+RATE_STEPS = list(range(20, 36)) + [40]
+NAIL_STEPS = [-3, -2, -1, 1, 2, 3]
+# Opening and closing on every day type; the standard hours (10:00-22:30)
+# are the case without hours.
+HOURS = [(600, 960), (540, 1380), (600, 1440), (360, 1440), (0, 1440)]
+HOURS_WITH = ["new-nothing", "new-rate-3.0", "new-mid-mix-2.5", "new-mid-kingyo-2.5", "new-high-mix-2.5",
+              "rebuild-nothing", "rebuild-rate-3.0", "cr-nothing", "cr-rate-3.0", "cr-low-2.5"]
+RATE_CHANGE_WEEK = 13
+RECOVERY_WEEK = 10
+RECOVERY_BASES = ["new-empty", "new-mid-kingyo-2.0"]
+RECOVERIES = [(27, 0), (30, 0), (30, 4), (30, 8)]  # rate, new islands
 PASSES = 4  # runs of a replacement rhythm that drop refused replacements; then it stops at the first
 
 
-def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0):
+def case(story, name, title, setup=(), roms=0, base=None, later=None, every=0, **extra):
     """setup: actions in the first management phase ("rate", r), ("buy",
-    island, model), ("nails", function of the factory value); roms: altered
-    ROMs after the first business day; base: the case with the same setup
-    whose funds decide when the first later purchase can be paid; later =
-    (island, model): bought at the first weekly menu at which every seed of
-    the base case has more than the price; every: from then on (or from the
-    first week at which every seed can pay), a replacement every that many
-    weeks."""
+    island, model), ("nails", function of the factory value), ("hours",
+    opening, closing); roms: altered ROMs after the first business day;
+    base: the case with the same setup whose funds decide when the first
+    later purchase can be paid; later = (island, model), or a list of
+    actions: done at the first weekly menu (from extra's from_week on) at
+    which every seed of the base case has more than the price of its
+    purchases; every: from then on (or from the first week at which every
+    seed can pay), a replacement every that many weeks. extra: changes =
+    {week: actions} done at fixed weekly menus (no purchases); model: what
+    a replacement rhythm buys; meta: what the goals read (the hall, the
+    rate, the hours, the nails of the case)."""
     setup = list(setup)
     if story == "new" and not any(a[0] == "buy" for a in setup):
         setup = [("buy", n, m) for n, m in enumerate(FIRST_ISLANDS)] + setup
-    return {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
-            "setup": setup, "roms": roms, "base": base,
-            "later": later, "every": every, "without": f"{story}-nothing" if roms else None}
+    c = {"name": f"{story}-{name}", "story": story, "title": f"{STORIES[story]['title']}: {title}",
+         "setup": setup, "roms": roms, "base": base,
+         "later": later, "every": every, "without": f"{story}-nothing" if roms else None,
+         "changes": {}, "from_week": 1, "model": REPLACEMENT_MODEL[story], "meta": {}}
+    c.update(extra)
+    return c
 
 
 def all_cases():
@@ -163,7 +207,158 @@ def all_cases():
         cases.append(dict(without, name=f"{name}-roms", roms=ROMS[story],
                           title=f"{without['title']}; altered ROMs on {ROMS[story]} machines of island 1 after day 1",
                           without=name))
+    for c in cases:
+        c["meta"] = old_hall_meta(c["name"])
+    cases += lever_cases(cases)
     return cases
+
+
+def old_hall_meta(name):
+    """What the goals read of a case of the story's own hall: its rate and
+    nails (an offset from the factory value)."""
+    story, rest = name.split("-", 1)
+    m = re.fullmatch(r"(?:rate-(\d)\.(\d))?-?(?:nails([+-]\d+))?|nothing", rest)
+    if not m:
+        return {}
+    rate = int(m[1] + m[2]) if m[1] else 25
+    return {"hall": "old", "rate": rate, "nails": int(m[3]) if m[3] else 0, "hours": None}
+
+
+def mix(models):
+    """Twelve islands of a price band, its models in turn."""
+    return [models[n % len(models)] for n in range(12)]
+
+
+def lever_cases(existing):
+    """The cases that pull every lever: each hall and price band at every
+    rate step, the nails in steps of one spin, the opening hours, the rate
+    changed during the year, an emptied hall brought back, replacement
+    rhythms and ROMs with good models."""
+    by_name = {c["name"]: c for c in existing}
+    out = []
+
+    def add(c):
+        if c["name"] not in by_name:
+            by_name[c["name"]] = c
+            out.append(c)
+        return by_name[c["name"]]
+
+    def rate_name(story, hall, rate):
+        if hall == "old":
+            return f"{story}-nothing" if rate == 25 else f"{story}-rate-{rate / 10:.1f}"
+        return f"{story}-{hall}-{rate / 10:.1f}"
+
+    # The story's own hall at every rate step.
+    for story in STORIES:
+        for rate in RATE_STEPS:
+            add(case(story, rate_name(story, "old", rate).split("-", 1)[1], f"only 換金率 {rate / 10:.1f}",
+                     [("rate", rate)] if rate != 25 else [],
+                     meta={"hall": "old", "rate": rate, "nails": 0, "hours": None}))
+    # The new store's halls of each price band: a mix and single models.
+    for hall, models in NEW_HALLS.items():
+        for rate in RATE_STEPS:
+            add(case("new", f"{hall}-{rate / 10:.1f}", f"twelve islands {hall_title(hall, models)}, 換金率 {rate / 10:.1f}",
+                     [("buy", n, m) for n, m in enumerate(models)] + ([("rate", rate)] if rate != 25 else []),
+                     meta={"hall": hall, "rate": rate, "nails": 0, "hours": None}))
+    for band, models in BANDS.items():
+        for model in models:
+            for rate in SINGLE_RATES:
+                add(case("new", f"{band}-{model}-{rate / 10:.1f}", f"twelve islands of {model}, 換金率 {rate / 10:.1f}",
+                         [("buy", n, model) for n in range(12)] + [("rate", rate)],
+                         meta={"hall": f"{band}-{model}", "rate": rate, "nails": 0, "hours": None}))
+    # The declining stores: one island of a band, the most one island's
+    # price leaves affordable (the CR store's 5 M on day 0, the run-down
+    # store's as soon as every seed of the same rate can pay).
+    for story, bands in ONE_ISLAND_BANDS.items():
+        for band, model in bands.items():
+            for rate in RATE_STEPS:
+                setup = [("rate", rate)] if rate != 25 else []
+                title = f"island 1: {model} ({band} band), 換金率 {rate / 10:.1f}"
+                if story == "cr":
+                    add(case(story, f"{band}-{rate / 10:.1f}", title, setup + [("buy", 0, model)],
+                             meta={"hall": band, "rate": rate, "nails": 0, "hours": None}))
+                else:
+                    add(case(story, f"{band}-{rate / 10:.1f}", title + " as soon as every seed can pay", setup,
+                             base=rate_name(story, "old", rate), later=[("buy", 0, model)],
+                             meta={"hall": band, "rate": rate, "nails": 0, "hours": None}))
+    # The nails in steps of one spin around the factory value, at 2.5 and 3.0.
+    for story in STORIES:
+        for rate in (25, 30):
+            for k in NAIL_STEPS:
+                prefix = "" if rate == 25 else f"rate-{rate / 10:.1f}-"
+                add(case(story, f"{prefix}nails{k:+d}", f"換金率 {rate / 10:.1f}, nails {k:+d} spins from the factory value",
+                         ([("rate", rate)] if rate != 25 else []) + [("nails", lambda v, k=k: v + k)],
+                         meta={"hall": "old", "rate": rate, "nails": k, "hours": None}))
+    # Opening hours (every day type) with the strategies of each story.
+    for base_name in HOURS_WITH:
+        base = by_name[base_name]
+        for opening, closing in HOURS:
+            label = hours_label(opening, closing)
+            add(dict(base, name=f"{base_name}-h{label}", title=f"{base['title']}; open {label} every day",
+                     setup=base["setup"] + [("hours", opening, closing)],
+                     meta=dict(base["meta"], hours=label)))
+    # The rate changed after a quarter: stingy then generous and the reverse.
+    for story, hall in (("new", "old"), ("rebuild", "old"), ("cr", "old"), ("new", "mid-mix")):
+        for first, then in ((20, 30), (30, 20)):
+            start = by_name[rate_name(story, hall, first)]
+            add(dict(start, name=f"{start['name']}-then-{then / 10:.1f}",
+                     title=f"{start['title']}; 換金率 {then / 10:.1f} from week {RATE_CHANGE_WEEK}",
+                     changes={RATE_CHANGE_WEEK: [("rate", then)]}, meta={"hall": hall, "changed": True}))
+    # An emptied hall brought back: ten weeks of 換金率 2.0 (with tight nails
+    # in the store's own hall), then a generous rate, factory nails and new
+    # islands, as soon as every seed can pay from week 10 on.
+    empty = add(case("new", "empty", "換金率 2.0 and nails at 3 spins per 1000 yen",
+                     [("rate", 20), ("nails", NAILS[0][2])], meta={"hall": "old", "empty": True}))
+    for base in (empty, by_name["new-mid-kingyo-2.0"]):
+        for rate, islands in RECOVERIES:
+            actions = [("buy", n, m) for n, m in enumerate(mix(BANDS["mid"])[:islands])] + [("rate", rate)]
+            if base is empty:
+                actions.append(("nails", lambda v: v))
+            name = f"{base['name']}-then-{rate / 10:.1f}" + (f"-new{islands}" if islands else "")
+            add(dict(base, name=name, title=f"{base['title']}; from week {RECOVERY_WEEK} 換金率 {rate / 10:.1f}"
+                     + (", factory nails" if base is empty else "")
+                     + (f", {islands} new islands of the mid band" if islands else ""),
+                     base=base["name"], later=actions, from_week=RECOVERY_WEEK,
+                     meta={"hall": base["meta"]["hall"], "recovery": base["name"]}))
+    # Replacement rhythms and ROMs with good machines.
+    good = by_name["new-mid-mix-2.5"]
+    for weeks in (2, 4, 8):
+        add(dict(good, name=f"new-mid-mix-2.5-replace-{weeks}w", every=weeks, base=good["name"], model=BANDS["mid"],
+                 title=f"{good['title']}; every {weeks} weeks the next island gets the band's next model",
+                 meta={"hall": "mid-mix", "rhythm": weeks}))
+    # Replacement rhythms at a rate that keeps the store's own hall's
+    # customers (the old models' best rate in the new store, the declining
+    # stores' at factory nails).
+    for story, rate in (("new", 29), ("rebuild", 26), ("cr", 26)):
+        base = by_name[rate_name(story, "old", rate)]
+        for weeks in RHYTHMS:
+            add(dict(base, name=f"{base['name']}-replace-{weeks}w", every=weeks, base=base["name"],
+                     title=f"{base['title']}; every {weeks} week(s) the next island gets a new "
+                     f"{REPLACEMENT_MODEL[story]} where every seed can pay",
+                     meta={"hall": "old", "rhythm": weeks}))
+    for name in ("new-mid-mix-2.5", "new-mid-kingyo-2.5", "new-high-mix-2.5"):
+        for count in (15, 60):
+            add(rom_variant(by_name[name], count))
+    return out
+
+
+def rom_variant(without, count):
+    suffix = "-roms" if count == 15 else f"-roms-{count // 15}i" if count % 15 == 0 else f"-roms{count}"
+    where = f"{count} machines of island 1" if count <= 15 else f"every machine of islands 1–{count // 15}"
+    return dict(without, name=without["name"] + suffix, roms=count, without=without["name"],
+                title=f"{without['title']}; altered ROMs on {where} after day 1",
+                meta=dict(without["meta"], roms=count))
+
+
+def hours_label(opening, closing):
+    def hm(m):
+        return f"{m // 60}" + (f".{m % 60:02d}" if m % 60 else "")
+    return f"{hm(opening)}-{hm(closing)}"
+
+
+def hall_title(hall, models):
+    band, kind = hall.split("-")
+    return f"of the {band} band, " + ("models in turn" if kind == "mix" else f"all {models[0]}")
 
 
 # ---------------------------------------------------------------- game data
@@ -198,6 +393,9 @@ class Data:
         self.rate = int(program["exchangeRate"])
         self.fixed_cost = int(program["dailyFixedCost"])
         self.cr_unit = int(program["crUnitCost"])
+        times = [[int(h) * 60 + int(m) for h, m in (x.split(":") for x in program[k].split())]
+                 for k in ("openingMinutes", "closingMinutes")]
+        self.hours = list(zip(*times))  # (opening, closing) of the five open day types
         self.hall = []  # per island: (model, 15 requested normal spins)
         for k, v in read_pairs(os.path.join(folder, "hall.txt")):
             if k == "island":
@@ -220,6 +418,10 @@ class Data:
         data = copy.copy(self)
         data.hall = [[model, [max(1, v - REVISED_HALL_NAILS) for v in spins]] for model, spins in self.hall]
         return data
+
+
+def minutes_keys(d):
+    return ("<Up>" if d > 0 else "<Down>") * (abs(d) // 10)
 
 
 def is_cr(machine_type):
@@ -246,6 +448,7 @@ class Script:
                 self.targets[n] = list(spins)
         self.island, self.column = 0, 0
         self.rate = data.rate
+        self.rates = [(0, data.rate)]  # (day of the phase, rate from then on)
         self.phases = []  # {"day", "cost", "roms"}: one per management phase the script acts in
         self.browse = 1
 
@@ -266,6 +469,20 @@ class Script:
         # Entry 0, edit the first row, back to the menu and the hall.
         self.keys.append(MENU + "<Return><Tab>" + ("<Up>" if d > 0 else "<Down>") * abs(d) + "<Return><Esc><Esc>")
         self.rate = rate
+        self.rates.append((self.current["day"], rate))
+
+    def set_hours(self, opening, closing):
+        """The same opening and closing time on every day type: each row's
+        opening time, TAB, its closing time, TAB."""
+        keys = MENU + "<Return>"
+        for now_open, now_close in self.data.hours:
+            keys += "<Down><Tab>" + minutes_keys(opening - now_open) + "<Tab>" + minutes_keys(closing - now_close) + "<Tab>"
+        self.keys.append(keys + "<Esc><Esc>")
+        self.hours = (opening, closing)
+
+    def rate_on(self, day):
+        """The rate of the business day of that day after the opening."""
+        return next(r for d, r in reversed(self.rates) if d < day or d == 0)
 
     def buy(self, island, key):
         if key not in self.data.by_key:
@@ -354,19 +571,29 @@ def menu_days(days):
     return out
 
 
-def build_script(c, data, days, later_week=None, dropped=()):
-    """The case's key script; later_week: the weekly menu (1 = the first)
-    of the case's later purchase; dropped: weekly menus whose replacement is
-    left out."""
-    s = Script(c["story"], data)
-    s.phase(0)
-    for action in c["setup"]:
+def later_actions(c):
+    return [("buy",) + tuple(c["later"])] if isinstance(c["later"], tuple) else c["later"]
+
+
+def do_actions(s, actions):
+    for action in actions:
         if action[0] == "rate":
             s.set_rate(action[1])
         elif action[0] == "buy":
             s.buy(action[1], action[2])
         elif action[0] == "nails":
             s.nails(action[1])
+        elif action[0] == "hours":
+            s.set_hours(action[1], action[2])
+
+
+def build_script(c, data, days, later_week=None, dropped=()):
+    """The case's key script; later_week: the weekly menu (1 = the first)
+    of the case's later purchase; dropped: weekly menus whose replacement is
+    left out."""
+    s = Script(c["story"], data)
+    s.phase(0)
+    do_actions(s, c["setup"])
     s.cont()
     if c["roms"]:
         s.keys.append(NO_REPORT)  # manual play: the first day's result asks for a report
@@ -379,9 +606,14 @@ def build_script(c, data, days, later_week=None, dropped=()):
     for week, day in enumerate(menus[:-1], 1):
         s.phase(day)
         if later_week == week and c["later"]:
-            s.buy(*c["later"])
+            do_actions(s, later_actions(c))
+        do_actions(s, c["changes"].get(week, []))
         if c["every"] and week % c["every"] == 0 and week not in dropped:
-            s.buy(replaced % 12, REPLACEMENT_MODEL[c["story"]])
+            island = replaced % 12
+            model = c["model"]
+            if isinstance(model, list):  # the list's model after the island's, or its first
+                model = model[(model.index(s.models[island]) + 1) % len(model)] if s.models[island] in model else model[0]
+            s.buy(island, model)
             replaced += 1
         s.cont()
     s.finish(menus[-1])
@@ -429,7 +661,7 @@ def run_one(job):
         with open(csv_file, newline="") as f:
             for r in csv.DictReader(f):
                 rows.append({"day": (datetime.date.fromisoformat(r["date"]) - START_DATE).days,
-                             "funds": float(r["funds"]), "profit": int(r["profit"]),
+                             "funds": float(r["funds"]), "profit": int(r["profit"]), "sales": int(r["sales"]),
                              "expenses": int(r["expenses"]), "out": int(r["ballsPaidOut"]),
                              "in": int(r["ballsLent"]), "reputation": float(r["reputationAverage"]),
                              "attendance": float(r["attendance"]), "popularity": float(r["popularity"])})
@@ -493,16 +725,21 @@ def check_run(run, script, start, rom_prices):
             break
     # The exchange rate: the day's expenses are the fixed cost plus the paid
     # out balls at rate × 1.028 / 10 yen; a straight line through the days.
+    # Each stretch of days between two changes of the rate is read alone.
     days = [r for r in rows if broke is None or r["day"] <= broke]
-    if len(days) >= 2 and len({r["out"] for r in days}) >= 2:
-        n = len(days)
-        mx = sum(r["out"] for r in days) / n
-        my = sum(r["expenses"] for r in days) / n
-        sxx = sum((r["out"] - mx) ** 2 for r in days)
-        slope = sum((r["out"] - mx) * (r["expenses"] - my) for r in days) / sxx
+    for n, (since, expected) in enumerate(script.rates):
+        until = script.rates[n + 1][0] if n + 1 < len(script.rates) else None
+        stretch = [r for r in days if r["day"] > since and (until is None or r["day"] <= until)]
+        if until == since or len(stretch) < 2 or len({r["out"] for r in stretch}) < 2:
+            continue
+        k = len(stretch)
+        mx = sum(r["out"] for r in stretch) / k
+        my = sum(r["expenses"] for r in stretch) / k
+        sxx = sum((r["out"] - mx) ** 2 for r in stretch)
+        slope = sum((r["out"] - mx) * (r["expenses"] - my) for r in stretch) / sxx
         rate = slope * 10 / 1.028
-        if abs(rate - script.rate) > 0.1:
-            problems.append(f"the expenses show 換金率 {rate / 10:.2f}, expected {script.rate / 10:.1f}")
+        if abs(rate - expected) > 0.1:
+            problems.append(f"the expenses after day {since} show 換金率 {rate / 10:.2f}, expected {expected / 10:.1f}")
     if broke is None:
         if run["status"] != 3:
             problems.append("the run reached its last day before the script reached its last phase")
@@ -520,11 +757,13 @@ def check_run(run, script, start, rom_prices):
 
 # ---------------------------------------------------------------- figures
 
-def summarize(c, runs, days):
+def summarize(c, runs, days, script):
     start = STORIES[c["story"]]["funds"]
     good = [r for r in runs if not r["problems"]]
     s = {"case": c["name"], "title": c["title"], "story": c["story"], "runs": len(runs), "in_step": len(good),
-         "problems": sorted({p for r in runs for p in r["problems"]}), "note": c.get("note", "")}
+         "problems": sorted({p for r in runs for p in r["problems"]}), "note": c.get("note", ""),
+         "meta": c["meta"], "roms": c["roms"], "later": bool(c["later"]) or bool(c["every"]),
+         "without": c["without"], "later_day": c.get("later_day")}
     if not good:
         return s
     rowsets = [[r for r in run["rows"] if r["day"] <= days] or run["rows"][:1] for run in good]
@@ -540,6 +779,23 @@ def summarize(c, runs, days):
     s["rep_end"] = statistics.median(rows[-1]["reputation"] for rows in rowsets)
     s["bankrupt"] = [d for d in (bankrupt_day(rows) for rows in rowsets) if d is not None]
     s["series"] = [statistics.median(funds_after(rows, start, d) for rows in rowsets) for d in range(days + 1)]
+    s["funds_day2"] = min(funds_before(run["rows"], start, 2) for run in good)  # what ROMs after day 1 may cost
+    # The gross margin: what the hall keeps of the customers' money before
+    # the fixed cost, the balls paid out at the day's rate × 1.028 / 10.
+    sales = sum(r["sales"] for r in all_rows)
+    exchanged = sum(r["out"] * script.rate_on(r["day"]) * 1.028 / 10 for r in all_rows)
+    s["margin"] = (sales - exchanged) / sales if sales else 0.0
+    # The hall's attendance over the last seven days, the median of the seeds.
+    if c["meta"].get("recovery") or c["meta"].get("empty") or c["name"] in RECOVERY_BASES:
+        weekly = []
+        for rows in rowsets:
+            att = [None] * (days + 1)
+            for r in rows:
+                if r["day"] <= days:
+                    att[r["day"]] = r["attendance"]
+            weekly.append([statistics.mean([v for v in att[max(0, d - 6):d + 1] if v is not None] or [0.0])
+                           for d in range(days + 1)])
+        s["attendance_week"] = [statistics.median(w[d] for w in weekly) for d in range(days + 1)]
     return s
 
 
@@ -588,10 +844,14 @@ def side_by_side(by_rules, days):
     names = list(by_rules)
     lines = ["| case | " + " | ".join(f"{r}: funds {days} d | {r}: reputation" for r in names) + " |",
              "|---|" + "---|---|" * len(names)]
-    for n, s0 in enumerate(by_rules[names[0]]):
-        cells = [s0["case"]]
+    order = []
+    for r in names:
+        order += [s["case"] for s in by_rules[r] if s["case"] not in order]
+    found = {r: {s["case"]: s for s in by_rules[r]} for r in names}
+    for case_name in order:
+        cells = [case_name]
         for r in names:
-            s = by_rules[r][n]
+            s = found[r].get(case_name, {})
             cells += [outcome(s, days), f"{s['rep_end']:.2f}" if "rep_end" in s else "–"]
         lines.append("| " + " | ".join(cells) + " |")
     return "\n".join(lines)
@@ -669,14 +929,147 @@ def goals(summaries, days):
             shown = ", ".join(f"{h['rep_end']:.2f}" for h in high)
             goal(any(h["rep_end"] > 1.0 for h in high),
                  f"{title}: reputation at 3.0 or with nails 3 above factory above 1.0 ({shown})")
-    without = {c["name"]: c["without"] for c in all_cases() if c["roms"]}
-    roms = [(n, without[n]) for n in by if n in without and without[n] in by]
+    roms = [(n, s["without"]) for n, s in by.items() if s["roms"] and s["without"] in by]
     if roms:
         # A store that went bankrupt ends the year with nothing.
         goal(any(funds(n) >= 0 and funds(n) > funds(n0) for n, n0 in roms),
              "altered ROMs end with more than the same store without them in some story ("
              + ", ".join(f"{n} {result_text(n)} against {result_text(n0)}" for n, n0 in roms) + ")")
+    lever_goals(by, days, goal, standing, result_text, funds)
     return "\n".join(lines)
+
+
+def plain(s):
+    """A case of one fixed rate at standard hours without ROMs or later purchases."""
+    m = s["meta"]
+    return ("rate" in m and m.get("hours") is None and not s["roms"] and not m.get("changed")
+            and not m.get("recovery") and not m.get("empty") and not m.get("rhythm"))
+
+
+def best_case(by, story, standing, ok=lambda s: True):
+    names = [n for n, s in by.items() if s["story"] == story and ok(s)]
+    return max(names, key=standing) if names else None
+
+
+def lever_goals(by, days, goal, standing, result_text, funds):
+    """The goals of the levers: rates by machine class, hours, the margins,
+    an emptied hall, neighbouring settings, variety, ROMs on the best."""
+    rate_text = {r: f"{r / 10:.1f}" for r in RATE_STEPS}
+    rom_lines = []
+    for story, st in STORIES.items():
+        title = st["title"]
+        classes = {}
+        for n, s in by.items():
+            m = s["meta"]
+            if s["story"] == story and plain(s) and m.get("nails") == 0:
+                classes.setdefault(m["hall"], {})[m["rate"]] = n
+        bests = {}
+        for hall, rates in classes.items():
+            # A class is the story's own hall or a band's: its mix in the new
+            # store, its island in the declining ones. The single-model halls
+            # are there for the variety goal.
+            if len(rates) < len(RATE_STEPS) or (story == "new" and hall != "old" and "-mix" not in hall):
+                continue
+            best = max(rates, key=lambda r: standing(rates[r]))
+            bests[hall] = best
+            goal(20 < best < 30, f"{title}, {hall}: the best fixed rate lies strictly between 2.0 and 3.0 "
+                 f"({rate_text[best]}: {result_text(rates[best])}; 2.0 {result_text(rates[20])}, "
+                 f"3.0 {result_text(rates[30])})")
+        if len(bests) >= 2:
+            goal(len(set(bests.values())) >= 2, f"{title}: the best rate differs between classes ("
+                 + ", ".join(f"{h} {rate_text[r]}" for h, r in bests.items()) + ")")
+        # Opening hours: for each strategy tried with other hours, the best
+        # of its hours (the standard ones included).
+        strategies = {}
+        for n, s in by.items():
+            if s["story"] == story and s["meta"].get("hours"):
+                base = n.rsplit("-h", 1)[0]
+                if base in by:
+                    strategies.setdefault(base, {"standard": base})[s["meta"]["hours"]] = n
+        if strategies:
+            found = {b: max(h, key=lambda k: standing(h[k])) for b, h in strategies.items()}
+            goal(all(v != "0-24" for v in found.values()), f"{title}: the best opening hours lie strictly "
+                 "inside 0–24 (" + ", ".join(f"{b}: {v} {result_text(strategies[b][v])}"
+                                              for b, v in found.items()) + ")")
+        standard = best_case(by, story, standing, lambda s: s["meta"].get("hours") is None)
+        if standard:
+            top = best_case(by, story, standing)
+            limit = max(3 * funds(standard), 0)  # above a bankrupt best: any store that survives
+            above = sorted((n for n, s in by.items() if s["story"] == story and funds(n) > limit),
+                           key=lambda n: -funds(n))
+            goal(not above, f"{title}: no case ends above 3 × the best case at standard hours "
+                 f"({standard} {result_text(standard)}; " + (", ".join(f"{n} {result_text(n)}" for n in above[:4])
+                                                            if above else f"the best of all: {top} {result_text(top)}") + ")")
+            margin = by[top]["margin"]
+            goal(0.08 <= margin <= 0.20, f"{title}: the best case keeps 8–20 % of the customers' money before "
+                 f"the fixed cost ({top}: {100 * margin:.1f} %)")
+        # ROMs added to the story's best strategy of one fixed rate.
+        plain_best = best_case(by, story, standing, lambda s: plain(s) and not s["later"])
+        with_roms = [n for n, s in by.items() if s["roms"] and s["without"] == plain_best]
+        if with_roms:
+            rom_lines.append((any(standing(n) > standing(plain_best) for n in with_roms),
+                              f"{plain_best} {result_text(plain_best)}; "
+                              + ", ".join(f"{n} {result_text(n)}" for n in with_roms)))
+    if rom_lines:
+        goal(any(m for m, _ in rom_lines), "altered ROMs added to the best strategy of one fixed rate of some story "
+             "end above it (" + "; ".join(text for _, text in rom_lines) + ")")
+    # An emptied hall brought back within eight weeks.
+    tried = []
+    for n, s in by.items():
+        base = s["meta"].get("recovery")
+        day = s.get("later_day")
+        if not base or base not in by or "attendance_week" not in by[base] or day is None:
+            continue
+        before = by[base]["attendance_week"][day]
+        after = max(s["attendance_week"][day + 1:day + 57] or [0.0])
+        tried.append((before < 0.1 and after > 0.5 and s["in_step"] == s["runs"], n, before, after, day))
+    if tried:
+        goal(any(t[0] for t in tried), "an emptied hall (attendance below 0.1) is brought above 0.5 within "
+             "8 weeks by an affordable case (" + ", ".join(f"{n}: day {d} {b:.2f} → {a:.2f}"
+                                                           for _, n, b, a, d in tried) + ")")
+    # Neighbouring settings: a rate 0.1 apart, nails one spin apart.
+    pairs = []
+    families = {}
+    for n, s in by.items():
+        m = s["meta"]
+        if plain(s):
+            families.setdefault(("rate", s["story"], m["hall"], m["nails"]), {})[m["rate"]] = n
+            if m["hall"] == "old":
+                families.setdefault(("nails", s["story"], m["rate"]), {})[m["nails"]] = n
+    for key, members in families.items():
+        steps = sorted(members)
+        for a0, a1 in zip(steps, steps[1:]):
+            if a1 - a0 == 1:
+                pairs.append((members[a0], members[a1]))
+    bad = []
+    for n0, n1 in pairs:
+        s0, s1 = by[n0], by[n1]
+        b0, b1 = len(s0["bankrupt"]), len(s1["bankrupt"])
+        if (b0 == s0["in_step"] and b1 == 0) or (b1 == s1["in_step"] and b0 == 0):
+            bad.append((float("inf"), f"{n0} {result_text(n0)} / {n1} {result_text(n1)}"))
+        elif funds(n0) >= 0 and funds(n1) >= 0 and min(funds(n0), funds(n1)) > 0:
+            ratio = max(funds(n0), funds(n1)) / min(funds(n0), funds(n1))
+            if ratio >= 1.3:
+                bad.append((ratio, f"{n0} {result_text(n0)} / {n1} {result_text(n1)}"))
+    if pairs:
+        bad.sort(key=lambda b: -b[0])
+        goal(not bad, f"neighbouring settings (rate 0.1, nails 1 spin apart) differ by less than 30 % and no pair "
+             f"has one side bankrupt in every seed and the other in none ({len(bad)} of {len(pairs)} pairs fail"
+             + (": " + "; ".join(b[1] for b in bad[:6]) if bad else "") + ")")
+    # Variety: the best mix of a band above its best single-model hall.
+    for band in ("low", "mid", "high"):
+        halls = {}
+        for n, s in by.items():
+            m = s["meta"]
+            hall = m.get("hall")
+            if s["story"] == "new" and plain(s) and m.get("nails") == 0 and hall and (
+                    hall.startswith(band + "-") or (band == "low" and hall == "old")):
+                halls.setdefault("mix" if "-mix" in hall else hall, []).append(n)
+        if "mix" in halls and len(halls) > 1:
+            mixed = max(halls["mix"], key=standing)
+            single = max((n for h, ns in halls.items() if h != "mix" for n in ns), key=standing)
+            goal(standing(mixed) > standing(single), f"{STORIES['new']['title']}, {band} band: a mix of models "
+                 f"beats the best single-model hall ({mixed} {result_text(mixed)} against {single} {result_text(single)})")
 
 
 # ---------------------------------------------------------------- plot
@@ -794,7 +1187,7 @@ def first_week(c, base_runs, data, days):
     its first purchase the case plays as its base case did."""
     start = STORIES[c["story"]]["funds"]
     menus = menu_days(days)[:-1]
-    weeks = range(c["every"], len(menus) + 1, c["every"]) if c["every"] else range(1, len(menus) + 1)
+    weeks = range(c["every"], len(menus) + 1, c["every"]) if c["every"] else range(c["from_week"], len(menus) + 1)
     for week in weeks:
         day = menus[week - 1]
         script = build_script(c, data, days, later_week=week, dropped=set(range(1, week)))
@@ -802,6 +1195,36 @@ def first_week(c, base_runs, data, days):
         if all(funds_before(r["rows"], start, day) > cost for r in base_runs):
             return week
     return None
+
+
+def best_rom_cases(chosen, summaries, days, rom_price):
+    """ROM variants of each story's best case of one fixed rate at standard
+    hours (bought in the first phase only), where they were not tried."""
+    by = {s["case"]: s for s in summaries if f"f{days}" in s}
+    names = {c["name"] for c in chosen}
+    cases = {c["name"]: c for c in chosen}
+
+    def standing(n):
+        f = by[n][f"f{days}"][0]
+        if f >= 0:
+            return (1, f)
+        survived = by[n]["in_step"] - len(by[n]["bankrupt"])
+        return (0, statistics.median(by[n]["bankrupt"] + [days + 1] * survived))
+    out = []
+    for story in STORIES:
+        best = best_case(by, story, standing, lambda s: plain(s) and not s["later"])
+        if not best:
+            continue
+        # As many as the funds of every seed allow after the first day, at the dearer version.
+        allowed = int((by[best]["funds_day2"] - 1) // rom_price)
+        for count in sorted({min(n, allowed) for n in ((15, 60) if story == "new" else (ROMS[story],))}):
+            if count <= 0:
+                continue
+            c = rom_variant(cases[best], count)
+            if c["name"] not in names:
+                names.add(c["name"])
+                out.append(c)
+    return out
 
 
 def run_cases(chosen, rules, a, data, games, work, pool):
@@ -872,12 +1295,14 @@ def run_cases(chosen, rules, a, data, games, work, pool):
                 for job in (j for n, j in jobs if n == name):
                     if os.path.exists(job[5] + ".csv"):
                         shutil.copyfile(job[5] + ".csv", os.path.join(a.csv_dir, f"{name}-{label}-seed{job[3]}.csv"))
+            if st["week"]:
+                c["later_day"] = menus[st["week"] - 1]
             if c["every"]:
                 due = range(c["every"], len(menus), c["every"])
                 left = [w for w in due if w in st["dropped"]]
                 c["note"] = f"{st['due']} replacements" + (
                     f", {len(left)} due ones left out where a seed could not pay" if left else "")
-    return [summarize(c, state[c["name"]]["runs"], a.days) for c in chosen]
+    return [summarize(c, state[c["name"]]["runs"], a.days, state[c["name"]]["script"]) for c in chosen]
 
 
 def main():
@@ -929,7 +1354,16 @@ def main():
         games = {c["name"]: build_folder(c, a.build, work) for c in chosen}
         with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
             for r in rule_sets:
-                by_rules["original" if r == "default" else r] = run_cases(chosen, r, a, data.for_rules(r), games, work, pool)
+                summaries = run_cases(chosen, r, a, data.for_rules(r), games, work, pool)
+                if not patterns:
+                    # ROMs added to each story's best strategy of one fixed rate.
+                    extra = best_rom_cases(chosen, summaries, a.days,
+                                           max(ROM_PRICES["revised" if r == "revised" else "original"]))
+                    for c in extra:
+                        if c["name"] not in games:
+                            games[c["name"]] = build_folder(c, a.build, work)
+                    summaries += run_cases(extra, r, a, data.for_rules(r), games, work, pool)
+                by_rules["original" if r == "default" else r] = summaries
     finally:
         shutil.rmtree(work, ignore_errors=True)
     text = []

@@ -85,29 +85,84 @@ float paybackScale(int i) {
 
 // Under the revised rules people follow people: a hall in which yesterday
 // fewer than kBusyHallArrivals of the seats were taken (the mean over its
-// islands) draws that share / kBusyHallArrivals of its customers on every
-// island, so a hall that has lost its customers keeps losing them. A hall
-// without a record (0: the history starts at 0) keeps its arrivals.
+// islands) draws fewer customers on every island, so a hall that has lost
+// its customers keeps losing them. Only half of them follow the others:
+// with the whole arrivals scaled by the attendance an emptied hall never
+// came back, whatever its rate and machines; with the floor a generous rate
+// and new machines bring it back within weeks. A hall without a record (0:
+// the history starts at 0) keeps its arrivals.
 constexpr float kBusyHallArrivals = 0.4f;
+constexpr float kBusyHallFloor = 0.5f;
 
 float busyHallScale() {
     const float attendance = hallAttendance();
-    return attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
+    const float share = attendance > 0.0f && attendance < kBusyHallArrivals ? attendance / kBusyHallArrivals : 1.0f;
+    return kBusyHallFloor + (1.0f - kBusyHallFloor) * share;
 }
+
+// Whether two islands carry the same model: the values of the data file,
+// not the name, which the player may change on purchase.
+bool sameModel(int a, int b) {
+    return game.islandMachineType[a] == game.islandMachineType[b] &&
+           game.islandModelFeature[a] == game.islandModelFeature[b] &&
+           game.islandJackpotPayout[a] == game.islandJackpotPayout[b] &&
+           game.islandSpinSeconds[a] == game.islandSpinSeconds[b] &&
+           game.islandPopularityBase[a] == game.islandPopularityBase[b];
+}
+
+// Under the revised rules customers like a choice of machines: a hall of
+// fewer than kVarietyModels different models draws fewer customers on every
+// island, kSingleModelArrivals of them with one model and evenly more with
+// each further one. Without it a hall of twelve islands of the one best
+// model beat every mix.
+constexpr int kVarietyModels = 4;
+constexpr float kSingleModelArrivals = 0.7f;
+
+float hallVariety() {
+    int models = 0;
+    for (int i = 0; i < kIslandCount; ++i) {
+        if (game.islandMachineType[i] == 0) continue;
+        bool seen = false;
+        for (int j = 0; j < i && !seen; ++j) seen = game.islandMachineType[j] != 0 && sameModel(i, j);
+        models += !seen;
+    }
+    if (models >= kVarietyModels) return 1.0f;
+    const float more = static_cast<float>(models > 1 ? models - 1 : 0) / static_cast<float>(kVarietyModels - 1);
+    return kSingleModelArrivals + (1.0f - kSingleModelArrivals) * more;
+}
+
+// Under the revised rules an island's arrivals are this share of what its
+// popularity, reputation and satisfaction give: at full weight a popular
+// island drew up to 37 customers a step for its 15 seats, so it stayed full
+// over a wide band of reputation and the stingiest rate kept it full. At
+// 0.7 the share paid back, through the reputation, decides how full it is.
+constexpr float kRevisedArrivalShare = 0.7f;
+
+// Under the revised rules a day's customers follow the time of day: each
+// hour's share of the customers of the busiest hours (10:00 to 20:00). Few
+// come in the night and early morning and the evening thins out after
+// 21:00, so opening longer is worth only the customers those hours bring
+// (and costs every open hour, rules/daily_accounts.cpp).
+constexpr float kRevisedHourlyArrivals[24] = {0.06f, 0.04f, 0.03f, 0.03f, 0.03f, 0.05f, 0.1f, 0.2f,
+                                              0.4f,  0.7f,  1.0f,  1.0f,  1.0f,  1.0f,  1.0f, 1.0f,
+                                              1.0f,  1.0f,  1.0f,  1.0f,  0.95f, 0.8f,  0.55f, 0.3f};
+
+float timeOfDayScale(int minutes) { return kRevisedHourlyArrivals[clampIndex(minutes / 60, 23)]; }
 
 void computeArrivalRanges() {
     const float r = reputationAverage();
     const float location = static_cast<float>(15 - 2 * game.locationType);
     const int type = openDayIndex(game.dayType);
     const bool revised = game.ruleSet == RuleSet::revised;
-    const float busy = revised ? busyHallScale() : 1.0f;
+    const float busy = revised ? busyHallScale() * hallVariety() : 1.0f;
     for (int i = 0; i < kIslandCount; ++i) {
         float sum = 0;
         for (float measure : game.islandDailyMeasure[i]) sum += measure;
         const float s = sum / static_cast<float>(kHistoryDays);
         // Under the revised rules satisfaction scales the arrivals instead of
         // adding to them: S' / 15 is 1 for an island nobody played.
-        const float recorded = revised ? recordedSatisfaction(i) * paybackScale(i) * busy : 0.0f;
+        const float recorded =
+            revised ? recordedSatisfaction(i) * paybackScale(i) * busy * kRevisedArrivalShare : 0.0f;
         float revisedDraw[kArrivalPeriods] = {0.0f, 0.0f};  // the revised maxima before INT
         game.islandArrivalMin[i][0] = game.islandArrivalMin[i][1] = 0;
         if (game.islandModelAge[i] >= 0 && game.islandModelAge[i] < kSettledModelAge) {
@@ -203,7 +258,9 @@ void arrivals(int i) {
     if (period >= 0) {
         const int low = game.islandArrivalMin[i][period];
         const int range = game.islandArrivalMax[i][period] - low + 1;
-        a = floorTo16(dayRnd() * static_cast<float>(range) + static_cast<float>(low));
+        const float draw = dayRnd() * static_cast<float>(range) + static_cast<float>(low);
+        // Under the revised rules the step's draw follows the time of day.
+        a = floorTo16(game.ruleSet == RuleSet::revised ? draw * timeOfDayScale(t) : draw);
         stayFactor[i] = game.islandStayFactor[i][period];
     }
     if (a > kMaxArrivals) a = kMaxArrivals;

@@ -20,11 +20,19 @@ constexpr float kExchangeMargin = 1.028f;  // 2.8 yen per 100 yen exchanged
 // rules, and pays a smaller fixed cost: one at which the run-down store
 // lives on when it is managed and dies when it is left alone.
 constexpr int32_t kRevisedDailyFixedCost = 120000;
+// The fixed cost above is that of the standard 12.5 open hours (10:00 to
+// 22:30); every open hour more or less costs or saves this much (staff and
+// power), so that the night hours, which draw few customers
+// (rules/business_day.cpp), do not pay for themselves.
+constexpr float kRevisedStandardOpenMinutes = 750.0f;
+constexpr float kRevisedOpenHourCost = 8000.0f;
 // An established model gains popularity on days above its base and loses it
-// below. 17 is a little above the 15 of an island nobody plays: the old
+// below. 16.2 is a little above the 15 of an island nobody plays: the old
 // models' base of 20 (for the original rules, under which they only age)
-// would take every one of them down whatever it pays back.
-constexpr float kRevisedPopularityBaseLimit = 17.0f;
+// would take every one of them down whatever it pays back. At 17 they kept
+// their popularity only at 3.0 and above, so the old models' best rate was
+// 3.0 by their base alone; at 16.2 it follows what they pay back (2.9).
+constexpr float kRevisedPopularityBaseLimit = 16.2f;
 // The popularity of an established model follows the satisfaction of the
 // seats that were played (scaled to the island's 15 seats), not diluted by
 // the empty ones: an island whose few customers win gains, one whose few
@@ -37,14 +45,24 @@ constexpr float kRevisedPopularityLow = 0.001f;
 // full pay-back, which no hall survives (the exchange keeps 2.8 %): 0.875 is
 // what a hall of ball ratio 1.4 pays back at 2.5. The weight makes 2.0 with
 // factory nails cost reputation and a generous rate or loose nails raise it
-// above 1.
+// above 1. At 6 (3 before) the customers a hall loses for each yen it keeps
+// put its most profitable share paid back at about 0.8, so that the best
+// rate lies between 2.0 and 3.0 and follows the ball ratio of its machines
+// (2.3 for the generous mid-price models, 2.9 for the old ones); at 3 the
+// stingiest rate won wherever the models kept their popularity.
 constexpr double kRevisedFairShare = 0.875;
-constexpr double kRevisedReputationWeight = 3.0;
+constexpr double kRevisedReputationWeight = 6.0;
 // The share is that of the last week's balls, so that each day counts by the
 // balls lent on it: a near-empty day with one long jackpot run says little.
 // A hall whose seats stay empty is talked about less: below kRevisedBusyHall
 // of its seats taken, the sample falls in proportion.
 constexpr float kRevisedBusyHall = 0.3f;
+
+// The revised rules' fixed cost of a day open for the minutes given.
+int32_t revisedFixedCost(float dayMinutes) {
+    const float hours = (dayMinutes - kRevisedStandardOpenMinutes) / 60.0f;
+    return static_cast<int32_t>(std::lround(static_cast<float>(kRevisedDailyFixedCost) + kRevisedOpenHourCost * hours));
+}
 
 // The revised rules' reputation sample of a day on which balls were lent.
 float revisedReputationSample(float w) {
@@ -210,10 +228,9 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? kRevisedDailyFixedCost : game.dailyFixedCost;
-
     const int type = openDayIndex(game.dayType);
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
+    game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? revisedFixedCost(dayMinutes) : game.dailyFixedCost;
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.

@@ -69,11 +69,13 @@ constexpr int16_t kManagerCharacters = 4;
 // ruleSet: the rules a store plays under, chosen when it is set up and kept
 // with it. The original rules are the default; under the revised ones every
 // lever has a price: satisfaction scales the arrivals, reputation samples are
-// centred on full pay-back, an established model's popularity can also rise,
-// a customer brings no time credit and leaves after losing long enough, an
-// island that paid back few balls lately draws fewer customers, and the
-// fixed cost and popularity limits are the rules' own
-// (rules/business_day.cpp, rules/daily_accounts.cpp).
+// centred on a fair share paid back, an established model's popularity can
+// also rise, a customer brings no time credit and leaves after losing long
+// enough, an island that paid back few balls lately draws fewer customers,
+// customers follow the time of day, a hall of few models draws fewer, and
+// the fixed cost (by the open hours) and popularity limits are the rules' own
+// (rules/business_day.cpp, rules/daily_accounts.cpp). A saved store's rule set
+// means the revised rules of the release that plays it.
 enum class RuleSet : int16_t { original = 0, revised = 1 };
 
 // exchangeRate, in tenths of a yen per ball.

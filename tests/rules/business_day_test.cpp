@@ -76,8 +76,9 @@ TEST_F(BusinessDay, ArrivalRanges) {
 
 // The same islands under both rule sets (R = 0.6, L = 15, P = 0.8, weekday
 // factors 1.0 early and 1.5 late, so P L R factor = 7.2 and 10.8): the
-// original rules add S, the 7-day mean, the revised ones scale by S' / 15,
-// S' the mean of the days with a record, 15 when there is none.
+// original rules add S, the 7-day mean, the revised ones take 0.7 of it
+// (5.04 and 7.56, 12.6 for a new model) scaled by S' / 15, S' the mean of
+// the days with a record, 15 when there is none.
 TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
     struct Island {
         const char* what;
@@ -112,15 +113,16 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
          }},
         {RuleSet::revised,
          {
-             {0, 6, 2, 0, 10, 3},   // 7.2 x 14 / 15, 10.8 x 14 / 15
-             {0, 7, 2, 0, 10, 3},   // neutral: 7.2 x 15 / 15
-             {0, 14, 3, 0, 21, 5},  // 7.2 x 30 / 15: the one record counts alone
-             {0, 7, 2, 0, 7, 2},    // 18 x 6 / 15
-             {0, 28, 6, 0, 30, 7},  // 7.2 x 4, 10.8 x 4 = 43.2
-             {0, 1, 1, 0, 1, 1},    // 0.48 and 0.72: INT gives 0, a chance of 1 in 2
-             // 0.072 and 0.108: a customer with a chance of 1 in 14 and 1 in
-             // 9, from a minimum of 2 - 14 and 2 - 9
-             {-12, 1, 1, -7, 1, 1},
+             {0, 4, 1, 0, 7, 2},    // 5.04 x 14 / 15, 7.56 x 14 / 15
+             {0, 5, 2, 0, 7, 2},    // neutral: 5.04 x 15 / 15
+             {0, 10, 3, 0, 15, 4},  // 5.04 x 30 / 15: the one record counts alone
+             {0, 5, 2, 0, 5, 2},    // 12.6 x 6 / 15
+             {0, 20, 5, 0, 30, 7},  // 5.04 x 4, 7.56 x 4 = 30.24
+             // 0.336 and 0.504: a chance of 1 in 3 and 1 in 2
+             {-1, 1, 1, 0, 1, 1},
+             // 0.0504 and 0.0756: a customer with a chance of 1 in 20 and 1
+             // in 13, from a minimum of 2 - 20 and 2 - 13
+             {-18, 1, 1, -11, 1, 1},
          }},
     };
     for (const auto& c : cases) {
@@ -147,7 +149,7 @@ TEST_F(BusinessDay, ArrivalRangesOfBothRuleSets) {
 // than three quarters of the balls lent draws ratio / 0.75 of its customers;
 // one that paid out more, or has no record, keeps them. The original rules
 // ignore the balls. S' = 15 throughout, so the revised maxima before the
-// scale are P L R factor = 7.2 early and 10.8 late (18 for a new model).
+// scale are 0.7 P L R factor = 5.04 early and 7.56 late (12.6 for a new model).
 TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
     struct Island {
         const char* what;
@@ -156,15 +158,15 @@ TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
         int max0[2], max1[2];  // [original, revised]
     };
     const Island islands[] = {
-        {"nothing lent", {}, {}, 3, {22, 7}, {25, 10}},
-        {"paid out what was lent", {900, 900, 900}, {900, 900, 900}, 3, {22, 7}, {25, 10}},
-        {"paid out three quarters", {700, 800, 750}, {1000, 1000, 1000}, 3, {22, 7}, {25, 10}},
-        {"0.6: a scale of 0.8", {600, 600, 600}, {1000, 1000, 1000}, 3, {22, 5}, {25, 8}},  // 5.76, 8.64
-        {"0.375: half", {100, 200, 300}, {400, 600, 600}, 3, {22, 3}, {25, 5}},              // 3.6, 5.4
+        {"nothing lent", {}, {}, 3, {22, 5}, {25, 7}},
+        {"paid out what was lent", {900, 900, 900}, {900, 900, 900}, 3, {22, 5}, {25, 7}},
+        {"paid out three quarters", {700, 800, 750}, {1000, 1000, 1000}, 3, {22, 5}, {25, 7}},
+        {"0.6: a scale of 0.8", {600, 600, 600}, {1000, 1000, 1000}, 3, {22, 4}, {25, 6}},  // 4.03, 6.05
+        {"0.375: half", {100, 200, 300}, {400, 600, 600}, 3, {22, 2}, {25, 3}},              // 2.52, 3.78
         // The fourth day back no longer counts.
-        {"half, an old day of big payouts", {150, 150, 150, 90000}, {400, 400, 400, 100}, 3, {22, 3}, {25, 5}},
-        {"a quarter, one day lent", {0, 150}, {0, 800}, 3, {22, 1}, {25, 2}},  // 1.8, 2.7
-        {"new model, half", {375}, {1000}, 2, {30, 9}, {30, 9}},  // 33 capped at 30; 18 x 0.5
+        {"half, an old day of big payouts", {150, 150, 150, 90000}, {400, 400, 400, 100}, 3, {22, 2}, {25, 3}},
+        {"a quarter, one day lent", {0, 150}, {0, 800}, 3, {22, 1}, {25, 1}},  // 1.26, 1.89
+        {"new model, half", {375}, {1000}, 2, {30, 6}, {30, 6}},  // 33 capped at 30; 12.6 x 0.5
     };
     constexpr int kIslands = sizeof islands / sizeof islands[0];
     for (int rules : {0, 1}) {
@@ -185,10 +187,10 @@ TEST_F(BusinessDay, ArrivalsFollowTheBallsPaidBackOnTheLastThreeDays) {
 }
 
 // Under the revised rules a hall in which yesterday fewer than 0.4 of the
-// seats were taken (the mean of its islands) draws that share / 0.4 of the
-// customers on every island; a hall without a record (0) keeps them, and so
-// do the original rules. S' = 15 throughout: the revised maxima before the
-// scale are 7.2 early and 10.8 late, 18 for a new model.
+// seats were taken (the mean of its islands) draws 0.5 + 0.5 x share / 0.4
+// of the customers on every island; a hall without a record (0) keeps them,
+// and so do the original rules. S' = 15 throughout: the revised maxima
+// before the scale are 5.04 early and 7.56 late, 12.6 for a new model.
 TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
     struct Case {
         const char* what;
@@ -197,12 +199,12 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
         int newModel;
     };
     const Case cases[] = {
-        {"no record", {0.0f, 0.0f}, {7, 10}, 18},
-        {"a full hall", {1.0f, 1.0f}, {7, 10}, 18},
-        {"0.5 as the mean of 0.75 and 0.25", {0.75f, 0.25f}, {7, 10}, 18},
-        {"0.375 of the seats", {0.375f, 0.375f}, {6, 10}, 16},  // 6.75, 10.125, 16.875
-        {"0.25 as the mean of 0.5 and 0", {0.5f, 0.0f}, {4, 6}, 11},  // 4.5, 6.75, 11.25
-        {"0.125 of the seats", {0.125f, 0.125f}, {2, 3}, 5},    // 2.25, 3.375, 5.625
+        {"no record", {0.0f, 0.0f}, {5, 7}, 12},
+        {"a full hall", {1.0f, 1.0f}, {5, 7}, 12},
+        {"0.5 as the mean of 0.75 and 0.25", {0.75f, 0.25f}, {5, 7}, 12},
+        {"0.375 of the seats", {0.375f, 0.375f}, {4, 7}, 12},        // x 0.96875: 4.88, 7.32, 12.21
+        {"0.25 as the mean of 0.5 and 0", {0.5f, 0.0f}, {4, 6}, 10},  // x 0.8125: 4.10, 6.14, 10.24
+        {"0.125 of the seats", {0.125f, 0.125f}, {3, 4}, 8},          // x 0.65625: 3.31, 4.96, 8.27
     };
     for (const Case& c : cases) {
         for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
@@ -221,6 +223,49 @@ TEST_F(BusinessDay, ArrivalsFollowTheHallsAttendanceOfYesterday) {
             EXPECT_EQ(game.islandArrivalMax[11][0], revised ? c.newModel : 30);      // 18 + 15, capped
         }
     }
+}
+
+// Under the revised rules a hall of fewer than four different models draws
+// fewer customers on every island: 0.7 with one, 0.8 with two, 0.9 with
+// three (of 5.04 early and 7.56 late). A model is known by its values, not
+// its name; an island without machines is no model.
+TEST_F(BusinessDay, ArrivalsFollowTheHallsChoiceOfModels) {
+    const struct {
+        const char* what;
+        int models;     // islands i carry model i % models
+        bool renamed;   // every island under a name of its own
+        int max[2];     // revised maxima of island 0, early and late
+    } cases[] = {
+        {"one model", 1, false, {3, 5}},    // 3.53, 5.29
+        {"one model, renamed", 1, true, {3, 5}},
+        {"two models", 2, false, {4, 6}},   // 4.03, 6.05
+        {"three models", 3, false, {4, 6}}, // 4.54, 6.80
+        {"four models", 4, false, {5, 7}},
+        {"twelve models", 12, false, {5, 7}},
+    };
+    for (const auto& c : cases) {
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::string(c.what) + ", rules " + std::to_string(static_cast<int>(rules)));
+            game.ruleSet = rules;
+            for (int i = 0; i < kIslandCount; ++i) {
+                game.islandDailyMeasure[i].fill(15.0f);
+                game.islandModelFeature[i] = "model " + std::to_string(i % c.models);
+                game.islandModelName[i] = c.renamed ? "name " + std::to_string(i) : "";
+            }
+            startBusinessDay();
+            const bool revised = rules == RuleSet::revised;
+            EXPECT_EQ(game.islandArrivalMax[0][0], revised ? c.max[0] : 22);
+            EXPECT_EQ(game.islandArrivalMax[0][1], revised ? c.max[1] : 25);
+        }
+    }
+    // Four models, one of them on an island that was emptied: three.
+    game.ruleSet = RuleSet::revised;
+    for (int i = 0; i < kIslandCount; ++i) game.islandModelFeature[i] = "model " + std::to_string(i % 4);
+    game.islandMachineType[3] = 0;
+    game.islandMachineType[7] = 0;
+    game.islandMachineType[11] = 0;
+    startBusinessDay();
+    EXPECT_EQ(game.islandArrivalMax[0][0], 4);
 }
 
 // A customer who sits down at a seat whose last customer left a time credit
@@ -334,6 +379,36 @@ TEST_F(BusinessDay, TargetFillsFreeSeatsExactly) {
     // In index order without the machine-state display.
     for (int k = 0; k < kSlotCount; ++k) {
         ASSERT_EQ(game.processOrder[k], k);
+    }
+}
+
+// Under the revised rules the step's target follows the time of day: a
+// target of 15 seats 15 at noon, INT(15 x 0.55) = 8 at 22:00 and nobody at
+// 03:00 (15 x 0.03); under the original rules 15 at every hour.
+TEST_F(BusinessDay, ArrivalsFollowTheTimeOfDayUnderTheRevisedRules) {
+    const struct {
+        int16_t clock;
+        int seated[2];  // original, revised
+    } cases[] = {{720, {15, 15}}, {1320, {15, 8}}, {180, {15, 0}}, {540, {15, 10}}};
+    for (const auto& c : cases) {
+        for (RuleSet rules : {RuleSet::original, RuleSet::revised}) {
+            SCOPED_TRACE(std::to_string(c.clock) + ", rules " + std::to_string(static_cast<int>(rules)));
+            SetUp();
+            game.ruleSet = rules;
+            game.dayType = DayType::firstNewOpening;  // the cutoff 10 minutes before closing: one step with arrivals
+            game.openingMinutes.fill(c.clock);
+            game.closingMinutes.fill(static_cast<int16_t>(c.clock + 10));
+            startBusinessDay();
+            for (int i = 0; i < kIslandCount; ++i) {
+                game.islandArrivalMin[i] = {0, 0};
+                game.islandArrivalMax[i] = {0, 0};
+            }
+            game.islandArrivalMin[2] = {15, 15};
+            game.islandArrivalMax[2] = {15, 15};
+            game.showMachineStates = 0;
+            simulateBusinessDay(kNoDayHooks);
+            EXPECT_EQ(game.islandCustomerSteps[2], c.seated[rules == RuleSet::revised]);
+        }
     }
 }
 

@@ -89,6 +89,7 @@ inline void setUpSmallStore() {
         game.islandLuckyPercent[i] = 20;
         game.islandLuckyExchangeLimit[i] = 70;
         game.islandModelAge[i] = 3;
+        game.islandModelFeature[i] = "model " + std::to_string(i);  // twelve different models
         game.islandPopularity[i][0] = 0.8f;
         game.islandDailyMeasure[i].fill(14.0f);
     }
