@@ -22,3 +22,8 @@ enum class HallText {
 };
 
 const char* text(HallText id);
+
+// The tables of the languages (hall_texts_ja.cpp, hall_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(HallText id);
+const char* englishText(HallText id);

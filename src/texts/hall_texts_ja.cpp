@@ -27,4 +27,4 @@ static_assert(std::size(kJapanese) == static_cast<size_t>(HallText::count), "one
 
 }  // namespace
 
-const char* text(HallText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(HallText id) { return kJapanese[static_cast<size_t>(id)]; }

@@ -36,3 +36,10 @@ enum class ReportFrame {
 
 const Frame& frame(ReportFrame id);
 std::vector<NamedFrame> reportFrames();
+
+// The tables of the languages (report_texts_ja.cpp, report_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(ReportText id);
+const char* englishText(ReportText id);
+const Frame& japaneseFrame(ReportFrame id);
+const Frame* englishFrame(ReportFrame id);

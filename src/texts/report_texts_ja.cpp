@@ -52,13 +52,7 @@ static_assert(std::size(kFrames) == static_cast<size_t>(ReportFrame::count), "on
 
 }  // namespace
 
-const char* text(ReportText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(ReportText id) { return kJapanese[static_cast<size_t>(id)]; }
 
-const Frame& frame(ReportFrame id) { return kFrames[static_cast<size_t>(id)]; }
+const Frame& japaneseFrame(ReportFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
-std::vector<NamedFrame> reportFrames() {
-    return {
-        {"dayResultQuestion", &frame(ReportFrame::dayResultQuestion)},
-        {"dayResultAutomatic", &frame(ReportFrame::dayResultAutomatic)},
-    };
-}
