@@ -18,7 +18,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuidePathSettings, "↑↓ item  Return write and go back  Esc go back without writing", "Commas and control characters cannot be used"},
     {kGuideLocation, "↑↓ choose the location  Return OK  Esc back to the title", "Each location draws its customers in its own way"},
     {kGuideStoreName, "Type the name  ↑ half-width  ↓ full-width  Return OK  Esc back to the title", "The first 8 half-width characters of the name make its file name"},
-    {kGuideStoreFiles, "Y start over them  N/Esc back to the name", "Starting over, the old data goes at the first save"},
+    {kGuideStoreFiles, "Y overwrite and start  N/Esc back to the name", "The old files are replaced at the new store's first save"},
     {kGuideHoliday, "↑↓ choose the day  Return OK  Esc back to the title", "The store does not open on its closing day"},
     {kGuideManager, "↑↓ choose the manager  Return OK  Esc back to the title", ""},
     {kGuideContinue, "TAB next store  Return continue  R interrupted day  B previous save  Esc back", "TAB shows the saved stores one by one"},

@@ -29,13 +29,13 @@ constexpr const char* kEnglish[] = {
     "Station Parlor",  // stationStoreName
     "Highway Palace",  // roadsideStoreName
     "Type the store's name ↑↓ half/full",  // storeNamePrompt
-    "Files of the same name are there",  // storeFilesPrompt
+    "Files with this name already exist",  // storeFilesPrompt
     "Store  {1}",  // storeFilesStore
     "(no store data)",  // storeFilesNoSave
     "(unreadable)",  // storeFilesUnreadable
     "Files  {1}",  // storeFilesFiles
     "       {1}",  // storeFilesMoreFiles
-    "Start over them? [Y / N]",  // storeFilesQuestion
+    "Overwrite them and start? [Y / N]",  // storeFilesQuestion
     "Choose the closing day: ↑↓",  // holidayPrompt
     "{1}s",  // weeklyHoliday
     "Choose the character",  // managerPrompt
