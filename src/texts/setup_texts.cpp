@@ -16,6 +16,10 @@ const Frame& frame(SetupFrame id) {
     return japaneseFrame(id);
 }
 
+const char* closingDayName(int d, const char* stateName) {
+    return textLanguage() == Language::english ? englishWeekdayName(d) : stateName;
+}
+
 std::vector<NamedFrame> setupFrames() {
     std::vector<NamedFrame> frames = {
         {"title panel", &japaneseFrame(SetupFrame::titlePanel)},

@@ -9,55 +9,90 @@
 namespace {
 
 constexpr const char* kEnglish[] = {
-    nullptr,  // menuNewStore
-    nullptr,  // menuRebuild
-    nullptr,  // menuCr
-    nullptr,  // menuContinue
-    nullptr,  // menuPathSettings
-    nullptr,  // menuQuit
-    nullptr,  // newStoreAim
-    nullptr,  // rebuildAim
-    nullptr,  // crAim
-    nullptr,  // loadingData
-    nullptr,  // continuePrompt
-    nullptr,  // pathSettingsPrompt
-    nullptr,  // locationPrompt
-    nullptr,  // cityLocation
-    nullptr,  // stationLocation
-    nullptr,  // roadsideLocation
-    nullptr,  // cityStoreName
-    nullptr,  // stationStoreName
-    nullptr,  // roadsideStoreName
-    nullptr,  // storeNamePrompt
-    nullptr,  // storeFilesPrompt
-    nullptr,  // storeFilesStore
-    nullptr,  // storeFilesNoSave
-    nullptr,  // storeFilesUnreadable
-    nullptr,  // storeFilesFiles
-    nullptr,  // storeFilesMoreFiles
-    nullptr,  // storeFilesQuestion
-    nullptr,  // holidayPrompt
-    nullptr,  // weeklyHoliday
-    nullptr,  // managerPrompt
-    nullptr,  // managerPromptSecondLine
-    nullptr,  // changedSavePrompt
-    nullptr,  // changedSaveLine
-    nullptr,  // changedSaveQuestion
-    nullptr,  // recoveryBesideSave
-    nullptr,  // recoveryOnly
-    nullptr,  // backupBesideSave
-    nullptr,  // recoveryHint
-    nullptr,  // unsavedRecoveryHint
+    "Opening a New Hall",  // menuNewStore
+    "Rebuilding a Hall",  // menuRebuild
+    "CR Machines Arrive",  // menuCr
+    "Continue a Store",  // menuContinue
+    "Paths and File Names",  // menuPathSettings
+    "Quit",  // menuQuit
+    "An empty hall and 50 million yen: fill every island with machines, open, thrive",  // newStoreAim
+    "A failing hall with 1 million yen: win the customers back without going broke",  // rebuildAim
+    "A hall with 5 million yen: give 4 islands or more CR machines and draw a crowd",  // crAim
+    "Loading data... ",  // loadingData
+    "Choose the store to continue",  // continuePrompt
+    "Set the paths and file names",  // pathSettingsPrompt
+    "Choose the location with ↑↓",  // locationPrompt
+    "City nightlife",  // cityLocation
+    " Town station ",  // stationLocation
+    "Suburb highway",  // roadsideLocation
+    "Metropolis Hall",  // cityStoreName
+    "Station Parlor",  // stationStoreName
+    "Highway Palace",  // roadsideStoreName
+    "Type the store's name ↑↓ half/full",  // storeNamePrompt
+    "Files with this name already exist",  // storeFilesPrompt
+    "Store  {1}",  // storeFilesStore
+    "(no store data)",  // storeFilesNoSave
+    "(unreadable)",  // storeFilesUnreadable
+    "Files  {1}",  // storeFilesFiles
+    "       {1}",  // storeFilesMoreFiles
+    "Overwrite them and start? [Y / N]",  // storeFilesQuestion
+    "Choose the closing day: ↑↓",  // holidayPrompt
+    "{1}s",  // weeklyHoliday
+    "Choose the character",  // managerPrompt
+    "of the store's manager",  // managerPromptSecondLine
+    "Data changed outside the game",  // changedSavePrompt
+    "Line {1}:",  // changedSaveLine
+    "Load it as it is? [Y / N]",  // changedSaveQuestion
+    "R interrupted day ",  // recoveryBesideSave
+    "Unsaved day only  ",  // recoveryOnly
+    "B previous save ",  // backupBesideSave
+    "A day was interrupted: R goes on from it (continuing from the save drops it)",  // recoveryHint
+    "Interrupted before its first save: Return goes on from the interrupted day",  // unsavedRecoveryHint
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(SetupText::count), "one text per key");
 
-// A frame with no lines is still the Japanese one.
+// The title panel, whose line under the version names the rules.
+Frame titlePanel(const char* rulesLine) {
+    return {6,
+            18,
+            {
+                "┌─────────────────────┐",
+                "│             NEBO Version 3.1             │",
+                rulesLine,
+                "│                                          │",
+                "│                                          │",
+                "│ 　　　 ┌───────────┐     　 │",
+                "│      　│Opening a New Hall    │      　│",
+                "│      　│Rebuilding a Hall     │      　│",
+                "│      　│CR Machines Arrive    │      　│",
+                "│      　│Continue a Store      │      　│",
+                "│      　│Paths and File Names  │      　│",
+                "│      　│Quit                  │      　│",
+                "│      　└───────────┘      　│",
+                "│                                          │",
+                "└─────────────────────┘",
+            }};
+}
+
+// The frames with labels in English; a frame with no lines is the Japanese
+// one (a box with nothing written in it).
 const Frame kEnglishFrames[] = {
-    {},  // titlePanel
-    {},  // titlePanelRevised
+    titlePanel("│                                          │"),
+    titlePanel("│              Revised Rules               │"),
     {},  // loadingWindow
     {},  // continueWindow
-    {},  // pathSettingsWindow
+    {11,
+     20,
+     {
+         "┌───────────────────┐",
+         "│                                      │",
+         "│                                      │",
+         "│New models [                         ]│",
+         "│Music      [                         ]│",
+         "│Saves      [                         ]│",
+         "│Reports    [                         ]│",
+         "└───────────────────┘",
+     }},
     {},  // locationWindow
     {},  // storeNameWindow
     {},  // fileQuestionWindow
@@ -65,6 +100,8 @@ const Frame kEnglishFrames[] = {
     {},  // managerWindow
 };
 static_assert(std::size(kEnglishFrames) == static_cast<size_t>(SetupFrame::count), "one frame per key");
+
+constexpr const char* kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 }  // namespace
 
@@ -74,3 +111,5 @@ const Frame* englishFrame(SetupFrame id) {
     const Frame& f = kEnglishFrames[static_cast<size_t>(id)];
     return f.lines.empty() ? nullptr : &f;
 }
+
+const char* englishWeekdayName(int d) { return d >= 0 && d < static_cast<int>(std::size(kWeekdays)) ? kWeekdays[d] : ""; }
