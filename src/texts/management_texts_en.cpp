@@ -21,7 +21,7 @@ constexpr const char* kEnglish[] = {
     "Save data       ",  // menuSave
     "New machines    ",  // menuNewMachines
     "Buy altered ROM ",  // menuAlteredRom
-    "Resume business ",  // menuContinueBusiness
+    "Open for the day",  // menuContinueBusiness
     "Quit the game   ",  // menuEndProgram
     "Exch. rate",  // exchangeRateLabel
     "New open 1st",  // firstNewDayLabel
