@@ -9,49 +9,67 @@
 namespace {
 
 constexpr const char* kEnglish[] = {
-    nullptr,  // unsavedPrompt
-    nullptr,  // saveAndQuit
-    nullptr,  // quitUnsaved
-    nullptr,  // goBack
-    nullptr,  // dayPrompt
-    nullptr,  // goOnWithDay
-    nullptr,  // menuBusinessFormat
-    nullptr,  // menuReports
-    nullptr,  // menuMusic
-    nullptr,  // menuSave
-    nullptr,  // menuNewMachines
-    nullptr,  // menuAlteredRom
-    nullptr,  // menuContinueBusiness
-    nullptr,  // menuEndProgram
-    nullptr,  // exchangeRateLabel
-    nullptr,  // firstNewDayLabel
-    nullptr,  // secondNewDayLabel
-    nullptr,  // thirdNewDayLabel
-    nullptr,  // weekdayLabel
-    nullptr,  // holidayLabel
-    nullptr,  // exchangeRateValue
-    nullptr,  // playModeLabel
-    nullptr,  // manualPlay
-    nullptr,  // automaticPlay
-    nullptr,  // semiAutomaticPlay
-    nullptr,  // machineStatesLabel
-    nullptr,  // machineStatesHidden
-    nullptr,  // machineStatesShown
-    nullptr,  // autoReportsLabel
-    nullptr,  // autoReportsNever
-    nullptr,  // autoReportsDaily
-    nullptr,  // autoReportsWeekly
-    nullptr,  // musicTabHint
-    nullptr,  // musicReturnHint
-    nullptr,  // noMusic
+    "There are unsaved days",  // unsavedPrompt
+    "Save and quit",  // saveAndQuit
+    "Quit without saving",  // quitUnsaved
+    "Go back",  // goBack
+    "The day under way cannot be saved",  // dayPrompt
+    "Go on with the day",  // goOnWithDay
+    "Business format ",  // menuBusinessFormat
+    "Diagnosis report",  // menuReports
+    "Background music",  // menuMusic
+    "Save data       ",  // menuSave
+    "New machines    ",  // menuNewMachines
+    "Buy altered ROM ",  // menuAlteredRom
+    "Open for the day",  // menuContinueBusiness
+    "Quit the game   ",  // menuEndProgram
+    "Exch. rate",  // exchangeRateLabel
+    "New open 1st",  // firstNewDayLabel
+    "New open 2nd",  // secondNewDayLabel
+    "New open 3rd",  // thirdNewDayLabel
+    "Weekday",  // weekdayLabel
+    "Sun/holiday",  // holidayLabel
+    "#.# yen",  // exchangeRateValue
+    "Play mode",  // playModeLabel
+    "Manual",  // manualPlay
+    " Auto ",  // automaticPlay
+    " Semi ",  // semiAutomaticPlay
+    "Machine states",  // machineStatesLabel
+    "Hidden",  // machineStatesHidden
+    "Shown ",  // machineStatesShown
+    "Auto diagnosis reports",  // autoReportsLabel
+    "Never ",  // autoReportsNever
+    "Daily ",  // autoReportsDaily
+    "Weekly",  // autoReportsWeekly
+    "TAB: next music file",  // musicTabHint
+    "Return: confirm",  // musicReturnHint
+    "No music    ",  // noMusic
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(ManagementText::count), "one text per key");
 
 // A frame with no lines is still the Japanese one.
 const Frame kEnglishFrames[] = {
-    {},  // businessFormat
-    {},  // playSettings
-    {},  // musicChoice
+    {9, 25,
+     {
+         "┌──────────────┐",
+         "│Exch. rate                  │",
+         "│(margin 2.8 yen per 100 yen)│",
+         "│New open 1st       to       │",
+         "│New open 2nd       to       │",
+         "│New open 3rd       to       │",
+         "│Weekday            to       │",
+         "│Sun/holiday        to       │",
+         "└──────────────┘",
+     }},
+    {11, 23,
+     {
+         "┌────────────────┐",
+         "│Play mode              [      ] │",
+         "│Machine states         [      ] │",
+         "│Auto diagnosis reports [      ] │",
+         "└────────────────┘",
+     }},
+    {},  // musicChoice: the Japanese frame holds no text
 };
 static_assert(std::size(kEnglishFrames) == static_cast<size_t>(ManagementFrame::count), "one frame per key");
 
