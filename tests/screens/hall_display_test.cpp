@@ -265,7 +265,6 @@ TEST_F(HallDisplay, EnglishStatusRowsLeaveNothingOfTheTextBefore) {
         StatusView view;
         std::string row2, row3;  // from column 3, to column 80
     };
-    const std::string blank30(30, ' ');
     const Step steps[] = {
         {"a closed Monday", 10, 0, DayType::closed, 0, {.clock = StatusClock::nameAndDate},
          "Sun Hall" + std::string(20, ' ') + machineLine + "  ",
