@@ -181,8 +181,11 @@ const std::string& clockText() {
 
 std::string dateLine() {
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
-    const std::string date = textWith(text(HallText::statusDate), {std::to_string(game.year), twoDigits(game.month),
-                                                                   twoDigits(game.day), game.weekdayName[w]});
+    const char* month = englishMonth(game.month);
+    const char* weekday = englishWeekday(w);
+    const std::string date =
+        textWith(text(HallText::statusDate), {std::to_string(game.year), month ? month : twoDigits(game.month),
+                                              twoDigits(game.day), weekday ? weekday : game.weekdayName[w]});
     return date + (game.dayType == DayType::closed ? text(HallText::closedDay) : clockText());
 }
 

@@ -21,6 +21,7 @@
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/hall_texts.h"
 #include "texts/setup_texts.h"
 #include "texts/text_format.h"
 

@@ -9,3 +9,13 @@ const char* text(HallText id) {
         if (const char* english = englishText(id)) return english;
     return japaneseText(id);
 }
+
+const char* englishWeekday(int weekday) {
+    if (textLanguage() != Language::english || weekday < 0 || weekday >= 7) return nullptr;
+    return text(static_cast<HallText>(static_cast<int>(HallText::monday) + weekday));
+}
+
+const char* englishMonth(int month) {
+    if (textLanguage() != Language::english || month < 1 || month > 12) return nullptr;
+    return text(static_cast<HallText>(static_cast<int>(HallText::january) + month - 1));
+}

@@ -23,6 +23,16 @@ enum class ReportText {
     islandExpenses,
     totalSales,
     totalExpenses,
+    // The report viewer's forms of the report block's fixed texts (a file
+    // format, the same in every language): the viewer shows these in place
+    // of the stored ones when the language is not Japanese. The labels and
+    // the note keep the stored texts' widths in bytes; the heading is cut to
+    // the line's.
+    // {1} store, {2} year, {3} month, {4} day, {5} weekday, {6} opening and
+    // {7} closing hour:ten-minutes, {8} funds
+    reportHeading,
+    reportColumnLabels,  // the labels over the islands' columns, a whole line
+    reportExpensesNote,  // the end of the average row
     count
 };
 
