@@ -169,6 +169,11 @@ struct GameState {
     bool dayInProgress = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
+    // The name of model k and its English name (30 bytes each; the English
+    // one empty when the record has none), found with the index so that a
+    // stored name can be shown in English.
+    Table<std::string, kMaxModels + 1> modelName{};
+    Table<std::string, kMaxModels + 1> modelEnglishName{};
 };
 
 extern GameState game;

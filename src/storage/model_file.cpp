@@ -4,12 +4,43 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "machine/format.h"
 #include "machine/machine.h"
 #include "rules/game_state.h"
 #include "storage/item_reader.h"
 #include "storage/item_writer.h"
+#include "texts/language.h"
 #include "texts/system_texts.h"
 #include "texts/text_format.h"
+
+// The names of every indexed record, read line by line as readModelRecord
+// reads them: the value of the record's first line, and that of the line
+// after its values when the English label leads it. Nothing here ends the
+// program: a record that ends early has what was found.
+static void readModelNames(ItemReader& reader) {
+    const std::string englishLabel = padToBytes(kEnglishNameLabel, kModelLabelBytes);
+    for (int k = 1; k <= game.modelCount; ++k) {
+        game.modelName[k].clear();
+        game.modelEnglishName[k].clear();
+        if (!seekItems(reader, game.modelFilePos[k])) continue;
+        // Makes the next line the current one; false at the end of the file.
+        auto nextValueLine = [&reader] {
+            skipRestOfLine(reader);
+            if (itemsAtEnd(reader)) return false;
+            skipLineBytes(reader, 0);
+            return reader.haveLine;
+        };
+        if (!nextValueLine()) continue;
+        skipLineBytes(reader, kModelLabelBytes);
+        game.modelName[k] = padToBytes(readTextItem(reader, "name"), kModelNameBytes);
+        bool more = true;
+        for (int line = 2; line <= kModelValueLines && more; ++line) more = nextValueLine();
+        if (!more || !nextValueLine() || reader.line.substr(0, kModelLabelBytes) != englishLabel) continue;
+        skipLineBytes(reader, kModelLabelBytes);
+        const std::string english = readTextItem(reader, "englishName");
+        if (!english.empty()) game.modelEnglishName[k] = padToBytes(english, kModelNameBytes);
+    }
+}
 
 void buildModelIndex() {
     game.modelCount = 0;
@@ -22,6 +53,7 @@ void buildModelIndex() {
             game.modelFilePos[game.modelCount] = static_cast<int32_t>(itemPosition(reader));
         }
     }
+    readModelNames(reader);
     closeItemReader(reader);
 }
 
@@ -72,4 +104,22 @@ void readModelRecord(int k, ModelRecord& record) {
     for (int v = 0; v < 9; ++v)
         record.jackpotOdds[v] = integerValue(reader, ItemName("jackpotOdds", v), 1, INT16_MAX);
     closeItemReader(reader);
+}
+
+std::string shownModelName(const std::string& name) {
+    if (textLanguage() != Language::english) return name;
+    const std::string padded = padToBytes(name, kModelNameBytes);
+    for (int k = 1; k <= game.modelCount; ++k)
+        if (!game.modelEnglishName[k].empty() && game.modelName[k] == padded) return game.modelEnglishName[k];
+    return name;
+}
+
+std::string shownModelName(const std::string& shown, int columns) {
+    if (textLanguage() != Language::english) return shown;
+    auto inColumn = [columns](const std::string& name) { return padToBytes(fitToColumns(columns, name), columns); };
+    const std::string padded = padToBytes(shown, columns);
+    for (int k = 1; k <= game.modelCount; ++k)
+        if (!game.modelEnglishName[k].empty() && inColumn(game.modelName[k]) == padded)
+            return inColumn(game.modelEnglishName[k]);
+    return shown;
 }

@@ -124,7 +124,7 @@ std::vector<Case> cases() {
         // A save without its guard line is not offered: the title beeps and stays.
         {"SaveWithoutGuardLine", save, replaced("NEVER", "never"), kContinue, 3, {}},
         {"ModelFileCutInARecord", models, cutAt(0.5), kBrowseModels, 1, {u(u8"SHINDAI.DAT の "), u(u8" 行目: ")}},
-        {"ModelFileCutAtTheEnd", models, cutAt(0.97), kBrowseModels, 1,
+        {"ModelFileCutAtTheEnd", models, cutAtLineEnd(0.97), kBrowseModels, 1,
          {u(u8"SHINDAI.DAT の "), u(u8"ファイルが終わっていて")}},
         {"ModelFileBadPrice", models, replaced(" 2200000 ", " XY "), kBrowseModels, 1,
          {u(u8"SHINDAI.DAT の 5 行目: price の数値が読めません（XY）")}},

@@ -20,6 +20,7 @@
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 #include "storage/item_writer.h"
+#include "texts/language.h"
 #include "machine/charset.h"
 #include "rules/run_settings.h"
 #include "machine/screen.h"
@@ -197,8 +198,39 @@ TEST_F(ShippedDataTest, ModelRecordsHaveTheirLabelsOnEveryValueLine) {
             EXPECT_EQ(at, 28u) << "record " << records << " line " << v;
             EXPECT_NE(line.substr(0, 28).find_first_not_of(' '), std::string::npos);
         }
+        // The optional line of the English name comes right after the values.
+        ASSERT_LE(i + 26, lines.size() - 1) << "record " << records << " has no English name";
+        EXPECT_EQ(lines[i + 26].substr(0, 28), padToBytes(kEnglishNameLabel, 28)) << "record " << records;
     }
     EXPECT_EQ(records, game.modelCount);
+}
+
+// Every shipped model has an English name of its own, half-width and within
+// the name's 30 bytes; in English each model name, the starting stores'
+// islands' too, is shown by it.
+TEST_F(ShippedDataTest, EveryModelHasAnEnglishName) {
+    const std::vector<ModelRecord> models = allModels();
+    std::set<std::string> englishNames;
+    for (int k = 1; k <= game.modelCount; ++k) {
+        const std::string& english = game.modelEnglishName[k];
+        SCOPED_TRACE(sjisToUtf8(models[k - 1].name));
+        ASSERT_EQ(english.size(), 30u);
+        EXPECT_NE(english.find_first_not_of(' '), std::string::npos);
+        for (const char c : english) EXPECT_TRUE(c >= ' ' && c <= '~') << english;
+        EXPECT_TRUE(englishNames.insert(english).second) << english << " repeats";
+        EXPECT_EQ(game.modelName[k], models[k - 1].name);
+    }
+    setTextLanguage(Language::english);
+    for (int k = 1; k <= game.modelCount; ++k) EXPECT_EQ(shownModelName(models[k - 1].name), game.modelEnglishName[k]);
+    for (int scenario : {1, 2}) {
+        loadStartingStore(scenario);
+        for (int i = 0; i < kIslandCount; ++i) {
+            const std::string shown = shownModelName(game.islandModelName[i]);
+            EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+                << sjisToUtf8(game.islandModelName[i]);
+        }
+    }
+    setTextLanguage(Language::japanese);
 }
 
 TEST_F(ShippedDataTest, StartingStoreIsARunDownHallOfShippedModels) {
