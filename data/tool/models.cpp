@@ -26,7 +26,7 @@ const char* const kFieldNames[] = {
     "name",          "feature",      "price",         "machineType",        "spinsAfterJackpot",
     "popularityBase", "initialPopularity", "jackpotPayout", "kakuhenCount",  "jackpotSeconds",
     "luckyPercent",  "exchangePercent", "spinSeconds0", "spinsPer1000Normal", "spinSeconds1",
-    "spinsPer1000Kakuhen", "normalOdds", "kakuhenOdds", "english"};
+    "spinsPer1000Kakuhen", "normalOdds", "kakuhenOdds", "english", "englishFeature"};
 
 SourceModel buildModel(const SourceFile& file, const std::string& key, int startLine,
                        std::map<std::string, Field>& fields, long crUnitCost) {
@@ -62,14 +62,18 @@ SourceModel buildModel(const SourceFile& file, const std::string& key, int start
     };
 
     r.name = text("name", kModelNameBytes);
-    if (fields.count("english")) {
-        // Shown instead of the name in English: printable half-width text.
-        const Field& f = fields["english"];
-        model.englishName = text("english", kModelNameBytes);
-        for (char c : model.englishName)
+    // Shown instead of the name and the feature in English: printable
+    // half-width text.
+    auto english = [&](const char* name, size_t width, std::string& into) {
+        if (!fields.count(name)) return;
+        into = text(name, width);
+        for (char c : into)
             if (c < ' ' || c > '~')
-                throw SourceError(file.path, f.line, "english is half-width text (printable ASCII)");
-    }
+                throw SourceError(file.path, fields[name].line,
+                                  std::string(name) + " is half-width text (printable ASCII)");
+    };
+    english("english", kModelNameBytes, model.englishName);
+    english("englishFeature", kModelFeatureBytes, model.englishFeature);
     r.feature = text("feature", kModelFeatureBytes);
     r.machineType = static_cast<int16_t>(whole("machineType", 1, 8));
     const int type = r.machineType;
@@ -262,6 +266,7 @@ std::string modelFileText(const std::vector<SourceModel>& models) {
             writeIntegerItem(out, r.jackpotOdds[v]);
         }
         if (!m.englishName.empty()) writeTextItem(out, label(kEnglishNameLabel) + m.englishName);
+        if (!m.englishFeature.empty()) writeTextItem(out, label(kEnglishFeatureLabel) + m.englishFeature);
     }
     return out;
 }

@@ -23,5 +23,7 @@ inline constexpr char kReportColumnLabels[] =
 // The end of the average row, in the columns of the money.
 inline constexpr char kReportExpensesNote[] = "    経費合計には固定経費含む  ";
 
-// The label of the new-machine data file's line of a model's English name.
+// The labels of the new-machine data file's lines of a model's English name
+// and feature.
 inline constexpr char kEnglishNameLabel[] = "英語の機種名";
+inline constexpr char kEnglishFeatureLabel[] = "英語の特徴";

@@ -41,7 +41,7 @@ void showModel(int k, const ModelRecord& model, int island) {
     const std::string number = "00" + std::to_string(k);
     printAt(7, 62, number.substr(number.size() - 3));
     printAt(kNameRow, kNameColumn, shownModelName(model.name));
-    printAt(9, 24, model.feature);
+    printAt(9, 24, shownModelFeature(model.feature));
     printAt(13, 38, type == 1 || type == 6 || type == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
     if (type == 1 || type == 6)
         printAt(13, 60, "---");

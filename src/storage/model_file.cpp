@@ -13,15 +13,18 @@
 #include "texts/system_texts.h"
 #include "texts/text_format.h"
 
-// The names of every indexed record, read line by line as readModelRecord
-// reads them: the value of the record's first line, and that of the line
-// after its values when the English label leads it. Nothing here ends the
-// program: a record that ends early has what was found.
+// The names and features of every indexed record, read line by line as
+// readModelRecord reads them: the values of the record's first two lines,
+// and those of the lines after its values that the English labels lead.
+// Nothing here ends the program: a record that ends early has what was found.
 static void readModelNames(ItemReader& reader) {
-    const std::string englishLabel = padToBytes(kEnglishNameLabel, kModelLabelBytes);
+    const std::string nameLabel = padToBytes(kEnglishNameLabel, kModelLabelBytes);
+    const std::string featureLabel = padToBytes(kEnglishFeatureLabel, kModelLabelBytes);
     for (int k = 1; k <= game.modelCount; ++k) {
         game.modelName[k].clear();
         game.modelEnglishName[k].clear();
+        game.modelFeature[k].clear();
+        game.modelEnglishFeature[k].clear();
         if (!seekItems(reader, game.modelFilePos[k])) continue;
         // Makes the next line the current one; false at the end of the file.
         auto nextValueLine = [&reader] {
@@ -30,15 +33,27 @@ static void readModelNames(ItemReader& reader) {
             skipLineBytes(reader, 0);
             return reader.haveLine;
         };
+        auto value = [&reader] {
+            skipLineBytes(reader, kModelLabelBytes);
+            return readTextItem(reader, "value");
+        };
         if (!nextValueLine()) continue;
-        skipLineBytes(reader, kModelLabelBytes);
-        game.modelName[k] = padToBytes(readTextItem(reader, "name"), kModelNameBytes);
+        game.modelName[k] = padToBytes(value(), kModelNameBytes);
+        if (!nextValueLine()) continue;
+        game.modelFeature[k] = padToBytes(value(), kModelFeatureBytes);
         bool more = true;
-        for (int line = 2; line <= kModelValueLines && more; ++line) more = nextValueLine();
-        if (!more || !nextValueLine() || reader.line.substr(0, kModelLabelBytes) != englishLabel) continue;
-        skipLineBytes(reader, kModelLabelBytes);
-        const std::string english = readTextItem(reader, "englishName");
-        if (!english.empty()) game.modelEnglishName[k] = padToBytes(english, kModelNameBytes);
+        for (int line = 3; line <= kModelValueLines && more; ++line) more = nextValueLine();
+        for (int line = 1; line <= 2 && more && nextValueLine(); ++line) {
+            const std::string_view label = reader.line.substr(0, kModelLabelBytes);
+            const bool isName = label == nameLabel;
+            if (!isName && label != featureLabel) break;
+            const std::string english = value();
+            if (english.empty()) continue;
+            if (isName)
+                game.modelEnglishName[k] = padToBytes(english, kModelNameBytes);
+            else
+                game.modelEnglishFeature[k] = padToBytes(english, kModelFeatureBytes);
+        }
     }
 }
 
@@ -122,4 +137,12 @@ std::string shownModelName(const std::string& shown, int columns) {
         if (!game.modelEnglishName[k].empty() && inColumn(game.modelName[k]) == padded)
             return inColumn(game.modelEnglishName[k]);
     return shown;
+}
+
+std::string shownModelFeature(const std::string& feature) {
+    if (textLanguage() != Language::english) return feature;
+    const std::string padded = padToBytes(feature, kModelFeatureBytes);
+    for (int k = 1; k <= game.modelCount; ++k)
+        if (!game.modelEnglishFeature[k].empty() && game.modelFeature[k] == padded) return game.modelEnglishFeature[k];
+    return feature;
 }

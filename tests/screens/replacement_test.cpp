@@ -153,14 +153,15 @@ TEST_F(Replacement, MissingDataFileReturnsAtOnce) {
     for (int row = 6; row <= 20; ++row) EXPECT_EQ(readRow(row), std::string(80, ' '));
 }
 
-// In English the screen shows a model's English name and the rename editor
-// offers it; a model without one shows its own name. A store's island keeps
+// In English the screen shows a model's English name and feature and the
+// rename editor offers the name; a model without one shows its own name. A store's island keeps
 // the name as saved, and a saved Japanese name of a model is shown by its
 // English name in the status row. In Japanese nothing of it shows.
 TEST_F(Replacement, EnglishNamesInEnglishOnly) {
     std::string file = modelFileText(numberedModels(2));
     const size_t second = file.find("%\r\n", file.find("%\r\n") + 3);
-    file.insert(second, padToBytes(kEnglishNameLabel, kModelLabelBytes) + "Lucky Cat\r\n");
+    file.insert(second, padToBytes(kEnglishNameLabel, kModelLabelBytes) + "Lucky Cat\r\n" +
+                            padToBytes(kEnglishFeatureLabel, kModelLabelBytes) + "Spins well\r\n");
     game.newMachineDataPath = folder + "NEW.DAT";
     setup_test::writeHostFile(game.newMachineDataPath, file);
     buildModelIndex();
@@ -176,6 +177,10 @@ TEST_F(Replacement, EnglishNamesInEnglishOnly) {
         int browseIndex = 2;
         EXPECT_EQ(run("", browseIndex), 3);
         EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes("機種2", 30)));
+        EXPECT_EQ(run("<Down>", browseIndex), 3);
+        EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes(c.first, 30)));
+        EXPECT_EQ(textAt(9, 24, 10), c.language == Language::english ? "Spins well" : utf8("よく回る台"));
+        browseIndex = 2;
         EXPECT_EQ(run("<Down><Return><Return>", browseIndex), -1);
         EXPECT_EQ(utf8(game.islandModelName[0]), utf8(padToBytes(c.first, 30)));
     }

@@ -91,21 +91,22 @@ struct InLanguage {
     ~InLanguage() { setTextLanguage(Language::japanese); }
 };
 
-// An English name is an optional line after a record's values. A file with
-// such lines reads every value as the same file without them (an older
+// An English name and feature are optional lines after a record's values,
+// in either order. A file with such lines reads every value as the same file without them (an older
 // one) does; the names are found whatever follows the values, and a record
 // cut short leaves the index whole, its damage found when it is read.
 TEST_F(ModelFileTest, EnglishNamesAreAnOptionalLineAfterTheValues) {
     const std::string english = padToBytes(kEnglishNameLabel, kModelLabelBytes);
+    const std::string feature = padToBytes(kEnglishFeatureLabel, kModelLabelBytes);
     const std::string names[] = {"ミラクル招き猫", "花月", "ABC", "ＣＲスーパー竜宮パラダイス"};
     const std::string cut = "%\r\n" + valueLine("機種名", "途中") + valueLine("特徴", "ここまで");
     std::string older = "新台データ\r\n", newer = older;
     for (int k = 1; k <= 4; ++k) {
         older += record(k, names[k - 1]);
         newer += record(k, names[k - 1]);
-        if (k == 1) newer += english + "Miracle Lucky Cat\r\n";
+        if (k == 1) newer += english + "Miracle Lucky Cat\r\n" + feature + "Spins well\r\n";
         if (k == 3) newer += valueLine("メモ", "Not An English Name") + english + "Too Late\r\n";
-        if (k == 4) newer += english + "CR Super Dragon Palace\r\n";
+        if (k == 4) newer += feature + "Sweet\r\n" + english + "CR Super Dragon Palace\r\n";
     }
     older += cut;
     newer += cut;
@@ -127,9 +128,14 @@ TEST_F(ModelFileTest, EnglishNamesAreAnOptionalLineAfterTheValues) {
     buildModelIndex();
     ASSERT_EQ(game.modelCount, 5);
     const char* const expected[] = {"Miracle Lucky Cat", "", "", "CR Super Dragon Palace", ""};
+    const char* const features[] = {"Spins well", "", "", "Sweet", ""};
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(game.modelEnglishName[k], *expected[k - 1] ? padToBytes(expected[k - 1], 30) : "");
+        EXPECT_EQ(game.modelEnglishFeature[k], *features[k - 1] ? padToBytes(features[k - 1], 42) : "");
+        if (k < 5) {
+            EXPECT_EQ(game.modelFeature[k], padToBytes("よく回る、甘い台", 42));
+        }
         if (k == 5) break;
         ModelRecord model;
         readModelRecord(k, model);
@@ -156,7 +162,11 @@ TEST_F(ModelFileTest, EnglishNamesAreAnOptionalLineAfterTheValues) {
         EXPECT_EQ(shownModelName(padToBytes("花月", 30)), padToBytes("花月", 30));
         EXPECT_EQ(shownModelName("Miracle Lucky Cat"), "Miracle Lucky Cat");
         EXPECT_EQ(shownModelName("招き猫"), "招き猫");
+        // Models 1 and 4 share a feature: the first one's English form shows.
+        EXPECT_EQ(shownModelFeature("よく回る、甘い台"), padToBytes("Spins well", 42));
+        EXPECT_EQ(shownModelFeature("回らない台"), "回らない台");
     }
+    EXPECT_EQ(shownModelFeature("よく回る、甘い台"), "よく回る、甘い台");
 
     // The report's island rows hold a name cut to 14 columns: the viewer
     // finds the model of such a cut name too.
