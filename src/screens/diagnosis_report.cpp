@@ -24,6 +24,7 @@
 #include "screens/pages.h"
 #include "texts/hall_texts.h"
 #include "texts/language.h"
+#include "storage/model_file.h"
 #include "texts/report_texts.h"
 #include "texts/text_format.h"
 
@@ -224,11 +225,21 @@ std::string shownLine(int index, const std::string& stored) {
 }
 
 // Rows 2-24: the block that starts at the 1-based byte position.
+// The block's lines of the islands, one each after the rules, the heading and
+// the column labels; a row starts with its model name in 14 columns.
+constexpr int kFirstIslandLine = 5;
+constexpr int kIslandNameColumns = 14;
+
+// Rows 2-24: the block that starts at the 1-based byte position. A model
+// name as written is shown in the language in use; the file keeps it.
 void showBlock(GameFile& file, long position) {
     clearTextWindow();
     seekFile(file, position - 1);
     std::string line;
     for (int k = 0; k < kReportBlockLines && readLine(file, line); ++k) {
+        if (k >= kFirstIslandLine && k < kFirstIslandLine + kIslandCount && line.size() >= kIslandNameColumns)
+            line = shownModelName(line.substr(0, kIslandNameColumns), kIslandNameColumns) +
+                   line.substr(kIslandNameColumns);
         locate(kViewerTopRow + k, kViewerColumn);
         printText(fitted(shownLine(k, line), kReportLineBytes + 1));
     }

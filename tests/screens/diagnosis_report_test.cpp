@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "rules/game_state.h"
+#include "storage/item_writer.h"
+#include "texts/language.h"
 #include "../support/day_screen_support.h"
 #include "machine/sound.h"
 #include "texts/language.h"
@@ -356,4 +358,32 @@ TEST_F(DiagnosisReport, ViewerBeepsWithoutAReport) {
         EXPECT_EQ(screen.shownPage, 0);
         EXPECT_EQ(readRow(2), std::string(80, ' '));
     }
+}
+
+// The viewer shows an island's model name as written in the language in
+// use: in English a model's Japanese name, cut to the row's 14 columns, by
+// the model's English name; the file keeps what the writer wrote.
+TEST_F(DiagnosisReport, ViewerShowsModelNamesInTheLanguageInUse) {
+    game.modelCount = 2;
+    game.modelName[1] = padToBytes("ＣＲスーパー竜宮パラダイス", 30);
+    game.modelEnglishName[1] = padToBytes("CR Super Dragon Palace", 30);
+    game.modelName[2] = padToBytes("花月", 30);
+    game.islandModelName[3] = game.modelName[1];
+    game.islandModelName[4] = game.modelName[2];
+    diagnosisReport(kWriteReport);
+    const std::vector<std::string> lines = linesOf(reportBlock());
+    EXPECT_EQ(reports.contents(), reportBlock());
+    for (Language language : {Language::japanese, Language::english}) {
+        SCOPED_TRACE(languageCode(language));
+        setTextLanguage(language);
+        resetScreen();
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), 3);
+        for (int k = 0; k < 23; ++k) {
+            std::string line = lines[k];
+            if (k == 8 && language == Language::english) line = "CR Super Drago" + line.substr(14);
+            EXPECT_EQ(textAt(2 + k, 2, static_cast<int>(line.size())), utf8(line)) << "row " << 2 + k;
+        }
+    }
+    setTextLanguage(Language::japanese);
+    EXPECT_EQ(reports.contents(), reportBlock());
 }
