@@ -378,7 +378,9 @@ TEST_F(DiagnosisReport, ViewerShowsModelNamesInTheLanguageInUse) {
         setTextLanguage(language);
         resetScreen();
         EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), 3);
-        for (int k = 0; k < 23; ++k) {
+        // The islands' rows (the heading, the labels and the average row
+        // are the viewer's texts, their own tests' business).
+        for (int k = 5; k < 5 + kIslandCount; ++k) {
             std::string line = lines[k];
             if (k == 8 && language == Language::english) line = "CR Super Drago" + line.substr(14);
             EXPECT_EQ(textAt(2 + k, 2, static_cast<int>(line.size())), utf8(line)) << "row " << 2 + k;

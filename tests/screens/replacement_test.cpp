@@ -188,7 +188,7 @@ TEST_F(Replacement, EnglishNamesInEnglishOnly) {
     game.islandModelName[0] = padToBytes("機種1", 30);
     game.currentSlot = 0;
     showStatus({.islandRow = true});
-    EXPECT_EQ(textAt(2, 31, 20), utf8("1～15番台  Lucky Cat"));
+    EXPECT_EQ(textAt(2, 31, 20), "Nos. 1-15  Lucky Cat");
     EXPECT_EQ(utf8(game.islandModelName[0]), utf8(padToBytes("機種1", 30)));
     setTextLanguage(Language::japanese);
     showStatus({.islandRow = true});
