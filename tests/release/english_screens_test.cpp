@@ -128,3 +128,27 @@ TEST(EnglishScreens, StoresMoveBetweenTheLanguages) {
 }
 
 }  // namespace
+
+namespace {
+
+// L on the title menu switches the language, and again back; headless runs
+// start in Japanese without --lang.
+TEST(EnglishScreens, LOnTheTitleSwitchesTheLanguage) {
+    GameFolder folder("english-switch");
+    const struct {
+        const char* keys;
+        const char* extra;
+        bool english;
+    } cases[] = {{"", nullptr, false}, {"L", nullptr, true}, {"LL", nullptr, false}, {"l", "--lang=en", false},
+                 {"", "--lang=en", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " " + (c.extra ? c.extra : ""));
+        const RunEnd end = c.extra ? folder.run(c.keys, {c.extra}) : folder.run(c.keys);
+        ASSERT_EQ(end.status, 3) << end.describe();
+        const bool english = end.screen.find("Opening a New Hall") != std::string::npos;
+        EXPECT_EQ(english, c.english) << end.screen;
+        EXPECT_EQ(firstJapanese(end.screen).empty(), c.english) << end.screen;
+    }
+}
+
+}  // namespace
