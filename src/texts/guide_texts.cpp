@@ -4,14 +4,6 @@
 
 #include "texts/language.h"
 
-namespace {
-
-const char* inLanguage(const char* english, const char* japanese) {
-    return textLanguage() == Language::english && english != nullptr ? english : japanese;
-}
-
-}  // namespace
-
 const char* guideKeys(int guideScreen) {
     return inLanguage(englishGuideKeys(guideScreen), japaneseGuideKeys(guideScreen));
 }

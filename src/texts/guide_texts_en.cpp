@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The guide bar's texts in English; nullptr where a text is still the
 // Japanese one.
-#include "texts/guide_texts.h"
+#include "texts/guide_table.h"
 
 namespace {
-
-struct GuideText {
-    int screen;
-    const char* keys;
-    const char* hint;
-};
 
 // In the order of GuideScreen.
 constexpr GuideText kTexts[kGuideScreenCount] = {
@@ -48,12 +42,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideChangedSave, "Y load it  N/Esc back to the title", "Y loads edited data too (the next save puts it right)"},
 };
 
-constexpr bool inOrder() {
-    for (int k = 0; k < kGuideScreenCount; ++k)
-        if (kTexts[k].screen != k) return false;
-    return true;
-}
-static_assert(inOrder(), "one guide text per screen, in the order of GuideScreen");
+static_assert(inScreenOrder(kTexts), "one guide text per screen, in the order of GuideScreen");
 
 const char* const kRefusals[kRefusalCount] = {
     "Business cannot start until every island has machines",  // kRefuseNotEquipped
@@ -79,8 +68,6 @@ const char* const kNotices[kNoticeCount] = {
     "Screen saved: ",  // kNoticeScreenshot
     "No new-machine data file: ",  // kNoticeNoModelFile
 };
-
-bool inTable(int index, int count) { return index >= 0 && index < count; }
 
 }  // namespace
 

@@ -2,15 +2,9 @@
 // The texts of the guide bar: the keys and default line of every screen, and
 // the reason of every refusal. Kept in one place so that the keys named here
 // can be read side by side and kept true to the screens' key loops.
-#include "texts/guide_texts.h"
+#include "texts/guide_table.h"
 
 namespace {
-
-struct GuideText {
-    int screen;
-    const char* keys;
-    const char* hint;
-};
 
 // In the order of GuideScreen.
 constexpr GuideText kTexts[kGuideScreenCount] = {
@@ -72,20 +66,13 @@ const char* const kRefusals[kRefusalCount] = {
     "この店には前回の保存がありません（保存を２回すると作られます）",
 };
 
-constexpr bool inOrder() {
-    for (int k = 0; k < kGuideScreenCount; ++k)
-        if (kTexts[k].screen != k) return false;
-    return true;
-}
-static_assert(inOrder(), "one guide text per screen, in the order of GuideScreen");
+static_assert(inScreenOrder(kTexts), "one guide text per screen, in the order of GuideScreen");
 
 const char* const kNotices[kNoticeCount] = {
     "保存しました：",
     "画面を保存しました：",
     "新台データのファイルがありません：",
 };
-
-bool inTable(int index, int count) { return index >= 0 && index < count; }
 
 }  // namespace
 

@@ -4,11 +4,7 @@
 
 #include "texts/language.h"
 
-const char* text(HallText id) {
-    if (textLanguage() == Language::english)
-        if (const char* english = englishText(id)) return english;
-    return japaneseText(id);
-}
+const char* text(HallText id) { return inLanguage(englishText(id), japaneseText(id)); }
 
 const char* englishWeekday(int weekday) {
     if (textLanguage() != Language::english || weekday < 0 || weekday >= 7) return nullptr;

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "texts/frame.h"
+
 enum class Language { japanese, english };
 
 Language textLanguage();
@@ -15,3 +17,12 @@ void setTextLanguage(Language language);
 const char* languageCode(Language language);
 // False for any other code.
 bool languageOfCode(std::string_view code, Language& language);
+
+// What the language in use shows: the English text or frame where the
+// English table has one (not null), else the Japanese.
+inline const char* inLanguage(const char* english, const char* japanese) {
+    return textLanguage() == Language::english && english != nullptr ? english : japanese;
+}
+inline const Frame& inLanguage(const Frame* english, const Frame& japanese) {
+    return textLanguage() == Language::english && english != nullptr ? *english : japanese;
+}

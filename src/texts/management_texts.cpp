@@ -4,17 +4,9 @@
 
 #include "texts/language.h"
 
-const char* text(ManagementText id) {
-    if (textLanguage() == Language::english)
-        if (const char* english = englishText(id)) return english;
-    return japaneseText(id);
-}
+const char* text(ManagementText id) { return inLanguage(englishText(id), japaneseText(id)); }
 
-const Frame& frame(ManagementFrame id) {
-    if (textLanguage() == Language::english)
-        if (const Frame* english = englishFrame(id)) return *english;
-    return japaneseFrame(id);
-}
+const Frame& frame(ManagementFrame id) { return inLanguage(englishFrame(id), japaneseFrame(id)); }
 
 std::vector<NamedFrame> managementFrames() {
     std::vector<NamedFrame> frames = {

@@ -4,17 +4,9 @@
 
 #include "texts/language.h"
 
-const char* text(ReportText id) {
-    if (textLanguage() == Language::english)
-        if (const char* english = englishText(id)) return english;
-    return japaneseText(id);
-}
+const char* text(ReportText id) { return inLanguage(englishText(id), japaneseText(id)); }
 
-const Frame& frame(ReportFrame id) {
-    if (textLanguage() == Language::english)
-        if (const Frame* english = englishFrame(id)) return *english;
-    return japaneseFrame(id);
-}
+const Frame& frame(ReportFrame id) { return inLanguage(englishFrame(id), japaneseFrame(id)); }
 
 std::vector<NamedFrame> reportFrames() {
     std::vector<NamedFrame> frames = {

@@ -4,17 +4,9 @@
 
 #include "texts/language.h"
 
-const char* text(SetupText id) {
-    if (textLanguage() == Language::english)
-        if (const char* english = englishText(id)) return english;
-    return japaneseText(id);
-}
+const char* text(SetupText id) { return inLanguage(englishText(id), japaneseText(id)); }
 
-const Frame& frame(SetupFrame id) {
-    if (textLanguage() == Language::english)
-        if (const Frame* english = englishFrame(id)) return *english;
-    return japaneseFrame(id);
-}
+const Frame& frame(SetupFrame id) { return inLanguage(englishFrame(id), japaneseFrame(id)); }
 
 const char* closingDayName(int d, const char* stateName) {
     return textLanguage() == Language::english ? englishWeekdayName(d) : stateName;

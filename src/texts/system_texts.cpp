@@ -4,8 +4,4 @@
 
 #include "texts/language.h"
 
-const char* text(SystemText id) {
-    if (textLanguage() == Language::english)
-        if (const char* english = englishText(id)) return english;
-    return japaneseText(id);
-}
+const char* text(SystemText id) { return inLanguage(englishText(id), japaneseText(id)); }
