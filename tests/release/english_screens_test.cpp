@@ -103,6 +103,28 @@ TEST(EnglishScreens, HoldNoJapanese) {
     }
 }
 
+// The screens of a saved store: the continue dialog (with its backup's mark
+// after a second save) and the question when a new store takes its name.
+TEST(EnglishScreens, SavedStoreScreensHoldNoJapanese) {
+    GameFolder folder("english-saved");
+    const std::string rebuild = "<Down><Return><Return><Return><Return><Return>";
+    const std::string saveTwiceAndQuit = menu(3) + "<Return>" + "<Down><Down><Down><Return>";
+    ASSERT_EQ(folder.run(rebuild + saveTwiceAndQuit, {"--lang=en"}).status, 0);
+    const struct {
+        const char* what;
+        std::string keys;
+    } cases[] = {{"continue dialog", "<Down><Down><Down><Return>"}, {"name taken", rebuild}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunEnd end = folder.run(c.keys, {"--lang=en"});
+        ASSERT_EQ(end.status, 3) << end.describe();
+        const std::string onScreen = firstJapanese(end.screen);
+        EXPECT_TRUE(onScreen.empty()) << "Japanese in the line: " << onScreen << "\n" << end.screen;
+        const std::string guide = readAll(folder.dir / "screen-guide.txt");
+        EXPECT_TRUE(firstJapanese(guide).empty()) << "Japanese on the guide bar:\n" << guide;
+    }
+}
+
 // A store saved in English loads in Japanese and the other way round, and
 // saved again there it is the same file: one format, whatever the language.
 TEST(EnglishScreens, StoresMoveBetweenTheLanguages) {
