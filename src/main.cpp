@@ -129,6 +129,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The texts' language: --lang, else in a window the settings file's;
+    // headless runs are Japanese unless --lang says otherwise.
+    startInLanguage(options.language == Options::Language::english ||
+                    (options.language == Options::Language::unset && windowShowsEnglish()));
+
     int status = 0;
     try {
         runGame();

@@ -26,7 +26,7 @@ const char* const kFieldNames[] = {
     "name",          "feature",      "price",         "machineType",        "spinsAfterJackpot",
     "popularityBase", "initialPopularity", "jackpotPayout", "kakuhenCount",  "jackpotSeconds",
     "luckyPercent",  "exchangePercent", "spinSeconds0", "spinsPer1000Normal", "spinSeconds1",
-    "spinsPer1000Kakuhen", "normalOdds", "kakuhenOdds"};
+    "spinsPer1000Kakuhen", "normalOdds", "kakuhenOdds", "english", "englishFeature"};
 
 SourceModel buildModel(const SourceFile& file, const std::string& key, int startLine,
                        std::map<std::string, Field>& fields, long crUnitCost) {
@@ -62,6 +62,18 @@ SourceModel buildModel(const SourceFile& file, const std::string& key, int start
     };
 
     r.name = text("name", kModelNameBytes);
+    // Shown instead of the name and the feature in English: printable
+    // half-width text.
+    auto english = [&](const char* name, size_t width, std::string& into) {
+        if (!fields.count(name)) return;
+        into = text(name, width);
+        for (char c : into)
+            if (c < ' ' || c > '~')
+                throw SourceError(file.path, fields[name].line,
+                                  std::string(name) + " is half-width text (printable ASCII)");
+    };
+    english("english", kModelNameBytes, model.englishName);
+    english("englishFeature", kModelFeatureBytes, model.englishFeature);
     r.feature = text("feature", kModelFeatureBytes);
     r.machineType = static_cast<int16_t>(whole("machineType", 1, 8));
     const int type = r.machineType;
@@ -158,12 +170,14 @@ std::vector<SourceModel> readModels(const std::string& path, long crUnitCost) {
     std::map<std::string, Field> fields;
     std::string key;
     int start = 0;
-    std::set<std::string> keys, names;
+    std::set<std::string> keys, names, englishNames;
     auto finish = [&]() {
         if (key.empty()) return;
         models.push_back(buildModel(file, key, start, fields, crUnitCost));
         if (!names.insert(models.back().record.name).second)
             throw SourceError(file.path, start, "two models have the same name");
+        if (!models.back().englishName.empty() && !englishNames.insert(models.back().englishName).second)
+            throw SourceError(file.path, start, "two models have the same English name");
         fields.clear();
     };
     for (const SourceLine& line : file.lines) {
@@ -251,6 +265,8 @@ std::string modelFileText(const std::vector<SourceModel>& models) {
             out += label(oddsLabels[v]);
             writeIntegerItem(out, r.jackpotOdds[v]);
         }
+        if (!m.englishName.empty()) writeTextItem(out, label(kEnglishNameLabel) + m.englishName);
+        if (!m.englishFeature.empty()) writeTextItem(out, label(kEnglishFeatureLabel) + m.englishFeature);
     }
     return out;
 }

@@ -11,13 +11,16 @@ struct SourceModel {
     std::string key;    // the source's name of the model, used by the starting hall
     int line = 0;       // where its block starts in the source
     ModelRecord record; // texts in Shift-JIS, unpadded
+    std::string englishName;     // the optional "english:" name, unpadded; empty without one
+    std::string englishFeature;  // the optional "englishFeature:", likewise
 };
 
 // Reads and checks every model; throws SourceError naming file and line.
 std::vector<SourceModel> readModels(const std::string& path, long crUnitCost);
 
 // The new-machine data file: a title line, then per model a "%" line and
-// its 25 value lines, each led by its 28-byte label.
+// its 25 value lines, each led by its 28-byte label, and the lines of its
+// English name and feature when it has them.
 std::string modelFileText(const std::vector<SourceModel>& models);
 
 // Expected balls paid out per ball shot over a long run, from the odds, the

@@ -22,3 +22,8 @@
 // view, which belong to their callers' buffers; and values that every
 // business day sets at its start before using them.
 void resetProgram();
+
+// The language of every text from now on: English or Japanese. The run's
+// choice (--lang, or a window's settings file) is made once after the
+// platform starts; the title menu's L switches it.
+void startInLanguage(bool english);

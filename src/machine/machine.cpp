@@ -91,6 +91,12 @@ bool platformHeadless() { return activeBackend().headless; }
 
 bool autosaveOn() { return !platformHeadless() && windowAutosave(); }
 
+bool windowShowsEnglish() { return !platformHeadless() && windowEnglish(); }
+
+void keepLanguageChoice(bool english) {
+    if (!platformHeadless()) setWindowEnglish(english);
+}
+
 void pumpEvents() { activeBackend().pump(0); }
 
 void waitForInput(int ms) { activeBackend().pump(ms); }

@@ -24,6 +24,11 @@ bool platformHeadless();
 // Whether the store is saved at the end of each business day: the window
 // settings file's autosave=on; never in a headless run.
 bool autosaveOn();
+// Whether a window run shows its texts in English (the settings file or
+// --lang); never headless, where --lang alone decides.
+bool windowShowsEnglish();
+// The player's choice of language, kept in the settings file (window runs only).
+void keepLanguageChoice(bool english);
 
 // Takes waiting window events (keys, close, resize) and presents a frame
 // when the screen changed, at most 60 a second.

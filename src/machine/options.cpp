@@ -53,6 +53,9 @@ std::string usageText() {
            "  --volume=N          sound volume 0-100 (F7 softer, F8 louder)\n"
            "  --audio-out=FILE    headless: write everything that sounds to a WAV file\n"
            "  --csv=FILE          append one line of figures per business day\n"
+           "  --lang=LANG         the language of the game's texts: ja (Japanese, the\n"
+           "                      default headless) or en (English); L on the title\n"
+           "                      menu switches it\n"
            "  --rules=SET         the rules of a new store; a saved store keeps its own:\n"
            "                      original  the game's rules as they always were (default)\n"
            "                      revised   every lever has a price: customers come as\n"
@@ -101,6 +104,7 @@ enum OptionCode : int {
     kAudioOut,
     kCsv,
     kRules,
+    kLang,
     kSeed,
     kStepMs,
     kDays,
@@ -122,6 +126,7 @@ const option kLongOptions[] = {
     {"audio-out", required_argument, nullptr, kAudioOut},
     {"csv", required_argument, nullptr, kCsv},
     {"rules", required_argument, nullptr, kRules},
+    {"lang", required_argument, nullptr, kLang},
     {"seed", required_argument, nullptr, kSeed},
     {"step-ms", required_argument, nullptr, kStepMs},
     {"days", required_argument, nullptr, kDays},
@@ -173,7 +178,7 @@ bool parseOptions(int argc, const char* const* argv, Options& result, std::strin
         }
         if (code == ':') {
             error = "option " + optionName(optopt) + " needs a value: " + optionName(optopt) +
-                    (optopt == kRules ? "=SET" : optopt >= kSeed ? "=N" : optopt == kDumpScreen ? "=PREFIX" : "=FILE");
+                    (optopt == kRules ? "=SET" : optopt == kLang ? "=LANG" : optopt >= kSeed ? "=N" : optopt == kDumpScreen ? "=PREFIX" : "=FILE");
             return false;
         }
         const std::string name = optionName(code);
@@ -208,6 +213,13 @@ bool parseOptions(int argc, const char* const* argv, Options& result, std::strin
                 return false;
             }
             result.revisedRules = value == "revised";
+            continue;
+        case kLang:
+            if (value != "ja" && value != "en") {
+                error = "bad value for --lang: \"" + value + "\" (ja or en)";
+                return false;
+            }
+            result.language = value == "en" ? Options::Language::english : Options::Language::japanese;
             continue;
         default: break;
         }
@@ -343,6 +355,10 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
             long long number = 0;
             ok = parseNumber(value, 0, 100, number);
             p.volume = ok ? static_cast<int>(number) : WindowPreferences{}.volume;
+        } else if (name == "lang") {
+            expected = "ja or en";
+            ok = value == "ja" || value == "en";
+            p.english = ok && value == "en";
         } else if (name == "pace") {
             expected = "1/4, 1/2, 1, 2, 4, 8 or max";
             int index = -1;
@@ -368,7 +384,8 @@ std::string preferencesText(const WindowPreferences& p) {
            "volume=" + std::to_string(p.volume) + "\n" +
            "guide=" + onOff(p.guideBar) + "\n" +
            "pace=" + kPaceNames[pace] + "\n" +
-           "autosave=" + onOff(p.autosave) + "\n";
+           "autosave=" + onOff(p.autosave) + "\n" +
+           "lang=" + (p.english ? "en" : "ja") + "\n";
 }
 
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o) {
@@ -380,5 +397,6 @@ WindowPreferences preferencesForRun(const WindowPreferences& saved, const Option
     if (o.noGuide) p.guideBar = false;
     // --step-ms sets the pace exactly.
     if (o.stepMs >= 0) p.pace = WindowPreferences{}.pace;
+    if (o.language != Options::Language::unset) p.english = o.language == Options::Language::english;
     return p;
 }

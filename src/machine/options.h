@@ -28,6 +28,9 @@ struct Options {
     std::string audioOut;        // UTF-8 path of a WAV file (headless)
     std::string csvFile;         // UTF-8 path
     bool revisedRules = false;   // --rules=revised: a new store plays under the revised rules
+    // --lang: the language of the texts; unset, the settings file's in a
+    // window and Japanese headless.
+    enum class Language { unset, japanese, english } language = Language::unset;
     std::string folder;          // Shift-JIS, ends in a separator when given
 };
 
@@ -55,6 +58,7 @@ struct WindowPreferences {
     bool guideBar = true;
     int pace = kNormalPace;  // the business day's speed (machine/pace.h)
     bool autosave = false;   // the store saved at the end of each business day
+    bool english = false;    // the texts in English (lang=en), else Japanese
 };
 
 // The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/nebo/nebo.ini (a host

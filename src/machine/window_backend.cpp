@@ -322,6 +322,10 @@ void holdForKey(int ms) {
 
 bool windowAutosave() { return used.autosave; }
 
+bool windowEnglish() { return used.english; }
+
+void setWindowEnglish(bool english) { changeSetting(&WindowPreferences::english, english); }
+
 void handleWindowEvent(const WindowEvent& event) {
     switch (event.kind) {
     case WindowEventKind::key:

@@ -11,3 +11,7 @@ void handleWindowEvent(const WindowEvent& event);
 
 // The settings file's autosave setting of this run.
 bool windowAutosave();
+// The language the window run shows (lang= of the settings file, or --lang),
+// and the player's choice of it, kept in the settings file.
+bool windowEnglish();
+void setWindowEnglish(bool english);

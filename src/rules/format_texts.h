@@ -22,3 +22,8 @@ inline constexpr char kReportColumnLabels[] =
     "  機  種  名    出  玉   貸  玉   出玉率  客付度    売 上    経 費    利 益   ";
 // The end of the average row, in the columns of the money.
 inline constexpr char kReportExpensesNote[] = "    経費合計には固定経費含む  ";
+
+// The labels of the new-machine data file's lines of a model's English name
+// and feature.
+inline constexpr char kEnglishNameLabel[] = "英語の機種名";
+inline constexpr char kEnglishFeatureLabel[] = "英語の特徴";

@@ -169,6 +169,13 @@ struct GameState {
     bool dayInProgress = false;
     int16_t modelCount = 0;
     Table<int32_t, kMaxModels + 1> modelFilePos{};  // entries 1..999
+    // The name and feature of model k and their English forms (30 and 42
+    // bytes; an English one empty when the record has none), found with the
+    // index so that a stored name or feature can be shown in English.
+    Table<std::string, kMaxModels + 1> modelName{};
+    Table<std::string, kMaxModels + 1> modelEnglishName{};
+    Table<std::string, kMaxModels + 1> modelFeature{};
+    Table<std::string, kMaxModels + 1> modelEnglishFeature{};
 };
 
 extern GameState game;

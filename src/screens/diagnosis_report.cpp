@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "machine/charset.h"
 #include "machine/colours.h"
@@ -20,6 +22,9 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
+#include "texts/hall_texts.h"
+#include "texts/language.h"
+#include "storage/model_file.h"
 #include "texts/report_texts.h"
 #include "texts/text_format.h"
 
@@ -132,14 +137,111 @@ void writeReport() {
     showMessageWindow(textWith(text(ReportText::reportNotWritten), {lastFileError()}));
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One or two digits: a month's or a day's number.
+bool isShortNumber(const std::string& text) {
+    return !text.empty() && text.size() <= 2 && isDigit(text[0]) && isDigit(text.back());
+}
+
+// Takes the text of line from at to the next place, at a character's start,
+// where end stands, and moves at past end; false when end does not follow.
+bool takeUntil(const std::string& line, size_t& at, std::string_view end, std::string& taken) {
+    for (size_t i = at; i < line.size(); i += static_cast<size_t>(charLength(line, i))) {
+        if (line.compare(i, end.size(), end) == 0) {
+            taken = line.substr(at, i - at);
+            at = i + end.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fixed texts of the heading's pattern: pieces[k] stands after its
+// placeholder {k}, pieces[0] before {1}.
+std::vector<std::string> headingPieces() {
+    const std::string pattern = kReportHeading;
+    std::vector<std::string> pieces(1);
+    for (size_t i = 0; i < pattern.size();) {
+        const size_t close = pattern.find('}', i);
+        if (pattern[i] == '{' && close != std::string::npos) {
+            pieces.emplace_back();
+            i = close + 1;
+            continue;
+        }
+        const size_t length = static_cast<size_t>(charLength(pattern, i));
+        pieces.back().append(pattern, i, length);
+        i += length;
+    }
+    return pieces;
+}
+
+// The stored heading in the language in use: its fields read back between
+// the fixed texts of the writer's pattern (the year is the four digits
+// before its mark, since a store's name may end in digits); a heading not
+// of that form, cut short say, is shown as stored.
+std::string shownHeading(const std::string& stored) {
+    static const std::vector<std::string> pieces = headingPieces();
+    constexpr size_t kFields = 8;  // store, year, month, day, weekday, opening, closing, funds
+    if (pieces.size() != kFields + 1 || !pieces[0].empty() || !pieces[1].empty() || pieces[2].empty()) return stored;
+    std::string line = stored;
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    for (size_t p = 0; p < line.size(); p += static_cast<size_t>(charLength(line, p))) {
+        if (p < 4 || line.compare(p, pieces[2].size(), pieces[2]) != 0) continue;
+        if (!isDigit(line[p - 4]) || !isDigit(line[p - 3]) || !isDigit(line[p - 2]) || !isDigit(line[p - 1])) continue;
+        std::string field[kFields + 1];
+        field[1] = line.substr(0, p - 4);
+        field[2] = line.substr(p - 4, 4);
+        size_t at = p + pieces[2].size();
+        size_t k = 3;
+        while (k < kFields && takeUntil(line, at, pieces[k], field[k])) ++k;
+        if (k < kFields) continue;
+        field[kFields] = line.substr(at);
+        const std::string& month = field[3];
+        if (!isShortNumber(month) || !isShortNumber(field[4])) continue;
+        const char* monthName = englishMonth(std::stoi(month));
+        const char* weekdayName = nullptr;
+        for (int d = 0; d < 7; ++d)
+            if (field[5] == kWeekdayNames[d]) weekdayName = englishWeekday(d);
+        const std::string shown = textWith(text(ReportText::reportHeading),
+                                           {field[1], field[2], monthName ? monthName : month, field[4],
+                                            weekdayName ? weekdayName : field[5], field[6], field[7], field[8]});
+        return fitted(shown, kReportLineBytes);
+    }
+    return stored;
+}
+
+// A line of a stored block as the viewer shows it: the block's fixed texts,
+// which are Japanese in every file, in the language in use.
+std::string shownLine(int index, const std::string& stored) {
+    if (textLanguage() == Language::japanese) return stored;
+    if (index == 1) return shownHeading(stored);
+    if (stored == kReportColumnLabels) return text(ReportText::reportColumnLabels);
+    const std::string_view note = kReportExpensesNote;
+    if (stored.size() == static_cast<size_t>(kReportLineBytes) &&
+        stored.compare(stored.size() - note.size(), note.size(), note) == 0)
+        return stored.substr(0, stored.size() - note.size()) + text(ReportText::reportExpensesNote);
+    return stored;
+}
+
 // Rows 2-24: the block that starts at the 1-based byte position.
+// The block's lines of the islands, one each after the rules, the heading and
+// the column labels; a row starts with its model name in 14 columns.
+constexpr int kFirstIslandLine = 5;
+constexpr int kIslandNameColumns = 14;
+
+// Rows 2-24: the block that starts at the 1-based byte position. A model
+// name as written is shown in the language in use; the file keeps it.
 void showBlock(GameFile& file, long position) {
     clearTextWindow();
     seekFile(file, position - 1);
     std::string line;
     for (int k = 0; k < kReportBlockLines && readLine(file, line); ++k) {
+        if (k >= kFirstIslandLine && k < kFirstIslandLine + kIslandCount && line.size() >= kIslandNameColumns)
+            line = shownModelName(line.substr(0, kIslandNameColumns), kIslandNameColumns) +
+                   line.substr(kIslandNameColumns);
         locate(kViewerTopRow + k, kViewerColumn);
-        printText(fitted(line, kReportLineBytes + 1));
+        printText(fitted(shownLine(k, line), kReportLineBytes + 1));
     }
 }
 

@@ -15,6 +15,8 @@
 #include "machine/screen.h"
 #include "rules/game_state.h"
 #include "screens/pages.h"
+#include "storage/model_file.h"
+#include "texts/language.h"
 #include "texts/hall_texts.h"
 #include "texts/text_format.h"
 
@@ -181,8 +183,11 @@ const std::string& clockText() {
 
 std::string dateLine() {
     const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
-    const std::string date = textWith(text(HallText::statusDate), {std::to_string(game.year), twoDigits(game.month),
-                                                                   twoDigits(game.day), game.weekdayName[w]});
+    const char* month = englishMonth(game.month);
+    const char* weekday = englishWeekday(w);
+    const std::string date =
+        textWith(text(HallText::statusDate), {std::to_string(game.year), month ? month : twoDigits(game.month),
+                                              twoDigits(game.day), weekday ? weekday : game.weekdayName[w]});
     return date + (game.dayType == DayType::closed ? text(HallText::closedDay) : clockText());
 }
 
@@ -190,17 +195,21 @@ std::string dateLine() {
 // built again only then, not at every step of the day.
 void printCursorLine(int islandMode) {
     static bool shownIsland = false;
+    static Language language = Language::japanese;
     static std::string first, last, name, line;
     const bool wholeIsland = islandMode == 1;
     const int island = game.currentSlot / kSlotsPerIsland;
     const std::string& a = game.slotLabel[wholeIsland ? island * kSlotsPerIsland : game.currentSlot];
     const std::string& b = wholeIsland ? game.slotLabel[island * kSlotsPerIsland + 14] : a;
-    const std::string& model = game.islandModelName[island];
-    if (line.empty() || wholeIsland != shownIsland || a != first || b != last || model != name) {
+    const std::string& stored = game.islandModelName[island];
+    if (line.empty() || wholeIsland != shownIsland || a != first || b != last || stored != name ||
+        textLanguage() != language) {
         shownIsland = wholeIsland;
+        language = textLanguage();
         first = a;
         last = b;
-        name = model;
+        name = stored;
+        const std::string model = shownModelName(stored);
         line = wholeIsland ? textWith(text(HallText::islandCursor), {a, b, model})
                            : textWith(text(HallText::machineCursor),
                                       {a, formatUsing("&                            &", {model})});

@@ -20,6 +20,7 @@
 #include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/pages.h"
+#include "storage/model_file.h"
 #include "texts/machines_texts.h"
 
 namespace {
@@ -65,7 +66,7 @@ void drawWindow(const Working& w) {
     setTextColour(kWindowText);
     const Frame& f = frame(MachinesFrame::machineWindow);
     printFrame(f.lines, f.row, f.column);
-    printAt(7, 24, kWindowText, game.islandModelFeature[island]);
+    printAt(7, 24, kWindowText, shownModelFeature(game.islandModelFeature[island]));
     printAt(9, 24, kWindowText, formatUsing("###", {game.islandPopularity[island][0] * 100}));
     printAt(9, 50, kWindowText, formatUsing("##", {game.nailLevel}));
     printAt(9, 62, kWindowText, formatUsing("####", {game.nailExperience}));

@@ -21,6 +21,7 @@
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/hall_texts.h"
 #include "texts/setup_texts.h"
 #include "texts/text_format.h"
 
@@ -169,7 +170,9 @@ bool chooseRegularHoliday() {
     printAt(12, 27, kPromptText, text(SetupText::holidayPrompt));
     showGuide(kGuideHoliday);
     for (;;) {
-        printAt(15, 36, kWindowText, textWith(text(SetupText::weeklyHoliday), {game.weekdayName[game.regularHoliday]}));
+        // The weekday's name in the box's 10 columns, blanks after a shorter one.
+        const char* day = closingDayName(game.regularHoliday, game.weekdayName[game.regularHoliday].c_str());
+        printAt(15, 36, kWindowText, padToBytes(textWith(text(SetupText::weeklyHoliday), {day}), 10));
         KeyCode key;
         do key = waitKey();
         while (key != kKeyUp && key != kKeyDown && key != kKeyReturn && key != kKeyEsc);

@@ -40,8 +40,8 @@ void showModel(int k, const ModelRecord& model, int island) {
     setTextColour(kWindowText);
     const std::string number = "00" + std::to_string(k);
     printAt(7, 62, number.substr(number.size() - 3));
-    printAt(kNameRow, kNameColumn, model.name);
-    printAt(9, 24, model.feature);
+    printAt(kNameRow, kNameColumn, shownModelName(model.name));
+    printAt(9, 24, shownModelFeature(model.feature));
     printAt(13, 38, type == 1 || type == 6 || type == 7 ? "----" : text(MachinesText::kakuhenGateOpens));
     if (type == 1 || type == 6)
         printAt(13, 60, "---");
@@ -114,7 +114,7 @@ void replaceMachines(int& browseIndex) {
                 refuse(refusal == PurchaseRefusal::fundsShort ? kRefuseFundsShort : kRefuseCrOnly);
                 continue;
             }
-            std::string name = model.name;
+            std::string name = shownModelName(model.name);  // the name offered in the language in use
             if (editModelName(name)) {
                 commitPurchase(model, padToBytes(name, kModelNameBytes), island);
                 setTextColour(kWindowText);

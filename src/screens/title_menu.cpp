@@ -18,11 +18,13 @@
 #include "rules/run_settings.h"
 #include "screens/continue_store.h"
 #include "screens/guide.h"
+#include "screens/language_choice.h"
 #include "screens/loading_window.h"
 #include "screens/new_store_dialogs.h"
 #include "screens/pages.h"
 #include "screens/path_settings.h"
 #include "storage/data_file.h"
+#include "texts/language.h"
 #include "texts/setup_texts.h"
 
 namespace {
@@ -89,8 +91,12 @@ void showLauncherNotice() {
     if (read && !line.empty()) showGuideMessage(utf8ToSjis(line));
 }
 
+// What runTitleMenu returns when L switched the language: the title is
+// drawn again in the other one.
+constexpr int kLanguageSwitched = -1;
+
 // The title menu's key loop; entry is where the highlight stands, kept
-// between visits. Returns the chosen entry.
+// between visits. Returns the chosen entry, or kLanguageSwitched.
 int runTitleMenu(int& entry) {
     showMenuEntry(entry, kPromptText);
     flushKeyboard();
@@ -98,6 +104,12 @@ int runTitleMenu(int& entry) {
         showGuide(kGuideTitleMenu);
         KeyCode key = waitKey();
         if (key == kKeyReturn) return entry;
+        if (key == "L" || key == "l") {
+            const bool english = textLanguage() != Language::english;
+            useLanguage(english ? Language::english : Language::japanese);
+            keepLanguageChoice(english);
+            return kLanguageSwitched;
+        }
         int step = key == kKeyDown ? 1 : key == kKeyUp ? kMenuEntries - 1 : 0;
         if (step == 0) continue;
         showMenuEntry(entry, kWindowText);
@@ -163,6 +175,7 @@ void runOpening() {
     for (;;) {
         drawTitlePanel();
         const int choice = runTitleMenu(entry);
+        if (choice == kLanguageSwitched) continue;
         if (choice < kScenarioCount) {
             game.scenario = static_cast<int16_t>(choice);
             if (runStoreSetup()) {

@@ -76,3 +76,14 @@ const char* guideKeys(int guideScreen);
 const char* guideHint(int guideScreen);
 const char* refusalText(int refusal);
 const char* noticeText(int notice);
+
+// The tables of the languages (guide_texts_ja.cpp, guide_texts_en.cpp); the
+// English ones give nullptr for a text they lack.
+const char* japaneseGuideKeys(int guideScreen);
+const char* japaneseGuideHint(int guideScreen);
+const char* japaneseRefusalText(int refusal);
+const char* japaneseNoticeText(int notice);
+const char* englishGuideKeys(int guideScreen);
+const char* englishGuideHint(int guideScreen);
+const char* englishRefusalText(int refusal);
+const char* englishNoticeText(int notice);

@@ -18,7 +18,38 @@ enum class HallText {
     ratioField,
     ballsLentField,
     ballsPaidOutField,
+    monday,  // the weekdays' names, Monday first (englishWeekday)
+    tuesday,
+    wednesday,
+    thursday,
+    friday,
+    saturday,
+    sunday,
+    january,  // the months' names, January first (englishMonth)
+    february,
+    march,
+    april,
+    may,
+    june,
+    july,
+    august,
+    september,
+    october,
+    november,
+    december,
     count
 };
 
 const char* text(HallText id);
+
+// The names of a weekday (0 Monday) and a month (1 January) in English; in
+// Japanese, or for a number out of range, nullptr: the Japanese dates show
+// the game state's weekday names, which are part of its files, and the
+// months' numbers.
+const char* englishWeekday(int weekday);
+const char* englishMonth(int month);
+
+// The tables of the languages (hall_texts_ja.cpp, hall_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(HallText id);
+const char* englishText(HallText id);

@@ -22,9 +22,11 @@ constexpr const char* kJapanese[] = {
     "  出玉／貸玉 [###.#%]         ",
     "  貸玉 [######]",
     "  出玉 [######] ",
+    "月", "火", "水", "木", "金", "土", "日",
+    "1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(HallText::count), "one text per key");
 
 }  // namespace
 
-const char* text(HallText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(HallText id) { return kJapanese[static_cast<size_t>(id)]; }

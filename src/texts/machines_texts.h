@@ -37,3 +37,10 @@ enum class MachinesFrame {
 
 const Frame& frame(MachinesFrame id);
 std::vector<NamedFrame> machinesFrames();
+
+// The tables of the languages (machines_texts_ja.cpp, machines_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(MachinesText id);
+const char* englishText(MachinesText id);
+const Frame& japaneseFrame(MachinesFrame id);
+const Frame* englishFrame(MachinesFrame id);

@@ -79,14 +79,7 @@ static_assert(std::size(kFrames) == static_cast<size_t>(MachinesFrame::count), "
 
 }  // namespace
 
-const char* text(MachinesText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(MachinesText id) { return kJapanese[static_cast<size_t>(id)]; }
 
-const Frame& frame(MachinesFrame id) { return kFrames[static_cast<size_t>(id)]; }
+const Frame& japaneseFrame(MachinesFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
-std::vector<NamedFrame> machinesFrames() {
-    return {
-        {"machineWindow", &frame(MachinesFrame::machineWindow)},
-        {"replacement", &frame(MachinesFrame::replacement)},
-        {"alteredRom", &frame(MachinesFrame::alteredRom)},
-    };
-}

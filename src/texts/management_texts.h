@@ -61,3 +61,10 @@ enum class ManagementFrame {
 
 const Frame& frame(ManagementFrame id);
 std::vector<NamedFrame> managementFrames();
+
+// The tables of the languages (management_texts_ja.cpp, management_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(ManagementText id);
+const char* englishText(ManagementText id);
+const Frame& japaneseFrame(ManagementFrame id);
+const Frame* englishFrame(ManagementFrame id);

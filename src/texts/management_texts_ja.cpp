@@ -84,14 +84,7 @@ static_assert(std::size(kFrames) == static_cast<size_t>(ManagementFrame::count),
 
 }  // namespace
 
-const char* text(ManagementText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(ManagementText id) { return kJapanese[static_cast<size_t>(id)]; }
 
-const Frame& frame(ManagementFrame id) { return kFrames[static_cast<size_t>(id)]; }
+const Frame& japaneseFrame(ManagementFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
-std::vector<NamedFrame> managementFrames() {
-    return {
-        {"businessFormat", &frame(ManagementFrame::businessFormat)},
-        {"playSettings", &frame(ManagementFrame::playSettings)},
-        {"musicChoice", &frame(ManagementFrame::musicChoice)},
-    };
-}

@@ -23,6 +23,16 @@ enum class ReportText {
     islandExpenses,
     totalSales,
     totalExpenses,
+    // The report viewer's forms of the report block's fixed texts (a file
+    // format, the same in every language): the viewer shows these in place
+    // of the stored ones when the language is not Japanese. The labels and
+    // the note keep the stored texts' widths in bytes; the heading is cut to
+    // the line's.
+    // {1} store, {2} year, {3} month, {4} day, {5} weekday, {6} opening and
+    // {7} closing hour:ten-minutes, {8} funds
+    reportHeading,
+    reportColumnLabels,  // the labels over the islands' columns, a whole line
+    reportExpensesNote,  // the end of the average row
     count
 };
 
@@ -36,3 +46,10 @@ enum class ReportFrame {
 
 const Frame& frame(ReportFrame id);
 std::vector<NamedFrame> reportFrames();
+
+// The tables of the languages (report_texts_ja.cpp, report_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(ReportText id);
+const char* englishText(ReportText id);
+const Frame& japaneseFrame(ReportFrame id);
+const Frame* englishFrame(ReportFrame id);

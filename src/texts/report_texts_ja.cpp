@@ -22,6 +22,9 @@ constexpr const char* kJapanese[] = {
     "シマ経費",
     "総売上",
     "総経費",
+    "{1}{2}年{3}月{4}日({5})  {6}0～{7}0   資金 {8}",
+    "  機  種  名    出  玉   貸  玉   出玉率  客付度    売 上    経 費    利 益   ",
+    "    経費合計には固定経費含む  ",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(ReportText::count), "one text per key");
 
@@ -52,13 +55,7 @@ static_assert(std::size(kFrames) == static_cast<size_t>(ReportFrame::count), "on
 
 }  // namespace
 
-const char* text(ReportText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(ReportText id) { return kJapanese[static_cast<size_t>(id)]; }
 
-const Frame& frame(ReportFrame id) { return kFrames[static_cast<size_t>(id)]; }
+const Frame& japaneseFrame(ReportFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
-std::vector<NamedFrame> reportFrames() {
-    return {
-        {"dayResultQuestion", &frame(ReportFrame::dayResultQuestion)},
-        {"dayResultAutomatic", &frame(ReportFrame::dayResultAutomatic)},
-    };
-}

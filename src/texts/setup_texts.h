@@ -82,3 +82,15 @@ std::vector<NamedFrame> setupFrames();
 // 2); empty for another k.
 const char* locationName(int k);
 const char* defaultStoreName(int k);
+
+// The name of weekday d (0 Monday ... 6 Sunday) in the closing day's
+// dialog: in Japanese the game state's name, given as stateName.
+const char* closingDayName(int d, const char* stateName);
+
+// The tables of the languages (setup_texts_ja.cpp, setup_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(SetupText id);
+const char* englishText(SetupText id);
+const Frame& japaneseFrame(SetupFrame id);
+const Frame* englishFrame(SetupFrame id);
+const char* englishWeekdayName(int d);  // "" for another d

@@ -166,24 +166,10 @@ static_assert(std::size(kFrames) == static_cast<size_t>(SetupFrame::count), "one
 
 }  // namespace
 
-const char* text(SetupText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(SetupText id) { return kJapanese[static_cast<size_t>(id)]; }
 
-const Frame& frame(SetupFrame id) { return kFrames[static_cast<size_t>(id)]; }
+const Frame& japaneseFrame(SetupFrame id) { return kFrames[static_cast<size_t>(id)]; }
 
-std::vector<NamedFrame> setupFrames() {
-    return {
-        {"title panel", &frame(SetupFrame::titlePanel)},
-        {"title panel, revised rules", &frame(SetupFrame::titlePanelRevised)},
-        {"loading window", &frame(SetupFrame::loadingWindow)},
-        {"continue window", &frame(SetupFrame::continueWindow)},
-        {"path settings window", &frame(SetupFrame::pathSettingsWindow)},
-        {"location window", &frame(SetupFrame::locationWindow)},
-        {"store name window", &frame(SetupFrame::storeNameWindow)},
-        {"file question window", &frame(SetupFrame::fileQuestionWindow)},
-        {"closing day window", &frame(SetupFrame::holidayWindow)},
-        {"manager window", &frame(SetupFrame::managerWindow)},
-    };
-}
 
 const char* locationName(int k) {
     constexpr SetupText names[] = {SetupText::cityLocation, SetupText::stationLocation, SetupText::roadsideLocation};

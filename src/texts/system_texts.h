@@ -54,3 +54,8 @@ enum class SystemText {
 };
 
 const char* text(SystemText id);
+
+// The tables of the languages (system_texts_ja.cpp, system_texts_en.cpp); the
+// English one gives nullptr for a text it lacks.
+const char* japaneseText(SystemText id);
+const char* englishText(SystemText id);

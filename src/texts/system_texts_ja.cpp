@@ -57,4 +57,4 @@ static_assert(std::size(kJapanese) == static_cast<size_t>(SystemText::count), "o
 
 }  // namespace
 
-const char* text(SystemText id) { return kJapanese[static_cast<size_t>(id)]; }
+const char* japaneseText(SystemText id) { return kJapanese[static_cast<size_t>(id)]; }

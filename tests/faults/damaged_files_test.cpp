@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/charset.h"
 #include "../support/program_run.h"
 #include "../support/saved_store.h"
 
@@ -28,6 +29,14 @@ Damage cutAtLineEnd(double fraction) {
     return [fraction](const std::string& bytes) {
         const size_t end = bytes.find("\r\n", static_cast<size_t>(bytes.size() * fraction));
         return bytes.substr(0, end == std::string::npos ? bytes.size() : end + 2);
+    };
+}
+// Cut a few bytes into the first line after that fraction of the bytes
+// that starts with text, so that the cut falls inside a record's values
+// whatever the lines around them.
+Damage cutInLine(const std::string& text, double fraction) {
+    return [=](const std::string& bytes) {
+        return bytes.substr(0, bytes.find("\r\n" + text, static_cast<size_t>(bytes.size() * fraction)) + 6);
     };
 }
 Damage cutBytes(size_t count) {
@@ -123,8 +132,8 @@ std::vector<Case> cases() {
          {u(u8"RANDOM.DAT の ")}},
         // A save without its guard line is not offered: the title beeps and stays.
         {"SaveWithoutGuardLine", save, replaced("NEVER", "never"), kContinue, 3, {}},
-        {"ModelFileCutInARecord", models, cutAt(0.5), kBrowseModels, 1, {u(u8"SHINDAI.DAT の "), u(u8" 行目: ")}},
-        {"ModelFileCutAtTheEnd", models, cutAt(0.97), kBrowseModels, 1,
+        {"ModelFileCutInARecord", models, cutInLine(utf8ToSjis(u(u8"大当り確率（通常・設定２）")), 0.5), kBrowseModels, 1, {u(u8"SHINDAI.DAT の "), u(u8" 行目: ")}},
+        {"ModelFileCutAtTheEnd", models, cutAtLineEnd(0.97), kBrowseModels, 1,
          {u(u8"SHINDAI.DAT の "), u(u8"ファイルが終わっていて")}},
         {"ModelFileBadPrice", models, replaced(" 2200000 ", " XY "), kBrowseModels, 1,
          {u(u8"SHINDAI.DAT の 5 行目: price の数値が読めません（XY）")}},

@@ -85,6 +85,9 @@ TEST(Options, RefusesBadCommandLines) {
         {"--rules="},
         {"--rules=Revised"},
         {"--rules=new"},
+        {"--lang"},
+        {"--lang=fr"},
+        {"--lang=EN"},
     };
     for (const auto& args : bad) {
         Options o;
@@ -105,7 +108,10 @@ TEST(Options, TakesTheGnuForms) {
         return std::string(o.help ? "help " : "") + (o.version ? "version " : "") + (o.headless ? "headless " : "") +
                "keys=" + o.keysFile + " scale=" + std::to_string(o.scale) + " seed=" +
                (o.seedGiven ? std::to_string(o.seed) : "-") + " rules=" + (o.revisedRules ? "revised" : "original") +
-               " folder=" + o.folder;
+               " folder=" + o.folder +
+               (o.language == Options::Language::english    ? " lang=en"
+                : o.language == Options::Language::japanese ? " lang=ja"
+                                                            : "");
     };
     const struct {
         std::vector<std::string> args;
@@ -121,6 +127,8 @@ TEST(Options, TakesTheGnuForms) {
         {{"-"}, "keys= scale=0 seed=- rules=original folder=-"},
         {{"store", "--headless", "--seed", "3"}, "headless keys= scale=0 seed=3 rules=original folder=store"},
         {{"--seed=1", "--", "-h"}, "keys= scale=0 seed=1 rules=original folder=-h"},
+        {{"--lang", "en"}, "keys= scale=0 seed=- rules=original folder= lang=en"},
+        {{"--lang=en", "--lang=ja"}, "keys= scale=0 seed=- rules=original folder= lang=ja"},
     };
     for (const auto& c : cases) {
         Options o;
@@ -213,12 +221,14 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
     saved.volume = 30;
     saved.guideBar = true;
     saved.pace = 5;
+    saved.english = true;
     struct Case {
         std::vector<std::string> args;
         bool integerScale, fullscreen, mute;
         int volume;
         bool guideBar;
         int pace;
+        bool english = true;
     };
     const Case cases[] = {
         {{}, false, true, false, 30, true, 5},
@@ -226,6 +236,7 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
         {{"--volume=0"}, false, true, false, 0, true, 5},
         {{"--volume=100", "--fullscreen"}, false, true, false, 100, true, 5},
         {{"--step-ms=40"}, false, true, false, 30, true, kNormalPace},  // the pace exactly as given
+        {{"--lang=ja"}, false, true, false, 30, true, 5, false},
     };
     for (const Case& c : cases) {
         Options o;
@@ -239,13 +250,14 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
         EXPECT_EQ(p.volume, c.volume);
         EXPECT_EQ(p.guideBar, c.guideBar);
         EXPECT_EQ(p.pace, c.pace);
+        EXPECT_EQ(p.english, c.english);
     }
 }
 
 std::string describe(const WindowPreferences& p) {
     return std::string(p.integerScale ? "integer" : "sharp") + (p.fullscreen ? " full" : "") + (p.mute ? " mute" : "") +
            " volume " + std::to_string(p.volume) + (p.guideBar ? " guide" : "") + " pace " + std::to_string(p.pace) +
-           (p.autosave ? " autosave" : "");
+           (p.autosave ? " autosave" : "") + (p.english ? " en" : "");
 }
 
 TEST(Options, SettingsFileRoundTrips) {
@@ -261,6 +273,7 @@ TEST(Options, SettingsFileRoundTrips) {
     all[3].pace = 4;
     all[3].volume = 100;
     all[3].autosave = true;
+    all[3].english = true;
     for (const WindowPreferences& p : all) {
         std::vector<std::string> messages;
         const WindowPreferences back = parsePreferences(preferencesText(p), "nebo.ini", messages);
@@ -289,6 +302,8 @@ TEST(Options, BrokenSettingsLinesAreToldAndFallBackToDefaults) {
         {"just words\n", "line 1: not NAME=VALUE", describe(defaults)},
         {"autosave=on\n", "", "sharp volume 100 guide pace 2 autosave"},
         {"autosave=always\nmute=on\n", "line 1: bad value \"always\" for autosave", "sharp mute volume 100 guide pace 2"},
+        {"lang=en\n", "", "sharp volume 100 guide pace 2 en"},
+        {"lang=english\nlang=ja\n", "line 1: bad value \"english\" for lang", describe(defaults)},
         {std::string("mute=o\0n\n", 9), "line 1: bad value", describe(defaults)},
         {"\x81\x40=\xFF\xFE\n", "line 1: unknown setting", describe(defaults)},
         {std::string(100000, '='), "line 1: unknown setting", describe(defaults)},

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "rules/game_state.h"
+#include "storage/item_writer.h"
+#include "texts/language.h"
 #include "../support/day_screen_support.h"
 #include "machine/sound.h"
+#include "texts/language.h"
 
 using namespace day_screen_test;
 
@@ -265,6 +268,58 @@ TEST_F(DiagnosisReport, ViewerPagesThroughTheArchive) {
     }
 }
 
+// The file holds the Japanese block in every language; the English viewer
+// shows the heading's date and the fixed labels in English over it, and a
+// heading not of the writer's form as it is.
+TEST_F(DiagnosisReport, ViewerInEnglishTranslatesTheFixedTextsOnly) {
+    struct English {
+        English() { setTextLanguage(Language::english); }
+        ~English() { setTextLanguage(Language::japanese); }
+    } english;
+    struct Case {
+        const char* what;
+        std::string storeName;
+        std::string heading;  // the row shown, its blanks to 78 bytes left off
+    };
+    const Case cases[] = {
+        {"a name as the game keeps it", "テスト店                ",
+         "テスト店                  Mon 10 Apr 1995  10:00-23:00   Funds  1000000"},
+        {"a name ending in digits", "Hall 2001", "Hall 2001  Mon 10 Apr 1995  10:00-23:00   Funds  1000000"},
+        {"a name with the year's mark", "1995年04月ホール",
+         "1995年04月ホール  Mon 10 Apr 1995  10:00-23:00   Funds  1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(reports.file());
+        game.storeName = c.storeName;
+        diagnosisReport(kWriteReport);
+        const std::string stored = reports.contents();
+        const std::vector<std::string> lines = linesOf(stored);
+        ASSERT_EQ(lines.size(), 23u);
+        resetScreen();
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), 3);
+        EXPECT_EQ(reports.contents(), stored) << "the file as written";
+        EXPECT_EQ(textAt(3, 2, 78), utf8(c.heading + std::string(78 - c.heading.size(), ' ')));
+        EXPECT_EQ(textAt(5, 2, 78), "  Model        Paid out     Lent  Payout Attend.     Sales     Costs    Profit");
+        EXPECT_EQ(textAt(20, 2 + 48, 30), "    Total costs incl. fixed   ");
+        for (int k : {0, 2, 4, 5, 16, 17, 19, 20, 21})
+            EXPECT_EQ(textAt(2 + k, 2, 78), utf8(lines[k] + std::string(78 - lines[k].size(), ' '))) << "row " << 2 + k;
+    }
+
+    // A heading of another form, a damaged file's, is shown as stored.
+    std::string damaged = reports.contents();
+    const size_t heading = damaged.find("\r\n") + 2;
+    damaged.replace(heading, 8, "Hall 123");
+    damaged.replace(heading + 24, 4, "ABCD");
+    {
+        std::ofstream out(reports.file(), std::ios::binary);
+        out << damaged;
+    }
+    resetScreen();
+    EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), 3);
+    EXPECT_EQ(textAt(3, 2, 78), utf8(linesOf(damaged)[1]));
+}
+
 TEST_F(DiagnosisReport, ViewerLeavesOnEsc) {
     diagnosisReport(kWriteReport);
     locate(1, 1);
@@ -303,4 +358,34 @@ TEST_F(DiagnosisReport, ViewerBeepsWithoutAReport) {
         EXPECT_EQ(screen.shownPage, 0);
         EXPECT_EQ(readRow(2), std::string(80, ' '));
     }
+}
+
+// The viewer shows an island's model name as written in the language in
+// use: in English a model's Japanese name, cut to the row's 14 columns, by
+// the model's English name; the file keeps what the writer wrote.
+TEST_F(DiagnosisReport, ViewerShowsModelNamesInTheLanguageInUse) {
+    game.modelCount = 2;
+    game.modelName[1] = padToBytes("ＣＲスーパー竜宮パラダイス", 30);
+    game.modelEnglishName[1] = padToBytes("CR Super Dragon Palace", 30);
+    game.modelName[2] = padToBytes("花月", 30);
+    game.islandModelName[3] = game.modelName[1];
+    game.islandModelName[4] = game.modelName[2];
+    diagnosisReport(kWriteReport);
+    const std::vector<std::string> lines = linesOf(reportBlock());
+    EXPECT_EQ(reports.contents(), reportBlock());
+    for (Language language : {Language::japanese, Language::english}) {
+        SCOPED_TRACE(languageCode(language));
+        setTextLanguage(language);
+        resetScreen();
+        EXPECT_EQ(runKeys("", [] { diagnosisReport(kViewReports); }), 3);
+        // The islands' rows (the heading, the labels and the average row
+        // are the viewer's texts, their own tests' business).
+        for (int k = 5; k < 5 + kIslandCount; ++k) {
+            std::string line = lines[k];
+            if (k == 8 && language == Language::english) line = "CR Super Drago" + line.substr(14);
+            EXPECT_EQ(textAt(2 + k, 2, static_cast<int>(line.size())), utf8(line)) << "row " << 2 + k;
+        }
+    }
+    setTextLanguage(Language::japanese);
+    EXPECT_EQ(reports.contents(), reportBlock());
 }

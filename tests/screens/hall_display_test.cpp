@@ -14,6 +14,7 @@
 #include "machine/screen.h"
 #include "rules/business_day.h"
 #include "rules/game_state.h"
+#include "texts/language.h"
 
 namespace {
 
@@ -233,6 +234,61 @@ TEST_F(HallDisplay, StatusRows) {
     game.dayType = DayType::closed;
     showStatus({.clock = StatusClock::nameAndDate});
     expectText(3, 3, "1995年04月11日(火) 定休日");
+}
+
+// In English the status rows keep the Japanese columns, since they print
+// only what changed: the date is as wide, so that the clock printed alone
+// lands after it, the closed day's mark as wide as the clock, and each
+// cursor line and figure field as wide as the one it replaces.
+TEST_F(HallDisplay, EnglishStatusRowsLeaveNothingOfTheTextBefore) {
+    struct English {
+        English() { setTextLanguage(Language::english); }
+        ~English() { setTextLanguage(Language::japanese); }
+    } english;
+    game.storeName = "Sun Hall";
+    game.year = 1995, game.month = 4, game.day = 10, game.weekday = 0, game.dayType = DayType::closed;
+    game.islandModelName[1] = "CR Test";
+    game.hallPage = 0, game.cursorRow = 1, game.cursorColumn = 2;
+    game.slotJackpotsToday[17] = 7;
+    game.slotDailyBallsIn[17][0] = 250;
+    game.slotDailyBallsOut[17][0] = 500;
+    game.islandJackpotsTotal[1] = 42;
+    game.islandDailyBallsIn[1][0] = 3000;
+    game.islandDailyBallsOut[1][0] = 2000;
+    game.funds = 1234567;
+    const std::string machineLine = "No. 18  CR Test" + std::string(23 + 5, ' ');
+    struct Step {
+        const char* what;
+        int day, weekday;
+        DayType dayType;
+        int clockMinutes;
+        StatusView view;
+        std::string row2, row3;  // from column 3, to column 80
+    };
+    const Step steps[] = {
+        {"a closed Monday", 10, 0, DayType::closed, 0, {.clock = StatusClock::nameAndDate},
+         "Sun Hall" + std::string(20, ' ') + machineLine + "  ",
+         "Mon 10 Apr 1995    Shut     " + std::string("  Jackpots [  7]  Lent [   250]  Paid [   500] ") + " "},
+        {"the next day's date and clock", 11, 1, DayType::weekday, 630, {.clock = StatusClock::nameAndDate},
+         "Sun Hall" + std::string(20, ' ') + machineLine + "  ",
+         "Tue 11 Apr 1995    10:30    " + std::string("  Jackpots [  7]  Lent [   250]  Paid [   500] ") + " "},
+        {"the clock alone, the island", 11, 1, DayType::weekday, 1200, {.clock = StatusClock::time, .islandRow = true},
+         "Sun Hall" + std::string(20, ' ') + "Nos. 16-30  CR Test" + std::string(26, ' ') + "  ",
+         "Tue 11 Apr 1995    20:00    " + std::string("  Jackpots [ 42]  Lent [  3000]  Paid [  2000] ") + " "},
+        {"back to the machine, funds", 11, 1, DayType::weekday, 1200, {.funds = true},
+         "Sun Hall" + std::string(20, ' ') + machineLine + "  ",
+         "Tue 11 Apr 1995    20:00    " + std::string("Funds[   1234567]  Payout [200.0%]             ") + "  "},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        game.day = static_cast<int16_t>(step.day);
+        game.weekday = static_cast<int16_t>(step.weekday);
+        game.dayType = step.dayType;
+        game.clockMinutes = step.clockMinutes;
+        showStatus(step.view);
+        expectText(2, 3, step.row2);
+        expectText(3, 3, step.row3);
+    }
 }
 
 // A figure too wide for its field keeps the "%" form while the row holds it;

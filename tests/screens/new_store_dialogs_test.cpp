@@ -7,6 +7,7 @@
 #include "screens/new_store_dialogs.h"
 #include "../support/setup_fixture.h"
 #include "storage/data_file.h"
+#include "texts/language.h"
 
 using namespace setup_test;
 
@@ -99,6 +100,28 @@ TEST_F(NewStoreDialogs, HolidayCyclesMondayToFridayOnly) {
         EXPECT_EQ(textAt(15, 36, 10), utf8(c.shown));
         EXPECT_EQ(game.regularHoliday, c.holiday);
     }
+}
+
+// The game state keeps the data file's weekday names, which its files
+// record; in English the window shows the English names in their place.
+TEST_F(NewStoreDialogs, HolidayInEnglishShowsTheEnglishDayNames) {
+    struct English {
+        English() { setTextLanguage(Language::english); }
+        ~English() { setTextLanguage(Language::japanese); }
+    } english;
+    const struct {
+        const char* keys;
+        const char* shown;
+    } cases[] = {{"", "Mon"}, {"<Up>", "Tue"}, {"<Up><Up><Up><Up>", "Fri"}, {"<Down><Down>", "Thu"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        game.regularHoliday = 0;
+        EXPECT_EQ(run(std::string("<Return><Return>") + c.keys), 3);
+        const std::string row = textAt(15, 36, 20);
+        EXPECT_NE(row.find(c.shown), std::string::npos) << row;
+    }
+    EXPECT_EQ(game.weekdayName[0], "月");
+    EXPECT_EQ(game.weekdayName[4], "金");
 }
 
 TEST_F(NewStoreDialogs, ManagerPictureFollowsTheCharacterRoundBothWays) {

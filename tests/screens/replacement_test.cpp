@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "rules/game_state.h"
+#include "screens/hall_display.h"
 #include "screens/replacement.h"
 #include "../support/machines_fixture.h"
 #include "storage/store_file.h"
+#include "texts/language.h"
 
 using namespace machines_test;
 
@@ -149,4 +151,46 @@ TEST_F(Replacement, MissingDataFileReturnsAtOnce) {
     int browseIndex = 1;
     EXPECT_EQ(run("", browseIndex), -1);
     for (int row = 6; row <= 20; ++row) EXPECT_EQ(readRow(row), std::string(80, ' '));
+}
+
+// In English the screen shows a model's English name and feature and the
+// rename editor offers the name; a model without one shows its own name. A store's island keeps
+// the name as saved, and a saved Japanese name of a model is shown by its
+// English name in the status row. In Japanese nothing of it shows.
+TEST_F(Replacement, EnglishNamesInEnglishOnly) {
+    std::string file = modelFileText(numberedModels(2));
+    const size_t second = file.find("%\r\n", file.find("%\r\n") + 3);
+    file.insert(second, padToBytes(kEnglishNameLabel, kModelLabelBytes) + "Lucky Cat\r\n" +
+                            padToBytes(kEnglishFeatureLabel, kModelLabelBytes) + "Spins well\r\n");
+    game.newMachineDataPath = folder + "NEW.DAT";
+    setup_test::writeHostFile(game.newMachineDataPath, file);
+    buildModelIndex();
+    ASSERT_EQ(game.modelCount, 2);
+    struct Case {
+        Language language;
+        const char* first;  // model 1's name as shown and bought
+    };
+    for (const Case& c : {Case{Language::japanese, "機種1"}, Case{Language::english, "Lucky Cat"}}) {
+        SCOPED_TRACE(languageCode(c.language));
+        setTextLanguage(c.language);
+        game.funds = 50000000;
+        int browseIndex = 2;
+        EXPECT_EQ(run("", browseIndex), 3);
+        EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes("機種2", 30)));
+        EXPECT_EQ(run("<Down>", browseIndex), 3);
+        EXPECT_EQ(textAt(7, 24, 30), utf8(padToBytes(c.first, 30)));
+        EXPECT_EQ(textAt(9, 24, 10), c.language == Language::english ? "Spins well" : utf8("よく回る台"));
+        browseIndex = 2;
+        EXPECT_EQ(run("<Down><Return><Return>", browseIndex), -1);
+        EXPECT_EQ(utf8(game.islandModelName[0]), utf8(padToBytes(c.first, 30)));
+    }
+    setTextLanguage(Language::english);
+    game.islandModelName[0] = padToBytes("機種1", 30);
+    game.currentSlot = 0;
+    showStatus({.islandRow = true});
+    EXPECT_EQ(textAt(2, 31, 20), "Nos. 1-15  Lucky Cat");
+    EXPECT_EQ(utf8(game.islandModelName[0]), utf8(padToBytes("機種1", 30)));
+    setTextLanguage(Language::japanese);
+    showStatus({.islandRow = true});
+    EXPECT_EQ(textAt(2, 31, 16), utf8("1～15番台  機種1"));
 }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "rules/purchase_rules.h"
 #include "screens/altered_rom.h"
+#include "screens/diagnosis_report.h"
 #include "storage/item_writer.h"
 #include "storage/model_file.h"
 #include "storage/store_file.h"
+#include "texts/language.h"
 #include "storage_fixture.h"
 #include "store_fields.h"
 
@@ -80,6 +83,125 @@ TEST_F(ModelFileTest, IndexCountsRecordsAndReadsEachField) {
     readModelRecord(3, model);
     EXPECT_EQ(model.name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012 ");  // cut without splitting あ
     EXPECT_EQ(model.jackpotOdds[8], 293);
+}
+
+// The language for the scope of a test.
+struct InLanguage {
+    explicit InLanguage(Language language) { setTextLanguage(language); }
+    ~InLanguage() { setTextLanguage(Language::japanese); }
+};
+
+// An English name and feature are optional lines after a record's values,
+// in either order. A file with such lines reads every value as the same file without them (an older
+// one) does; the names are found whatever follows the values, and a record
+// cut short leaves the index whole, its damage found when it is read.
+TEST_F(ModelFileTest, EnglishNamesAreAnOptionalLineAfterTheValues) {
+    const std::string english = padToBytes(kEnglishNameLabel, kModelLabelBytes);
+    const std::string feature = padToBytes(kEnglishFeatureLabel, kModelLabelBytes);
+    const std::string names[] = {"ミラクル招き猫", "花月", "ABC", "ＣＲスーパー竜宮パラダイス"};
+    const std::string cut = "%\r\n" + valueLine("機種名", "途中") + valueLine("特徴", "ここまで");
+    std::string older = "新台データ\r\n", newer = older;
+    for (int k = 1; k <= 4; ++k) {
+        older += record(k, names[k - 1]);
+        newer += record(k, names[k - 1]);
+        if (k == 1) newer += english + "Miracle Lucky Cat\r\n" + feature + "Spins well\r\n";
+        if (k == 3) newer += valueLine("メモ", "Not An English Name") + english + "Too Late\r\n";
+        if (k == 4) newer += feature + "Sweet\r\n" + english + "CR Super Dragon Palace\r\n";
+    }
+    older += cut;
+    newer += cut;
+    writeHostFile(host("OLD.DAT"), older);
+    writeHostFile(host("NEW.DAT"), newer);
+
+    game.newMachineDataPath = folder + "OLD.DAT";
+    buildModelIndex();
+    ASSERT_EQ(game.modelCount, 5);
+    std::vector<ModelRecord> oldRecords(4);
+    for (int k = 1; k <= 4; ++k) {
+        readModelRecord(k, oldRecords[k - 1]);
+        EXPECT_EQ(game.modelName[k], padToBytes(names[k - 1], 30));
+        EXPECT_EQ(game.modelEnglishName[k], "") << k;
+    }
+    EXPECT_EQ(game.modelName[5], padToBytes("途中", 30));
+
+    game.newMachineDataPath = folder + "NEW.DAT";
+    buildModelIndex();
+    ASSERT_EQ(game.modelCount, 5);
+    const char* const expected[] = {"Miracle Lucky Cat", "", "", "CR Super Dragon Palace", ""};
+    const char* const features[] = {"Spins well", "", "", "Sweet", ""};
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(game.modelEnglishName[k], *expected[k - 1] ? padToBytes(expected[k - 1], 30) : "");
+        EXPECT_EQ(game.modelEnglishFeature[k], *features[k - 1] ? padToBytes(features[k - 1], 42) : "");
+        if (k < 5) {
+            EXPECT_EQ(game.modelFeature[k], padToBytes("よく回る、甘い台", 42));
+        }
+        if (k == 5) break;
+        ModelRecord model;
+        readModelRecord(k, model);
+        const ModelRecord& old = oldRecords[k - 1];
+        EXPECT_EQ(model.name, old.name);
+        EXPECT_EQ(model.feature, old.feature);
+        EXPECT_EQ(model.price, old.price);
+        EXPECT_EQ(model.machineType, old.machineType);
+        for (int v = 0; v < 9; ++v) EXPECT_EQ(model.jackpotOdds[v], old.jackpotOdds[v]);
+    }
+    ModelRecord model;
+    FatalEnd end = runToFatal([&] { readModelRecord(5, model); });
+    EXPECT_TRUE(end.ended);
+
+    // Shown names: the stored name stays in Japanese; in English a shipped
+    // model's name, padded or not, becomes its English name, and a name of
+    // no model or one without an English name stays itself.
+    const std::string cat = padToBytes("ミラクル招き猫", 30);
+    EXPECT_EQ(shownModelName(cat), cat);
+    {
+        InLanguage inEnglish(Language::english);
+        EXPECT_EQ(shownModelName(cat), padToBytes("Miracle Lucky Cat", 30));
+        EXPECT_EQ(shownModelName("ミラクル招き猫"), padToBytes("Miracle Lucky Cat", 30));
+        EXPECT_EQ(shownModelName(padToBytes("花月", 30)), padToBytes("花月", 30));
+        EXPECT_EQ(shownModelName("Miracle Lucky Cat"), "Miracle Lucky Cat");
+        EXPECT_EQ(shownModelName("招き猫"), "招き猫");
+        // Models 1 and 4 share a feature: the first one's English form shows.
+        EXPECT_EQ(shownModelFeature("よく回る、甘い台"), padToBytes("Spins well", 42));
+        EXPECT_EQ(shownModelFeature("回らない台"), "回らない台");
+    }
+    EXPECT_EQ(shownModelFeature("よく回る、甘い台"), "よく回る、甘い台");
+
+    // The report's island rows hold a name cut to 14 columns: the viewer
+    // finds the model of such a cut name too.
+    for (int i = 0; i < kIslandCount; ++i) game.islandModelName[i] = padToBytes(names[3], 30);
+    game.islandModelName[1] = padToBytes(names[1], 30);
+    std::vector<std::string> lines;
+    const std::string block = reportBlock();
+    for (size_t at = 0, next; (next = block.find("\r\n", at)) != std::string::npos; at = next + 2)
+        lines.push_back(block.substr(at, next - at));
+    ASSERT_GT(lines.size(), 6u);
+    const std::string firstRow = lines[5].substr(0, 14), row1 = lines[6].substr(0, 14);
+    EXPECT_NE(firstRow, padToBytes(names[3], 14));  // cut to half-width in 14 columns
+    EXPECT_EQ(shownModelName(firstRow, 14), firstRow);
+    {
+        InLanguage inEnglish(Language::english);
+        EXPECT_EQ(shownModelName(firstRow, 14), "CR Super Drago");
+        EXPECT_EQ(shownModelName(row1, 14), row1);  // 花月 has no English name
+    }
+}
+
+// The shipped file of an earlier build (a committed sample of the fuzz
+// corpus) has no English names: every record reads, and in English each
+// model shows its own name.
+TEST_F(ModelFileTest, EarlierShippedFileLoadsWithoutEnglishNames) {
+    game.newMachineDataPath = std::string(NEBO_SOURCE_DIR) + "/fuzz/corpus/model_file/shipped.dat";
+    buildModelIndex();
+    ASSERT_GE(game.modelCount, 40);
+    InLanguage inEnglish(Language::english);
+    for (int k = 1; k <= game.modelCount; ++k) {
+        ModelRecord model;
+        readModelRecord(k, model);
+        EXPECT_EQ(game.modelName[k], model.name);
+        EXPECT_EQ(game.modelEnglishName[k], "");
+        EXPECT_EQ(shownModelName(model.name), model.name);
+    }
 }
 
 TEST_F(ModelFileTest, OnlyTheFirst999RecordsAreIndexed) {

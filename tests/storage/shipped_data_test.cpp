@@ -20,6 +20,7 @@
 #include "storage/data_file.h"
 #include "storage/store_file.h"
 #include "storage/item_writer.h"
+#include "texts/language.h"
 #include "machine/charset.h"
 #include "rules/run_settings.h"
 #include "machine/screen.h"
@@ -197,8 +198,50 @@ TEST_F(ShippedDataTest, ModelRecordsHaveTheirLabelsOnEveryValueLine) {
             EXPECT_EQ(at, 28u) << "record " << records << " line " << v;
             EXPECT_NE(line.substr(0, 28).find_first_not_of(' '), std::string::npos);
         }
+        // The optional lines of the English name and feature come right after
+        // the values.
+        ASSERT_LE(i + 27, lines.size() - 1) << "record " << records << " has no English name and feature";
+        EXPECT_EQ(lines[i + 26].substr(0, 28), padToBytes(kEnglishNameLabel, 28)) << "record " << records;
+        EXPECT_EQ(lines[i + 27].substr(0, 28), padToBytes(kEnglishFeatureLabel, 28)) << "record " << records;
     }
     EXPECT_EQ(records, game.modelCount);
+}
+
+// Every shipped model has an English name of its own and an English
+// feature, half-width and within the fields' 30 and 42 bytes; in English
+// each model's name and feature, the starting stores' islands' too, are
+// shown by them.
+TEST_F(ShippedDataTest, EveryModelHasAnEnglishNameAndFeature) {
+    const std::vector<ModelRecord> models = allModels();
+    auto halfWidth = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    };
+    std::set<std::string> englishNames;
+    for (int k = 1; k <= game.modelCount; ++k) {
+        SCOPED_TRACE(sjisToUtf8(models[k - 1].name));
+        for (const std::string* english : {&game.modelEnglishName[k], &game.modelEnglishFeature[k]}) {
+            ASSERT_EQ(english->size(), english == &game.modelEnglishName[k] ? 30u : 42u);
+            EXPECT_NE(english->find_first_not_of(' '), std::string::npos);
+            EXPECT_TRUE(halfWidth(*english)) << *english;
+        }
+        EXPECT_TRUE(englishNames.insert(game.modelEnglishName[k]).second) << game.modelEnglishName[k] << " repeats";
+        EXPECT_EQ(game.modelName[k], models[k - 1].name);
+        EXPECT_EQ(game.modelFeature[k], models[k - 1].feature);
+    }
+    setTextLanguage(Language::english);
+    for (int k = 1; k <= game.modelCount; ++k) {
+        EXPECT_EQ(shownModelName(models[k - 1].name), game.modelEnglishName[k]);
+        EXPECT_EQ(shownModelFeature(models[k - 1].feature), game.modelEnglishFeature[k]);
+    }
+    for (int scenario : {1, 2}) {
+        loadStartingStore(scenario);
+        for (int i = 0; i < kIslandCount; ++i) {
+            EXPECT_TRUE(halfWidth(shownModelName(game.islandModelName[i]))) << sjisToUtf8(game.islandModelName[i]);
+            EXPECT_TRUE(halfWidth(shownModelFeature(game.islandModelFeature[i])))
+                << sjisToUtf8(game.islandModelFeature[i]);
+        }
+    }
+    setTextLanguage(Language::japanese);
 }
 
 TEST_F(ShippedDataTest, StartingStoreIsARunDownHallOfShippedModels) {

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "texts/language.h"
+
+namespace {
+
+Language current = Language::japanese;
+
+}  // namespace
+
+Language textLanguage() { return current; }
+
+void setTextLanguage(Language language) { current = language; }
+
+const char* languageCode(Language language) { return language == Language::english ? "en" : "ja"; }
+
+bool languageOfCode(std::string_view code, Language& language) {
+    if (code == "ja") language = Language::japanese;
+    else if (code == "en") language = Language::english;
+    else return false;
+    return true;
+}
