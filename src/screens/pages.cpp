@@ -22,4 +22,8 @@ void flipPage() {
     const int page = hiddenPage();
     setDrawPage(page);
     showPage(page);
+    // The page the window was drawn on takes the picture under it again, so
+    // that a later picture drawn there in part (a cursor bar, a machine)
+    // never shows the closed window around it.
+    copyPage(page, otherPage(page));
 }

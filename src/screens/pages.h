@@ -16,5 +16,7 @@ void showPage(int page);
 // Copies the shown page to the other page, draws the window box there (fill
 // colour, colour-8 outline) and shows it.
 void openWindow(int fillColour, int top, int left, int bottom, int right);
-// Shows and draws the other page again, which removes the window opened last.
+// Shows and draws the other page again, which removes the window opened
+// last, and copies it over the window's page: both pages hold the picture
+// that was under the window.
 void flipPage();

@@ -70,11 +70,23 @@ TEST_F(OpenWindow, TwoWindowsAndTwoFlipsDoNotRestoreThePicture) {
     // The page under the second window still shows the first.
     EXPECT_EQ(readPoint(screen.shownPage, 100, 100), 9);
     EXPECT_EQ(readPoint(screen.shownPage, 400, 250), picture[250 * kScreenWidth + 400]);
+    // A flip leaves both pages with the picture under the closed window, so
+    // the second flip shows the first window still, and never the second.
     flipPage();
     EXPECT_EQ(game.displayPage, 0);
     EXPECT_NE(shownPicture(), picture);
     EXPECT_EQ(readPoint(screen.shownPage, 100, 100), 9);
-    EXPECT_EQ(readPoint(screen.shownPage, 400, 250), 0);
+    EXPECT_EQ(readPoint(screen.shownPage, 400, 250), picture[250 * kScreenWidth + 400]);
+}
+
+// After a flip the page the window stood on holds the picture under it: a
+// picture drawn there in part later (the hall's cursor bar) shows no trace
+// of the window.
+TEST_F(OpenWindow, AFlipLeavesNoWindowOnTheHiddenPage) {
+    openWindow(9, 5, 3, 10, 20);
+    flipPage();
+    for (int page = 0; page < 2; ++page)
+        EXPECT_EQ(readPoint(page, 100, 100), picture[100 * kScreenWidth + 100]) << "page " << page;
 }
 
 namespace {
