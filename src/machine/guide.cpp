@@ -61,6 +61,12 @@ const std::string& guidePace() { return pace; }
 
 void setGuidePace(const std::string& sjis) { setFitted(pace, sjis); }
 
+std::string lastLineBesidePace() {
+    const std::string& last = lines[kGuideLines - 1];
+    if (pace.empty()) return last;
+    return fitted(last, kGuideColumns - static_cast<int>(pace.size()) - 1);
+}
+
 void resetGuide() {
     for (std::string& line : lines) line.clear();
     pace.clear();

@@ -27,6 +27,9 @@ void setGuideBarShown(bool shown);
 // at the right end of the bar's last line.
 const std::string& guidePace();
 void setGuidePace(const std::string& sjis);
+// The last line as the bar shows it beside the pace: cut at a whole
+// character so that one blank column is left before the pace.
+std::string lastLineBesidePace();
 
 void resetGuide();
 

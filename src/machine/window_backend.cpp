@@ -106,15 +106,10 @@ void composeBar() {
     }
     bar.assign(static_cast<size_t>(kFrameWidth) * kGuideBarHeight, kBarBackRgb);
     std::fill(bar.begin(), bar.begin() + kFrameWidth, kBarLineRgb);
-    for (int line = 0; line < kGuideLines; ++line) drawBarText(guideLine(line), 0, 16 * line, kBarTextRgb[line]);
+    for (int line = 0; line + 1 < kGuideLines; ++line) drawBarText(guideLine(line), 0, 16 * line, kBarTextRgb[line]);
+    drawBarText(lastLineBesidePace(), 0, 16 * (kGuideLines - 1), kBarTextRgb[kGuideLines - 1]);
     const std::string& pace = guidePace();
-    if (!pace.empty()) {
-        const int x = kFrameWidth - 8 * static_cast<int>(pace.size());
-        for (int line = 16; line < kGuideBarHeight; ++line)
-            std::fill(&bar[static_cast<size_t>(line) * kFrameWidth + std::max(0, x - 8)],
-                      &bar[static_cast<size_t>(line) * kFrameWidth + kFrameWidth], kBarBackRgb);
-        drawBarText(pace, x, 16, kBarPaceRgb);
-    }
+    if (!pace.empty()) drawBarText(pace, kFrameWidth - 8 * static_cast<int>(pace.size()), 16 * (kGuideLines - 1), kBarPaceRgb);
 }
 
 // What the input method composes, over the open text field.

@@ -20,9 +20,11 @@ std::string bankruptHint() { return text(HallText::bankrupt); }
 std::string hallHint(bool businessDay, bool spinTargets) {
     if (!businessDay && game.funds < 0) return bankruptHint();
     const int page = game.hallPage >= 0 && game.hallPage < 3 ? game.hallPage : 0;
-    std::string hint = textWith(text(HallText::pageOfHall),
-                                {std::to_string(page + 1), game.slotLabel[page * 60], game.slotLabel[page * 60 + 59]});
-    if (businessDay) return hint + text(HallText::lampLegend);
+    auto pageText = [page](HallText pattern) {
+        return textWith(text(pattern), {std::to_string(page + 1), game.slotLabel[page * 60], game.slotLabel[page * 60 + 59]});
+    };
+    if (businessDay) return pageText(HallText::dayPage) + text(HallText::lampLegend);
+    std::string hint = pageText(HallText::pageOfHall);
     int empty = 0;
     for (int i = 0; i < kIslandCount; ++i)
         if (game.islandMachineType[i] == 0) ++empty;

@@ -6,6 +6,7 @@
 enum class HallText {
     bankrupt,          // the guide bar between days with funds below zero
     pageOfHall,        // the page shown: its number, its first and last machine number
+    dayPage,           // the same, short, during a business day (the pace takes the line's end)
     lampLegend,        // during a business day: what the lamps and box marks mean
     emptyIslands,      // between days: how many islands are without machines
     spinTargetLegend,  // with the spin targets over the hall: what their colours mean

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kEnglish[] = {
     "Funds below zero: no more business (settings, saving and closing still work)",
     "Page {1}/3 (No.{2}-{3})",
-    "  Lamps red:jackpot orange:kakuhen  box:playing won balls",
+    "{1}/3 {2}-{3}",
+    "  red:jackpot orange:kakuhen box:won balls",
     "  Islands without machines: {1} (drawn as empty)",
     "  Spin targets red:standard machine blue:altered ROM",
     "{4} {3} {2} {1}    ",

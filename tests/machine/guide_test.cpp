@@ -41,6 +41,21 @@ TEST(GuideBar, LinesAreCutBetweenWholeCharactersAndCountChanges) {
 // A refusal beeps and puts its reason up; an explanation puts it up
 // without a sound. Either stays over the screen's changes of guide until the
 // next key, which brings the screen's own line 1 back.
+// Beside the pace the last line is cut at a whole character, leaving a
+// blank column before the pace; without a pace it shows whole.
+TEST(GuideBar, TheLastLineMakesRoomForThePace) {
+    resetGuide();
+    const std::string wide(58, 'a');
+    setGuideLine(1, wide + "出玉で遊技中");
+    EXPECT_EQ(lastLineBesidePace(), wide + "出玉で遊技中");
+    setGuidePace("Speed x1 (P -+)");  // 15 columns: 64 for the line
+    EXPECT_EQ(lastLineBesidePace(), wide + "出玉で");
+    setGuidePace("Speed x1/4 (P -)");  // 16: 63 for the line, never half a character
+    EXPECT_EQ(lastLineBesidePace(), wide + "出玉");
+    EXPECT_EQ(guideLine(1), wide + "出玉で遊技中");  // what the dump writes stays whole
+    resetGuide();
+}
+
 TEST(GuideBar, ReasonsStayUntilTheNextKey) {
     struct Case {
         void (*say)(int);

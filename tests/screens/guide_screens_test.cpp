@@ -3,6 +3,7 @@
 // keys shows its own keys, and each refusal says why until the next key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "screens/quit_question.h"
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
+#include "texts/language.h"
+#include "texts/system_texts.h"
 
 using namespace setup_test;
 
@@ -343,6 +346,28 @@ TEST_F(GuideScreens, HallLineFollowsThePageAndTheEmptyIslands) {
             EXPECT_EQ(guideLine(1).find(c.hasNot), std::string::npos) << line(1);
         }
     }
+}
+
+// During a business day the pace takes the end of line 1: the day's line,
+// on every page, leaves room for the widest pace (paused, with its keys)
+// and a blank column before it, in both languages.
+TEST_F(GuideScreens, TheDayLineLeavesRoomForThePace) {
+    start(kRebuildScenario);
+    for (const Language language : {Language::japanese, Language::english}) {
+        setTextLanguage(language);
+        size_t widestPace = 0;
+        for (int k = static_cast<int>(SystemText::paceQuarter); k <= static_cast<int>(SystemText::paceFastest); ++k)
+            widestPace = std::max(widestPace, columns(std::string(text(SystemText::pausedPace)) +
+                                                      text(static_cast<SystemText>(k)) + text(SystemText::paceKeys)));
+        for (int page = 0; page < 3; ++page) {
+            game.hallPage = page;
+            const std::string hint = hallHint(true);
+            SCOPED_TRACE(utf8(hint));
+            EXPECT_LE(columns(hint) + 1 + widestPace, kGuideColumns);
+            EXPECT_NE(hint.find(game.slotLabel[page * 60 + 59]), std::string::npos);
+        }
+    }
+    setTextLanguage(Language::japanese);
 }
 
 // Every text of the table fits a line of the bar whole, and every screen
