@@ -27,6 +27,7 @@
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
 #include "texts/management_texts.h"
+#include "texts/setup_texts.h"
 
 namespace {
 
@@ -69,8 +70,13 @@ bool everyIslandEquipped() {
     return true;
 }
 
-// Line 1 of the menu: what the funds below zero mean, else the story's aim.
-std::string menuHint() { return game.funds < 0 ? bankruptHint() : scenarioAim(game.scenario); }
+// Line 1 of the menu: what the funds below zero mean, else the story's aim;
+// the new store's once its hall is equipped: what comes next.
+std::string menuHint() {
+    if (game.funds < 0) return bankruptHint();
+    if (game.scenario == kNewStoreScenario && everyIslandEquipped()) return text(SetupText::newStoreEquippedAim);
+    return scenarioAim(game.scenario);
+}
 
 // The settings windows of the business format and the music share one backdrop.
 void settingsWindow(void (*window)()) {

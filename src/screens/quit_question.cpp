@@ -25,7 +25,6 @@ constexpr int kTopRow = 10;
 constexpr int kLeftColumn = 22;
 constexpr int kInnerColumns = 34;
 constexpr int kChoiceIndent = 4;
-constexpr int kFirstChoiceRow = kTopRow + 3;
 constexpr int kChoiceColumn = kLeftColumn + 2 + kChoiceIndent;
 
 enum UnsavedChoice { saveAndQuit, quitUnsaved, goBack };
@@ -41,12 +40,23 @@ std::string padded(const std::string& text, int columns) {
     return text + std::string(static_cast<size_t>(columns) - text.size(), ' ');
 }
 
-std::vector<std::string> questionFrame(const std::string& prompt, const std::vector<std::string>& choices) {
+// The prompt's lines (a line break between them).
+std::vector<std::string> promptLines(const std::string& prompt) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = prompt.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(prompt.substr(start, end - start));
+    lines.push_back(prompt.substr(start));
+    return lines;
+}
+
+std::vector<std::string> questionFrame(const std::vector<std::string>& prompt, const std::vector<std::string>& choices) {
     std::string rule;
     for (int k = 0; k < kInnerColumns / 2; ++k) rule += kBoxHorizontal;
     const std::string side = kBoxVertical;
-    std::vector<std::string> lines = {kBoxTopLeft + rule + kBoxTopRight, side + padded(prompt, kInnerColumns) + side,
-                                      side + std::string(kInnerColumns, ' ') + side};
+    std::vector<std::string> lines = {kBoxTopLeft + rule + kBoxTopRight};
+    for (const std::string& line : prompt) lines.push_back(side + padded(line, kInnerColumns) + side);
+    lines.push_back(side + std::string(kInnerColumns, ' ') + side);
     for (const std::string& choice : choices)
         lines.push_back(side + std::string(kChoiceIndent, ' ') + padded(choice, kInnerColumns - kChoiceIndent) + side);
     lines.push_back(kBoxBottomLeft + rule + kBoxBottomRight);
@@ -56,16 +66,16 @@ std::vector<std::string> questionFrame(const std::string& prompt, const std::vec
 // The window's key loop: Up and Down move over the choices (wrapping),
 // Return takes the highlighted one, Esc takes escChoice. The first choice is
 // highlighted at the start: the one that loses nothing.
-int chooseFrom(const std::vector<std::string>& choices, int escChoice) {
+int chooseFrom(const std::vector<std::string>& choices, int firstRow, int escChoice) {
     int index = 0;
     flushKeyboard();
     for (;;) {
-        printAt(kFirstChoiceRow + index, kChoiceColumn, kPromptText, choices[static_cast<size_t>(index)]);
+        printAt(firstRow + index, kChoiceColumn, kPromptText, choices[static_cast<size_t>(index)]);
         const KeyCode key = waitKey();
         if (key == kKeyReturn) return index;
         if (key == kKeyEsc) return escChoice;
         if (key != kKeyUp && key != kKeyDown) continue;
-        printAt(kFirstChoiceRow + index, kChoiceColumn, kWindowText, choices[static_cast<size_t>(index)]);
+        printAt(firstRow + index, kChoiceColumn, kWindowText, choices[static_cast<size_t>(index)]);
         const int count = static_cast<int>(choices.size());
         index = (index + (key == kKeyDown ? 1 : count - 1)) % count;
     }
@@ -78,16 +88,19 @@ int ask(const std::string& prompt, const std::vector<std::string>& choices, int 
     restoreGuideState(GuideState{});
     showGuide(guide);
     setTextWindow();
-    const std::vector<std::string> frame = questionFrame(prompt, choices);
+    const std::vector<std::string> lines = promptLines(prompt);
+    const std::vector<std::string> frame = questionFrame(lines, choices);
+    const int firstChoiceRow = kTopRow + static_cast<int>(lines.size()) + 2;
     const int bottom = kTopRow + static_cast<int>(frame.size()) - 1;
     const int right = kLeftColumn + kInnerColumns + 3;
     setDrawPage(screen.shownPage);
     drawWindowBox(kWindowBackdrop, kTopRow, kLeftColumn, bottom, right);
     setTextColour(kWindowText);
     printFrame(frame, kTopRow, kLeftColumn);
-    printAt(kTopRow + 1, kLeftColumn + 2, kPromptText, prompt);
-    for (size_t k = 0; k < choices.size(); ++k) printAt(kFirstChoiceRow + static_cast<int>(k), kChoiceColumn, kWindowText, choices[k]);
-    return chooseFrom(choices, escChoice);
+    for (size_t k = 0; k < lines.size(); ++k)
+        printAt(kTopRow + 1 + static_cast<int>(k), kLeftColumn + 2, kPromptText, lines[k]);
+    for (size_t k = 0; k < choices.size(); ++k) printAt(firstChoiceRow + static_cast<int>(k), kChoiceColumn, kWindowText, choices[k]);
+    return chooseFrom(choices, firstChoiceRow, escChoice);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr const char* kEnglish[] = {
     "Save and quit",  // saveAndQuit
     "Quit without saving",  // quitUnsaved
     "Go back",  // goBack
-    "The day under way cannot be saved",  // dayPrompt
+    "The day under way cannot be saved\nUnsaved days before it are lost",  // dayPrompt
     "Go on with the day",  // goOnWithDay
     "Business format ",  // menuBusinessFormat
     "Diagnosis report",  // menuReports

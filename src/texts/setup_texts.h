@@ -21,6 +21,7 @@ enum class SetupText {
     newStoreAim,
     rebuildAim,
     crAim,
+    newStoreEquippedAim,  // the new store's aim once every island has machines
     loadingData,     // in the loading window while the data file is read
     continuePrompt,  // over the saved store's name
     pathSettingsPrompt,

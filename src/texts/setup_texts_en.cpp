@@ -18,6 +18,7 @@ constexpr const char* kEnglish[] = {
     "An empty hall and 50 million yen: fill every island with machines, open, thrive",  // newStoreAim
     "A failing hall with 1 million yen: win the customers back without going broke",  // rebuildAim
     "A hall with 5 million yen: give 4 islands or more CR machines and draw a crowd",  // crAim
+    "Every island has machines: the menu's Open for the day opens the store, thrive",  // newStoreEquippedAim
     "Loading data... ",  // loadingData
     "Choose the store to continue",  // continuePrompt
     "Set the paths and file names",  // pathSettingsPrompt

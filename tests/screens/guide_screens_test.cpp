@@ -24,6 +24,7 @@
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
 #include "texts/language.h"
+#include "texts/setup_texts.h"
 #include "texts/system_texts.h"
 
 using namespace setup_test;
@@ -288,6 +289,38 @@ TEST_F(GuideScreens, EachStoryStatesItsAim) {
         for (const std::string& other : aims) EXPECT_NE(guideLine(1), other);
         aims.push_back(guideLine(1));
     }
+}
+
+// The new store's aim is to equip the empty hall: once every island has
+// machines the menu's line 1 says what comes next, in both languages, and
+// fits the bar; the other stories keep their aims.
+TEST_F(GuideScreens, TheNewStoreAimMovesOnOnceTheHallIsEquipped) {
+    for (const Language language : {Language::japanese, Language::english}) {
+        SCOPED_TRACE(languageCode(language));
+        struct Case {
+            int scenario;
+            int emptyIslands;
+            std::string aim;
+        };
+        setTextLanguage(language);
+        const std::string equipped = text(SetupText::newStoreEquippedAim);
+        EXPECT_LE(columns(equipped), kGuideColumns);
+        const Case cases[] = {
+            {kNewStoreScenario, kIslandCount, scenarioAim(kNewStoreScenario)},
+            {kNewStoreScenario, 1, scenarioAim(kNewStoreScenario)},
+            {kNewStoreScenario, 0, equipped},
+            {kRebuildScenario, 0, scenarioAim(kRebuildScenario)},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.emptyIslands);
+            start(c.scenario);
+            setTextLanguage(language);
+            for (int i = 0; i < kIslandCount; ++i) game.islandMachineType[i] = i < c.emptyIslands ? 0 : 1;
+            EXPECT_EQ(play(c.scenario, "<Esc>"), 3);
+            EXPECT_EQ(line(1), utf8(c.aim));
+        }
+    }
+    setTextLanguage(Language::japanese);
 }
 
 // Funds below zero: the hall, the menu and the day result say what that

@@ -17,6 +17,8 @@
 #include "rules/random.h"
 #include "screens/quit_question.h"
 #include "screens/title_menu.h"
+#include "texts/language.h"
+#include "texts/management_texts.h"
 
 using namespace setup_test;
 
@@ -135,6 +137,7 @@ TEST_F(CloseRequest, DuringABusinessDayItAsksWhetherToQuit) {
     EXPECT_EQ(closeAndRun("", runDayCycle), 3);
     EXPECT_TRUE(game.dayInProgress);
     EXPECT_TRUE(screenShows("営業中の一日は保存できません"));
+    EXPECT_TRUE(screenShows("保存していない前の日も失われます"));  // not this day alone
     EXPECT_TRUE(screenShows("営業を続ける"));
     EXPECT_FALSE(screenShows("保存して終了する"));  // no saving half-way
 
@@ -157,4 +160,30 @@ TEST_F(CloseRequest, DuringABusinessDayItAsksWhetherToQuit) {
         EXPECT_EQ(game.dailySales[0], sales);
         EXPECT_FALSE(dayKeyEventsOn());  // switched off at the end of the day as always
     }
+}
+
+// Each line of both questions fits the box's 34 inner columns, in both
+// languages, and the day's question says that the unsaved days before it go
+// too, on the screen as in the table.
+TEST_F(CloseRequest, TheQuestionsFitTheirBoxInBothLanguages) {
+    constexpr size_t kInnerColumns = 34;
+    for (const Language language : {Language::japanese, Language::english}) {
+        SCOPED_TRACE(languageCode(language));
+        setTextLanguage(language);
+        for (const ManagementText prompt : {ManagementText::unsavedPrompt, ManagementText::dayPrompt}) {
+            std::string rest = text(prompt);
+            for (size_t end; (end = rest.find('\n')) != std::string::npos; rest.erase(0, end + 1))
+                EXPECT_LE(end, kInnerColumns) << rest;
+            EXPECT_LE(rest.size(), kInnerColumns) << rest;
+        }
+        const std::string dayPrompt = text(ManagementText::dayPrompt);
+        const std::string lossLine = dayPrompt.substr(dayPrompt.find('\n') + 1);
+        ASSERT_NE(lossLine, dayPrompt);
+        startStore(1);
+        setTextLanguage(language);
+        EXPECT_EQ(closeAndRun("", runDayCycle), 3);
+        EXPECT_TRUE(screenShows(lossLine.c_str()));
+        EXPECT_TRUE(screenShows(text(ManagementText::goOnWithDay)));
+    }
+    setTextLanguage(Language::japanese);
 }
