@@ -26,7 +26,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideHoursEdit, "↑↓ change the time  TAB opening/closing  Return/Esc OK", "The opening time comes before the closing time"},
     {kGuideReports, "↑ previous day  ↓ next day  Esc back to the menu", ""},
     {kGuideMusic, "TAB next music file  Return OK  Esc back", "The music plays during business"},
-    {kGuideNewMachine, "↑↓ model  PageUp/PageDown 5 models  Return buy  Esc back", "A purchase replaces the 15 machines of the island under the cursor"},
+    {kGuideNewMachine, "↑↓ model  PageUp next 5  PageDown previous 5  Return buy  Esc back", "A purchase replaces the 15 machines of the island under the cursor"},
     {kGuideModelName, "Return buy it  Esc back to the models", "The red model name can be edited (Return buys it as it is)"},
     {kGuideAlteredRom, "Return buy it  Esc back", "The altered ROM goes into the machine under the cursor"},
     {kGuideMachine, "↑↓ item  TAB change  Space graph  Return OK  Esc cancel", "TAB changes the red items (a machine's type fixes some of them)"},

@@ -29,7 +29,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideHoursEdit, "↑↓ 時刻を変える  TAB 開店／閉店  Return・Esc 決定", "開店時刻は閉店時刻より前にします"},
     {kGuideReports, "↑ 前の日  ↓ 次の日  Esc メニューに戻る", ""},
     {kGuideMusic, "TAB 次のＢＧＭファイル  Return 決定  Esc 戻る", "ＢＧＭは営業中に流れます"},
-    {kGuideNewMachine, "↑↓ 機種  PageUp・PageDown ５機種ずつ  Return 購入  Esc 戻る",
+    {kGuideNewMachine, "↑↓ 機種  PageUp ５機種先へ  PageDown ５機種前へ  Return 購入  Esc 戻る",
      "購入するとカーソルのシマの１５台が入れ替わります"},
     {kGuideModelName, "Return 購入する  Esc 機種選びに戻る", "赤い機種名は書き換えられます（そのまま Return で購入）"},
     {kGuideAlteredRom, "Return 購入する  Esc 戻る", "裏ロムはカーソルの台に付けます"},

@@ -66,4 +66,24 @@ TEST(GuideTextTables, TheTitleKeysNameTheOtherLanguage) {
     EXPECT_TRUE(std::string(englishGuideKeys(kGuideTitleMenu)).ends_with("  L Japanese"));
 }
 
+// The replacement screen's Page keys go opposite ways (Page Up five models
+// on, Page Down five back): its keys line names each key with its own way.
+TEST(GuideTextTables, ThePageKeysOfTheModelsSayWhichWayTheyGo) {
+    struct Case {
+        const char* (*keys)(int);
+        const char* forward;
+        const char* back;
+    };
+    const Case cases[] = {
+        {japaneseGuideKeys, "PageUp ５機種先へ", "PageDown ５機種前へ"},
+        {englishGuideKeys, "PageUp next 5", "PageDown previous 5"},
+    };
+    for (const Case& c : cases) {
+        const std::string keys = c.keys(kGuideNewMachine);
+        EXPECT_NE(keys.find(c.forward), std::string::npos) << keys;
+        EXPECT_NE(keys.find(c.back), std::string::npos) << keys;
+        EXPECT_EQ(keys.find("PageUp"), keys.rfind("PageUp")) << keys;  // each key named once
+    }
+}
+
 }  // namespace
