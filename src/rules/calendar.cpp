@@ -38,6 +38,26 @@ bool isNationalHoliday(int month, int day) {
     }
 }
 
+bool nextClosedDay(CalendarDate& date) {
+    const int16_t year = game.year, month = game.month, day = game.day, weekday = game.weekday;
+    const DayType dayType = game.dayType;
+    const int16_t counter = game.newOpeningCounter, flag = game.holidayFlag;
+    bool found = false;
+    for (int n = 0; n < 366 && !found; ++n) {
+        advanceDate();
+        found = game.dayType == DayType::closed;
+    }
+    if (found) date = {game.year, game.month, game.day, game.weekday};
+    game.year = year;
+    game.month = month;
+    game.day = day;
+    game.weekday = weekday;
+    game.dayType = dayType;
+    game.newOpeningCounter = counter;
+    game.holidayFlag = flag;
+    return found;
+}
+
 void advanceDate() {
     const int32_t t = serialDay(game.year, game.month, game.day) + 1;
     game.month = 1;

@@ -15,3 +15,12 @@ bool isNationalHoliday(int month, int day);
 // Moves the game date on by one day and sets weekday, dayType,
 // newOpeningCounter and holidayFlag.
 void advanceDate();
+
+struct CalendarDate {
+    int year = 0, month = 0, day = 0, weekday = 0;
+};
+// The next date the store stays closed, as advanceDate comes to it (a
+// regular closing day that no holiday opens, past the new-opening days);
+// the game's date and day type are left as they are. False when none comes
+// within a year (the calendar's last day).
+bool nextClosedDay(CalendarDate& date);

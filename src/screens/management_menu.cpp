@@ -13,6 +13,7 @@
 #include "machine/screen.h"
 #include "machine/sound.h"
 #include "machine/windows.h"
+#include "rules/calendar.h"
 #include "rules/game_state.h"
 #include "screens/altered_rom.h"
 #include "screens/background_music.h"
@@ -26,8 +27,10 @@
 #include "screens/replacement.h"
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
+#include "texts/hall_texts.h"
 #include "texts/management_texts.h"
 #include "texts/setup_texts.h"
+#include "texts/text_format.h"
 
 namespace {
 
@@ -70,10 +73,27 @@ bool everyIslandEquipped() {
     return true;
 }
 
-// Line 1 of the menu: what the funds below zero mean, else the story's aim;
-// the new store's once its hall is equipped: what comes next.
-std::string menuHint() {
+// Why the menu offers an altered ROM in place of new machines, and the
+// closing day from which it offers new machines again.
+std::string romOfferReason() {
+    CalendarDate closed;
+    if (!nextClosedDay(closed)) return "";
+    const int w = closed.weekday >= 0 && closed.weekday < 7 ? closed.weekday : 0;
+    const char* month = englishMonth(closed.month);
+    const char* weekday = englishWeekday(w);
+    return textWith(text(ManagementText::romOfferReason), {month ? month : std::to_string(closed.month),
+                                                           std::to_string(closed.day), weekday ? weekday : game.weekdayName[w]});
+}
+
+// Line 1 of the menu: what the funds below zero mean; with the cursor on an
+// offered altered ROM, why it is there; else the story's aim, the new
+// store's once its hall is equipped: what comes next.
+std::string menuHint(int menuIndex) {
     if (game.funds < 0) return bankruptHint();
+    if (menuIndex == static_cast<int>(MenuEntry::machines) && game.romOffer != kNoRom) {
+        const std::string reason = romOfferReason();
+        if (!reason.empty()) return reason;
+    }
     if (game.scenario == kNewStoreScenario && everyIslandEquipped()) return text(SetupText::newStoreEquippedAim);
     return scenarioAim(game.scenario);
 }
@@ -102,7 +122,7 @@ bool runManagementMenu(ManagementView& view) {
         bool act = false;
         while (!act) {
             printEntry(menuIndex, kPromptText);
-            showGuide(kGuideMenu, menuHint());
+            showGuide(kGuideMenu, menuHint(menuIndex));
             const KeyCode key = waitKey();
             if (key == kKeyDown || key == kKeyUp) {
                 printEntry(menuIndex, kWindowText);

@@ -23,6 +23,10 @@ enum class ManagementText {
     menuAlteredRom,      // in place of menuNewMachines while a ROM is offered
     menuContinueBusiness,
     menuEndProgram,
+    // line 1 of the guide with the cursor on the altered ROM: why, and the
+    // closing day from which new machines come again ({1} month, {2} day,
+    // {3} weekday)
+    romOfferReason,
     // The business format's row names, highlighted over the frame's.
     exchangeRateLabel,
     firstNewDayLabel,    // the first day after new machines came in

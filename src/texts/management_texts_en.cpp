@@ -23,6 +23,7 @@ constexpr const char* kEnglish[] = {
     "Buy altered ROM ",  // menuAlteredRom
     "Open for the day",  // menuContinueBusiness
     "Quit the game   ",  // menuEndProgram
+    "After a business day only altered ROMs: new machines from closing day {3} {2} {1}",  // romOfferReason
     "Exch. rate",  // exchangeRateLabel
     "New open 1st",  // firstNewDayLabel
     "New open 2nd",  // secondNewDayLabel

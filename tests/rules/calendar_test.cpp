@@ -87,6 +87,48 @@ TEST(Calendar, DayTypes) {
 
 // 3 May on a Sunday: Monday 4 and Tuesday 5 are holidays themselves, and
 // Wednesday 6 is an ordinary day.
+// The next closed day is the one the date advance comes to: past a
+// closing day a holiday opens and past the new-opening days. The game's own
+// date and day type stay as they were.
+TEST(Calendar, NextClosedDayIsTheOneTheAdvanceReaches) {
+    struct Case {
+        const char* what;
+        int year, month, day, regularHoliday, counter;
+        int closedMonth, closedDay, closedWeekday;
+    };
+    const Case cases[] = {
+        {"this week's closing day", 1995, 4, 10, 4, 3, 4, 14, 4},
+        {"from a closing day: the next one", 1995, 4, 14, 4, 3, 4, 21, 4},
+        {"a holiday opens the closing day", 1995, 4, 24, 5, 3, 5, 6, 5},  // Sat 29 April, then Golden Week
+        {"new-opening days first", 1995, 4, 13, 4, 0, 4, 21, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setDate(c.year, c.month, c.day, c.regularHoliday, c.counter);
+        game.weekday = 2;
+        game.dayType = DayType::weekday;
+        CalendarDate closed;
+        ASSERT_TRUE(nextClosedDay(closed));
+        EXPECT_EQ(closed.year, c.year);
+        EXPECT_EQ(closed.month, c.closedMonth);
+        EXPECT_EQ(closed.day, c.closedDay);
+        EXPECT_EQ(closed.weekday, c.closedWeekday);
+        EXPECT_EQ(game.day, c.day);
+        EXPECT_EQ(game.month, c.month);
+        EXPECT_EQ(game.weekday, 2);
+        EXPECT_EQ(game.dayType, DayType::weekday);
+        EXPECT_EQ(game.newOpeningCounter, c.counter);
+        EXPECT_EQ(game.holidayFlag, 0);
+        // The same day as the advance reaches it, day by day.
+        int days = 0;
+        do {
+            advanceDate();
+            ++days;
+        } while (game.dayType != DayType::closed && days < 366);
+        EXPECT_EQ(game.day, c.closedDay);
+    }
+}
+
 TEST(Calendar, GoldenWeekOnASunday) {
     setDate(1998, 5, 2, 4);
     const int expected[] = {4, 4, 4, 3};

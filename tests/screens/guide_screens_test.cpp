@@ -323,6 +323,46 @@ TEST_F(GuideScreens, TheNewStoreAimMovesOnOnceTheHallIsEquipped) {
     setTextLanguage(Language::japanese);
 }
 
+// After a business day the menu offers an altered ROM in place of new
+// machines: with the cursor on it line 1 says why and on which closing day
+// new machines come again; elsewhere, or on a closing day, the story's aim.
+TEST_F(GuideScreens, TheAlteredRomOfferSaysWhenNewMachinesComeAgain) {
+    struct Case {
+        Language language;
+        int romOffer;
+        std::string keys;
+        std::string shown;
+    };
+    const std::string onMachines = "<Esc><Down><Down><Down><Down>";
+    const Case cases[] = {
+        {Language::japanese, kKantoRom, onMachines,
+         "営業した日の後は裏ロムだけ：新台は次の定休日 4月14日(金) から入れられます"},
+        {Language::english, kKantoRom, onMachines,
+         "After a business day only altered ROMs: new machines from closing day Fri 14 Apr"},
+        {Language::japanese, kKantoRom, "<Esc><Down><Down><Down>", scenarioAim(kRebuildScenario)},
+        {Language::japanese, kNoRom, onMachines, scenarioAim(kRebuildScenario)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.shown));
+        start(kRebuildScenario);
+        setTextLanguage(c.language);
+        // Monday 10 April 1995, a business day over; the store closes on Fridays.
+        game.year = 1995;
+        game.month = 4;
+        game.day = 10;
+        game.weekday = 0;
+        game.regularHoliday = 4;
+        game.dayType = DayType::weekday;
+        game.newOpeningCounter = kNewOpeningDays;
+        game.holidayFlag = 0;
+        game.romOffer = static_cast<int16_t>(c.romOffer);
+        EXPECT_EQ(play(kRebuildScenario, c.keys), 3);
+        EXPECT_EQ(line(1), utf8(c.shown));
+        EXPECT_EQ(game.day, 10);  // the date itself does not move
+    }
+    setTextLanguage(Language::japanese);
+}
+
 // Funds below zero: the hall, the menu and the day result say what that
 // means, and the lines go back once the funds are mended.
 TEST_F(GuideScreens, FundsBelowZeroAreExplained) {
