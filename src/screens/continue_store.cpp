@@ -2,7 +2,7 @@
 #include "screens/continue_store.h"
 
 #include <array>
-#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 
@@ -143,10 +143,12 @@ void showPreview(const std::string& fileName) {
         lines[0] = textWith(text(HallText::statusDate),
                             {std::to_string(preview.year), month ? month : datePart(preview.month),
                              datePart(preview.day), weekday ? weekday : game.weekdayName[preview.weekday]});
-        lines[1] = textWith(text(SetupText::previewFunds), {std::to_string(std::llround(preview.funds))});
+        char funds[32];  // any double, whole yen; padToBytes cuts what does not fit
+        std::snprintf(funds, sizeof funds, "%.0f", preview.funds);
+        lines[1] = textWith(text(SetupText::previewFunds), {funds});
         const SetupText story = preview.scenario == kNewStoreScenario ? SetupText::menuNewStore
-                                : preview.scenario == kRebuildScenario ? SetupText::menuRebuild
-                                                        : SetupText::menuCr;
+                                : preview.scenario == kRebuildScenario  ? SetupText::menuRebuild
+                                                                        : SetupText::menuCr;
         lines[2] = std::string(text(story)) + "  " +
                    text(preview.ruleSet == RuleSet::revised ? SetupText::previewRevisedRules
                                                             : SetupText::previewOriginalRules);
