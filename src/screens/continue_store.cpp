@@ -2,6 +2,7 @@
 #include "screens/continue_store.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "screens/pages.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/hall_texts.h"
 #include "texts/setup_texts.h"
 #include "texts/system_texts.h"
 #include "texts/text_format.h"
@@ -121,6 +123,40 @@ void showOtherFiles(bool saved, bool recovery, bool backup) {
     printText(padToBytes(marks, 34));
 }
 
+// A number of a date in two places, "04", as the status row shows it.
+std::string datePart(int value) {
+    std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+// Under the marks: the store's date, funds, story and rules as its save
+// holds them, or that the save cannot be read.
+void showPreview(const std::string& fileName) {
+    constexpr int kFirstRow = 18, kColumn = 24, kWidth = 34;
+    const StorePreview preview = readStorePreview(fileName);
+    std::string lines[3];
+    if (!preview.readable) {
+        lines[0] = text(SetupText::previewUnreadable);
+    } else {
+        const char* month = englishMonth(preview.month);
+        const char* weekday = englishWeekday(preview.weekday);
+        lines[0] = textWith(text(HallText::statusDate),
+                            {std::to_string(preview.year), month ? month : datePart(preview.month),
+                             datePart(preview.day), weekday ? weekday : game.weekdayName[preview.weekday]});
+        char funds[32];  // any double, whole yen; padToBytes cuts what does not fit
+        std::snprintf(funds, sizeof funds, "%.0f", preview.funds);
+        lines[1] = textWith(text(SetupText::previewFunds), {funds});
+        const SetupText story = preview.scenario == kNewStoreScenario ? SetupText::menuNewStore
+                                : preview.scenario == kRebuildScenario  ? SetupText::menuRebuild
+                                                                        : SetupText::menuCr;
+        lines[2] = std::string(text(story)) + "  " +
+                   text(preview.ruleSet == RuleSet::revised ? SetupText::previewRevisedRules
+                                                            : SetupText::previewOriginalRules);
+    }
+    for (int k = 0; k < 3; ++k)
+        printAt(kFirstRow + k, kColumn, kWindowText, padToBytes(lines[k], kWidth));
+}
+
 }  // namespace
 
 bool continueSavedStore() {
@@ -153,6 +189,7 @@ bool continueSavedStore() {
         const bool hasBackup = fileExists(backup);
         showSaveWindow(storeName);
         showOtherFiles(saved, hasRecovery, hasBackup);
+        showPreview(game.storeDataPath + name);
         if (hasRecovery)
             showGuide(kGuideContinue, text(saved ? SetupText::recoveryHint : SetupText::unsavedRecoveryHint));
         else

@@ -13,9 +13,10 @@
 #include "texts/text_format.h"
 
 bool openItemReader(ItemReader& reader, const std::string& gamePath) {
-    bool quotes = reader.quotes;
+    const bool quotes = reader.quotes, throwOnFault = reader.throwOnFault;
     reader = ItemReader{};
     reader.quotes = quotes;
+    reader.throwOnFault = throwOnFault;
     return openGameFile(reader.file, gamePath, FileMode::Read);
 }
 
@@ -39,6 +40,7 @@ void itemError(ItemReader& reader, const std::string& problem) {
     std::string name = reader.file.name;
     const int line = itemLineNumber(reader);
     closeItemReader(reader);
+    if (reader.throwOnFault) throw ItemReadFailure{line, problem};
     fatalError(textWith(text(SystemText::itemErrorAt), {name, std::to_string(line), problem}));
 }
 

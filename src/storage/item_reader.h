@@ -26,6 +26,15 @@ struct ItemReader {
     // only when a message needs the number (-1: none uncounted).
     long linesFrom = -1;
     long length = -1;  // the file's length, once asked for (the file is only read)
+    // A reader that only looks into a file (the continue dialog's preview)
+    // throws ItemReadFailure instead of ending the program.
+    bool throwOnFault = false;
+};
+
+// The fault of a file read by a reader with throwOnFault set.
+struct ItemReadFailure {
+    int line = 0;
+    std::string problem;
 };
 
 // Opens a file for reading items; false when it cannot be opened.
@@ -85,7 +94,8 @@ void skipLineBytes(ItemReader& reader, int count);
 void skipRestOfLine(ItemReader& reader);
 
 // Ends the program with a message naming the reader's file, its line and
-// what is wrong; the file is closed first.
+// what is wrong; the file is closed first. A reader with throwOnFault set
+// throws ItemReadFailure instead.
 [[noreturn]] void itemError(ItemReader& reader, const std::string& problem);
 
 // Number parsing of an item's text, by the reader of the number form

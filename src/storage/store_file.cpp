@@ -425,3 +425,67 @@ SaveCheck loadStore(const std::string& fileName) {
     game.storeUnsaved = false;
     return check;
 }
+
+namespace {
+
+// The rules of a save from its last two lines: the end item and the rules
+// item before it. A save without the end item (of a release before it)
+// played the original rules.
+RuleSet previewRuleSet(ItemReader& reader) {
+    const long length = fileLength(reader.file);
+    constexpr long kTailBytes = 128;  // more than the end item and the rules item with their line ends
+    if (length < 0) throw ItemReadFailure{0, lastFileError()};
+    GameFile& file = reader.file;
+    if (!seekFile(file, std::max(0L, length - kTailBytes))) throw ItemReadFailure{0, lastFileError()};
+    std::string_view line;
+    std::string copy;
+    std::string last;
+    long lastStart = 0, beforeLastStart = 0;
+    for (;;) {
+        const long at = filePosition(file);
+        if (!readLine(file, line, copy)) break;
+        beforeLastStart = lastStart;
+        last = line;
+        lastStart = at;
+    }
+    uint32_t checksum = 0;
+    if (!readEndItem(last, checksum)) return RuleSet::original;
+    // The rules item read as any item, from the start of its line.
+    if (!seekItems(reader, beforeLastStart + 1)) throw ItemReadFailure{0, lastFileError()};
+    return readCodeItem(reader, "ruleSet", RuleSet::original, RuleSet::revised);
+}
+
+}  // namespace
+
+StorePreview readStorePreview(const std::string& fileName) {
+    StorePreview preview;
+    ItemReader reader;
+    reader.throwOnFault = true;
+    if (!openItemReader(reader, fileName)) return preview;
+    try {
+        if (readTextItem(reader, "guard line") != kGuardLine) throw ItemReadFailure{1, {}};
+        readTextItem(reader, "storeName");
+        readIntegerItem(reader, "managerCharacter", 0, kManagerCharacters - 1);
+        preview.funds = readDoubleItem(reader, "funds");
+        readIntegerItem(reader, "holidayFlag", kFlagSet, 0);
+        readIntegerItem(reader, "regularHoliday", 0, kRegularHolidays - 1);
+        readIntegerItem(reader, "locationType", 0, kLocationTypes - 1);
+        preview.scenario = readIntegerItem(reader, "scenario", 0, kScenarioCount - 1);
+        readIntegerItem(reader, "crIslandCount", -kIslandCount, kIslandCount);
+        readIntegerItem(reader, "crBoughtFlag", kFlagSet, 0);
+        readIntegerItem(reader, "romOffer", kNoRom, kKansaiRom);
+        readIntegerItem(reader, "clockMinutes", 0, kDayMinutes + kStepMinutes);
+        readSingleItem(reader, "nailExperience");
+        readIntegerItem(reader, "backgroundColour", 0, kLargestColourCode);
+        preview.year = readIntegerItem(reader, "year", kFirstYear, kLastYear);
+        preview.month = readIntegerItem(reader, "month", 1, 12);
+        preview.day = readIntegerItem(reader, "day", 1, daysInMonth(preview.year, preview.month));
+        preview.weekday = readIntegerItem(reader, "weekday", 0, kSunday);
+        preview.ruleSet = previewRuleSet(reader);
+        preview.readable = true;
+    } catch (const ItemReadFailure&) {
+        preview.readable = false;
+    }
+    closeItemReader(reader);
+    return preview;
+}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "rules/game_codes.h"
 #include "storage/item_reader.h"
 
 // The file base of a store name: its half-width form cut to 8 bytes of whole
@@ -79,3 +80,19 @@ void readStoreSettings(ItemReader& reader);
 // name: a name that the folder bgmPath does not hold exactly is dropped,
 // otherwise its lines are loaded.
 void readHall(ItemReader& reader);
+
+// What the continue dialog shows of a save: the store's date, funds, story
+// and rules. Read from the file alone, never into the game state.
+struct StorePreview {
+    bool readable = false;  // false: the save is damaged or cannot be opened
+    int16_t year = 0, month = 0, day = 0, weekday = 0;
+    double funds = 0;
+    int16_t scenario = 0;
+    RuleSet ruleSet = RuleSet::original;
+};
+// Reads the status items at the beginning of a save up to its date with the
+// item reader, and the rules from the item before the end item at its end
+// (a save of an older release without the end item played the original
+// rules). A damaged or unreadable file gives readable false; the program
+// goes on.
+StorePreview readStorePreview(const std::string& fileName);

@@ -57,6 +57,11 @@ enum class SetupText {
     backupBesideSave,
     recoveryHint,         // line 1 of the guide for a save with a recovery file
     unsavedRecoveryHint,  // for a store that was never saved, only its recovery file
+    // the preview of the store under the continue window's cursor
+    previewFunds,          // {1}: the funds in yen
+    previewOriginalRules,  // after the story's name
+    previewRevisedRules,
+    previewUnreadable,  // the save is damaged or cannot be opened
     count
 };
 

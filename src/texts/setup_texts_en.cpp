@@ -49,6 +49,10 @@ constexpr const char* kEnglish[] = {
     "B previous save ",  // backupBesideSave
     "A day was interrupted: R goes on from it (continuing from the save drops it)",  // recoveryHint
     "Interrupted before its first save: Return goes on from the interrupted day",  // unsavedRecoveryHint
+    "Funds {1} yen",  // previewFunds
+    "original rules",  // previewOriginalRules
+    "revised rules",  // previewRevisedRules
+    "This save cannot be read",  // previewUnreadable
 };
 static_assert(std::size(kEnglish) == static_cast<size_t>(SetupText::count), "one text per key");
 

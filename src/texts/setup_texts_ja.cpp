@@ -48,6 +48,10 @@ constexpr const char* kJapanese[] = {
     "B 前回の保存あり",
     "中断した日の記録があります：R で続けます（保存から続けると消えます）",
     "保存する前に中断した店です：Return で中断した日から続けます",
+    "資金 {1}円",
+    "原ルール",
+    "改訂ルール",
+    "このデータは読めません",
 };
 static_assert(std::size(kJapanese) == static_cast<size_t>(SetupText::count), "one text per key");
 
@@ -87,6 +91,9 @@ const Frame kFrames[] = {
          "│   ┏━━━━━━━━━━━━┓   │",
          "│   ┃                        ┃   │",
          "│   ┗━━━━━━━━━━━━┛   │",
+         "│                                  │",
+         "│                                  │",
+         "│                                  │",
          "│                                  │",
          "└─────────────────┘",
      }},

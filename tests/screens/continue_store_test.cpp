@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "storage/data_file.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
+#include "texts/language.h"
 
 using namespace setup_test;
 
@@ -78,7 +80,7 @@ protected:
 TEST_F(ContinueStore, ShowsTheWindowWithTheFirstSavedName) {
     writeThreeSaves();
     EXPECT_EQ(run(""), 3);
-    expectFrame(11, 22, 18, 38);
+    expectFrame(11, 22, 21, 38);  // the name, the marks and the preview
     expectFrame(14, 27, 16, 28, true);
     EXPECT_TEXT_AT(12, 24, "経営の続きをする店を選択して下さい");
     EXPECT_EQ(cellColour(12, 22), 0);
@@ -324,4 +326,91 @@ TEST_F(ContinueStore, TheRecoveryFileAndTheBackupCanBeChosen) {
         EXPECT_FALSE(soundIdle());
         EXPECT_EQ(guideLine(1), refusalText(key[0] == 'R' ? kRefuseNoRecovery : kRefuseNoBackup));
     }
+}
+
+namespace {
+
+// The lines of a save text (CR LF ends) and back.
+std::vector<std::string> saveLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, size_t count) {
+    std::string text;
+    for (size_t k = 0; k < count && k < lines.size(); ++k) text += lines[k] + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+// The preview under the marks: the date, funds, story and rules the save
+// holds, read from it alone; a damaged save says it cannot be read, and the
+// dialog goes on to the next store and still loads it.
+TEST_F(ContinueStore, ThePreviewShowsTheStoreUnderTheCursorOrThatItCannotBeRead) {
+    const auto kept = std::make_unique<GameState>(game);
+    resetGameState();
+    game.storeName = "Damaged";
+    game.year = 1996;
+    game.month = 11;
+    game.day = 23;
+    game.weekday = 5;
+    game.scenario = kCrScenario;
+    game.ruleSet = RuleSet::revised;
+    game.funds = 4321000;
+    const std::vector<std::string> revised = saveLines(storeFileText());
+    game = *kept;
+    std::vector<std::string> badYear = revised;
+    badYear[14] = "19x6";  // the year
+    std::vector<std::string> badRules = revised;
+    badRules[badRules.size() - 2] = "7";  // the rules item, out of its range
+
+    struct Case {
+        const char* name;
+        std::string save;  // empty: the original-rules store of writeSave
+        std::vector<const char*> japanese, english;
+    } cases[] = {
+        {"original rules", "",
+         {"1995年05月01日(月)", "資金 1234567円", "新規開店物語  原ルール"},
+         {"Mon 01 May 1995", "Funds 1234567 yen", "Opening a New Hall  original rules"}},
+        {"revised rules", joinLines(revised, revised.size()),
+         {"1996年11月23日(土)", "資金 4321000円", "ＣＲ機導入物語  改訂ルール"},
+         {"Sat 23 Nov 1996", "Funds 4321000 yen", "CR Machines Arrive  revised rules"}},
+        {"cut after the funds", joinLines(revised, 4), {"このデータは読めません", "", ""},
+         {"This save cannot be read", "", ""}},
+        {"unreadable year", joinLines(badYear, badYear.size()), {"このデータは読めません", "", ""},
+         {"This save cannot be read", "", ""}},
+        {"rules out of range", joinLines(badRules, badRules.size()), {"このデータは読めません", "", ""},
+         {"This save cannot be read", "", ""}},
+    };
+    for (const Language language : {Language::japanese, Language::english}) {
+        setTextLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (language == Language::english ? " in English" : ""));
+            std::filesystem::remove_all(folder + "save");
+            std::filesystem::create_directories(folder + "save");
+            if (c.save.empty()) writeSave("A.DAT", "Shown", 1234567);
+            else writeHostFile(folder + "save/A.DAT", c.save);
+            writeSave("B.DAT", "Next", 1000);
+            EXPECT_EQ(run(""), 3);
+            const auto& lines = language == Language::english ? c.english : c.japanese;
+            for (int k = 0; k < 3; ++k) {
+                const std::string line(lines[k]);
+                EXPECT_EQ(textAt(18 + k, 24, 34), utf8(line + std::string(34 - line.size(), ' '))) << k;
+            }
+            expectFrame(11, 22, 21, 38);
+            // The next store is offered after it, and loads.
+            EXPECT_EQ(run("<Tab>"), 3);
+            EXPECT_EQ(textAt(18 + 1, 24, 15), utf8(language == Language::english ? "Funds 1000 yen " : "資金 1000円    "));
+            EXPECT_EQ(run("<Tab><Return>"), -1);
+            EXPECT_TRUE(loaded);
+            EXPECT_EQ(game.funds, 1000);
+        }
+    }
+    setTextLanguage(Language::japanese);
 }
