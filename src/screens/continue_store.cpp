@@ -46,7 +46,7 @@ void showSaveWindow(const std::string& storeName) {
     printFrame(window.lines, window.row, window.column);
     printAt(window.row + 1, window.column + 2, kPromptText, text(SetupText::continuePrompt));
     setTextColour(kWindowText);
-    locate(15, 29);
+    locate(window.row + 4, 29);
     printText(storeName);
 }
 
@@ -115,7 +115,7 @@ bool loadChosenFile(const std::string& path) {
 
 // Under the store's name: the files beside its save that can be chosen.
 void showOtherFiles(bool saved, bool recovery, bool backup) {
-    locate(17, 24);
+    locate(frame(SetupFrame::continueWindow).row + 6, 24);
     setTextColour(kPromptText);
     std::string marks =
         recovery ? text(saved ? SetupText::recoveryBesideSave : SetupText::recoveryOnly) : std::string();
@@ -132,7 +132,8 @@ std::string datePart(int value) {
 // Under the marks: the store's date, funds, story and rules as its save
 // holds them, or that the save cannot be read.
 void showPreview(const std::string& fileName) {
-    constexpr int kFirstRow = 18, kColumn = 24, kWidth = 34;
+    const int firstRow = frame(SetupFrame::continueWindow).row + 7;
+    constexpr int kColumn = 24, kWidth = 34;
     const StorePreview preview = readStorePreview(fileName);
     std::string lines[3];
     if (!preview.readable) {
@@ -154,7 +155,7 @@ void showPreview(const std::string& fileName) {
                                                             : SetupText::previewOriginalRules);
     }
     for (int k = 0; k < 3; ++k)
-        printAt(kFirstRow + k, kColumn, kWindowText, padToBytes(lines[k], kWidth));
+        printAt(firstRow + k, kColumn, kWindowText, padToBytes(lines[k], kWidth));
 }
 
 }  // namespace

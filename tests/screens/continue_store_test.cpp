@@ -80,13 +80,13 @@ protected:
 TEST_F(ContinueStore, ShowsTheWindowWithTheFirstSavedName) {
     writeThreeSaves();
     EXPECT_EQ(run(""), 3);
-    expectFrame(11, 22, 21, 38);  // the name, the marks and the preview
-    expectFrame(14, 27, 16, 28, true);
-    EXPECT_TEXT_AT(12, 24, "経営の続きをする店を選択して下さい");
-    EXPECT_EQ(cellColour(12, 22), 0);
-    EXPECT_EQ(cellColour(12, 24), 4);
-    EXPECT_EQ(cellColour(12, 58), 0);
-    EXPECT_TEXT_AT(15, 29, "アルファ店");
+    expectFrame(9, 22, 19, 38);  // the name, the marks and the preview
+    expectFrame(12, 27, 14, 28, true);
+    EXPECT_TEXT_AT(10, 24, "経営の続きをする店を選択して下さい");
+    EXPECT_EQ(cellColour(10, 22), 0);
+    EXPECT_EQ(cellColour(10, 24), 4);
+    EXPECT_EQ(cellColour(10, 58), 0);
+    EXPECT_TEXT_AT(13, 29, "アルファ店");
 }
 
 TEST_F(ContinueStore, TabCyclesThroughTheValidSavesForEver) {
@@ -107,7 +107,7 @@ TEST_F(ContinueStore, TabCyclesThroughTheValidSavesForEver) {
         EXPECT_EQ(run(c.keys), 3);
         // The name is shown alone in the field: no rest of a longer one.
         const std::string shown(c.shown);
-        EXPECT_EQ(textAt(15, 29, 24), utf8(shown + std::string(24 - shown.size(), ' ')));
+        EXPECT_EQ(textAt(13, 29, 24), utf8(shown + std::string(24 - shown.size(), ' ')));
     }
     EXPECT_TRUE(soundIdle());
 }
@@ -174,7 +174,7 @@ TEST_F(ContinueStore, SpecialAndHugeFilesArePassedOver) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(run(c.keys), 3);
-        EXPECT_TEXT_AT(15, 29, c.shown);
+        EXPECT_TEXT_AT(13, 29, c.shown);
     }
     EXPECT_EQ(run("<Tab><Return>"), -1);
     EXPECT_TRUE(loaded);
@@ -310,14 +310,14 @@ TEST_F(ContinueStore, TheRecoveryFileAndTheBackupCanBeChosen) {
 
     writeSave("ALPHA.RCV", "アルファ店", 1500);
     EXPECT_EQ(run(""), 3);
-    EXPECT_EQ(textAt(17, 24, 34), utf8("R 中断の記録あり  B 前回の保存あり"));
-    EXPECT_EQ(cellColour(17, 24), 4);
+    EXPECT_EQ(textAt(15, 24, 34), utf8("R 中断の記録あり  B 前回の保存あり"));
+    EXPECT_EQ(cellColour(15, 24), 4);
     EXPECT_NE(guideLine(1).find("R で続けます"), std::string::npos) << utf8(guideLine(1));
     EXPECT_EQ(run("<Tab>"), 3);
-    EXPECT_EQ(textAt(17, 24, 34), std::string(34, ' '));
+    EXPECT_EQ(textAt(15, 24, 34), std::string(34, ' '));
     EXPECT_EQ(run("<Tab><Tab>"), 3);
-    EXPECT_TEXT_AT(15, 29, "ガンマ");
-    EXPECT_EQ(textAt(17, 24, 18), utf8("中断の記録だけです"));
+    EXPECT_TEXT_AT(13, 29, "ガンマ");
+    EXPECT_EQ(textAt(15, 24, 18), utf8("中断の記録だけです"));
     for (const char* key : {"R", "B"}) {
         SCOPED_TRACE(key);
         resetSound();
@@ -401,12 +401,12 @@ TEST_F(ContinueStore, ThePreviewShowsTheStoreUnderTheCursorOrThatItCannotBeRead)
             const auto& lines = language == Language::english ? c.english : c.japanese;
             for (int k = 0; k < 3; ++k) {
                 const std::string line(lines[k]);
-                EXPECT_EQ(textAt(18 + k, 24, 34), utf8(line + std::string(34 - line.size(), ' '))) << k;
+                EXPECT_EQ(textAt(16 + k, 24, 34), utf8(line + std::string(34 - line.size(), ' '))) << k;
             }
-            expectFrame(11, 22, 21, 38);
+            expectFrame(9, 22, 19, 38);
             // The next store is offered after it, and loads.
             EXPECT_EQ(run("<Tab>"), 3);
-            EXPECT_EQ(textAt(18 + 1, 24, 15), utf8(language == Language::english ? "Funds 1000 yen " : "資金 1000円    "));
+            EXPECT_EQ(textAt(16 + 1, 24, 15), utf8(language == Language::english ? "Funds 1000 yen " : "資金 1000円    "));
             EXPECT_EQ(run("<Tab><Return>"), -1);
             EXPECT_TRUE(loaded);
             EXPECT_EQ(game.funds, 1000);
