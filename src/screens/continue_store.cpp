@@ -16,11 +16,11 @@
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
+#include "screens/hall_display.h"
 #include "screens/loading_window.h"
 #include "screens/pages.h"
 #include "storage/item_writer.h"
 #include "storage/store_file.h"
-#include "texts/hall_texts.h"
 #include "texts/setup_texts.h"
 #include "texts/system_texts.h"
 #include "texts/text_format.h"
@@ -123,12 +123,6 @@ void showOtherFiles(bool saved, bool recovery, bool backup) {
     printText(padToBytes(marks, 34));
 }
 
-// A number of a date in two places, "04", as the status row shows it.
-std::string datePart(int value) {
-    std::string digits = std::to_string(value);
-    return digits.size() < 2 ? "0" + digits : digits;
-}
-
 // Under the marks: the store's date, funds, story and rules as its save
 // holds them, or that the save cannot be read.
 void showPreview(const std::string& fileName) {
@@ -139,11 +133,7 @@ void showPreview(const std::string& fileName) {
     if (!preview.readable) {
         lines[0] = text(SetupText::previewUnreadable);
     } else {
-        const char* month = englishMonth(preview.month);
-        const char* weekday = englishWeekday(preview.weekday);
-        lines[0] = textWith(text(HallText::statusDate),
-                            {std::to_string(preview.year), month ? month : datePart(preview.month),
-                             datePart(preview.day), weekday ? weekday : game.weekdayName[preview.weekday]});
+        lines[0] = statusDateText(preview.year, preview.month, preview.day, preview.weekday);
         char funds[32];  // any double, whole yen; padToBytes cuts what does not fit
         std::snprintf(funds, sizeof funds, "%.0f", preview.funds);
         lines[1] = textWith(text(SetupText::previewFunds), {funds});

@@ -182,12 +182,7 @@ const std::string& clockText() {
 }
 
 std::string dateLine() {
-    const int w = game.weekday >= 0 && game.weekday < 7 ? game.weekday : 0;
-    const char* month = englishMonth(game.month);
-    const char* weekday = englishWeekday(w);
-    const std::string date =
-        textWith(text(HallText::statusDate), {std::to_string(game.year), month ? month : twoDigits(game.month),
-                                              twoDigits(game.day), weekday ? weekday : game.weekdayName[w]});
+    const std::string date = statusDateText(game.year, game.month, game.day, game.weekday);
     return date + (game.dayType == DayType::closed ? text(HallText::closedDay) : clockText());
 }
 
@@ -300,6 +295,18 @@ void printFigures(int islandMode, int fundsMode) {
 }
 
 }  // namespace
+
+std::string shownWeekdayName(int w) {
+    if (w < 0 || w >= 7) w = 0;
+    const char* english = englishWeekday(w);
+    return english ? english : game.weekdayName[static_cast<size_t>(w)];
+}
+
+std::string statusDateText(int year, int month, int day, int weekday) {
+    const char* monthName = englishMonth(month);
+    return textWith(text(HallText::statusDate), {std::to_string(year), monthName ? monthName : twoDigits(month),
+                                                 twoDigits(day), shownWeekdayName(weekday)});
+}
 
 void drawSlot(int n) {
     if (game.slotShownOccupant[n] != game.slotOccupant[n]) {

@@ -6,6 +6,11 @@
 
 #include "rules/game_state.h"
 
+// The name of weekday w (0 Monday ... 6 Sunday) in the language in use: in
+// Japanese the game state's own.
+std::string shownWeekdayName(int w);
+// A date as the status row shows it, in the language in use.
+std::string statusDateText(int year, int month, int day, int weekday);
 // Blanks the text rows over the hall, 5 to 25, and sets the text window
 // back to the whole screen.
 void clearHallArea();

@@ -78,11 +78,9 @@ bool everyIslandEquipped() {
 std::string romOfferReason() {
     CalendarDate closed;
     if (!nextClosedDay(closed)) return "";
-    const int w = closed.weekday >= 0 && closed.weekday < 7 ? closed.weekday : 0;
     const char* month = englishMonth(closed.month);
-    const char* weekday = englishWeekday(w);
     return textWith(text(ManagementText::romOfferReason), {month ? month : std::to_string(closed.month),
-                                                           std::to_string(closed.day), weekday ? weekday : game.weekdayName[w]});
+                                                           std::to_string(closed.day), shownWeekdayName(closed.weekday)});
 }
 
 // Line 1 of the menu: what the funds below zero mean; with the cursor on an

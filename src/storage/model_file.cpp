@@ -116,7 +116,7 @@ void readModelRecord(int k, ModelRecord& record) {
     record.spinsPer1000Normal = integerValue(reader, "spinsPer1000Normal", 1, kBallsPer1000Yen);
     record.spinSeconds1 = integerValue(reader, "spinSeconds1", 0, INT16_MAX);
     record.spinsPer1000Kakuhen = integerValue(reader, "spinsPer1000Kakuhen", 1, kBallsPer1000Yen);
-    for (int v = 0; v < 9; ++v)
+    for (int v = 0; v < kKakuhenCounts * kOddsSettings; ++v)
         record.jackpotOdds[v] = integerValue(reader, ItemName("jackpotOdds", v), 1, INT16_MAX);
     closeItemReader(reader);
 }

@@ -12,10 +12,3 @@ Language textLanguage() { return current; }
 void setTextLanguage(Language language) { current = language; }
 
 const char* languageCode(Language language) { return language == Language::english ? "en" : "ja"; }
-
-bool languageOfCode(std::string_view code, Language& language) {
-    if (code == "ja") language = Language::japanese;
-    else if (code == "en") language = Language::english;
-    else return false;
-    return true;
-}

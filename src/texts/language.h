@@ -4,7 +4,6 @@
 // a text an English table lacks is shown in Japanese.
 #pragma once
 
-#include <string_view>
 
 #include "texts/frame.h"
 
@@ -15,8 +14,6 @@ void setTextLanguage(Language language);
 
 // "ja" and "en", as the command line and the settings file write them.
 const char* languageCode(Language language);
-// False for any other code.
-bool languageOfCode(std::string_view code, Language& language);
 
 // What the language in use shows: the English text or frame where the
 // English table has one (not null), else the Japanese.
