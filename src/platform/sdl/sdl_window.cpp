@@ -153,23 +153,26 @@ bool fullscreenOrMaximized() {
     return SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
 }
 
-// After the guide bar or the 4:3 stretch was switched (shown: the layout
-// before): the smallest size follows, and a window neither full screen nor
-// maximized takes the new shape, so the picture takes the bar's room at once
-// (or gives it back). The whole window is drawn again.
-void relayout(const PictureLayout& shown) {
+// The bar and the stretch the window's own shape (neither full screen nor
+// maximized) was made for.
+int shapedPictureHeight = kFrameHeight;
+bool shapedBar = true;
+
+// After the guide bar or the 4:3 stretch was switched, or full screen left:
+// the smallest size follows, and a window neither full screen nor maximized
+// takes the new shape from the one it had, so the picture takes the bar's
+// room at once (or gives it back). The whole window is drawn again.
+void reshapeWindow() {
     const WindowSize smallest = smallestWindow(pictureHeight(), barShown);
     SDL_SetWindowMinimumSize(window, smallest.w, smallest.h);
-    if (!fullscreenOrMaximized()) {
-        fitWindowToWorkArea(windowAfterLayoutChange(shown, workArea(), pictureHeight(), integerScale, barShown));
-    }
     redrawWhole = true;
-}
-
-PictureLayout shownLayout() {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    return windowLayout(ww, wh);
+    if (fullscreenOrMaximized() || (shapedPictureHeight == pictureHeight() && shapedBar == barShown)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const PictureLayout shaped = pictureLayout(w, h, shapedPictureHeight, integerScale, shapedBar);
+    fitWindowToWorkArea(windowAfterLayoutChange(shaped, workArea(), pictureHeight(), integerScale, barShown));
+    shapedPictureHeight = pictureHeight();
+    shapedBar = barShown;
 }
 
 // Puts the input method's candidate window at the text field: text cells
@@ -196,6 +199,7 @@ void exposed(std::vector<WindowEvent>& events) {
 void toggleFullscreen(std::vector<WindowEvent>& events) {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) reshapeWindow();
     exposed(events);
     events.push_back(WindowEvent{WindowEventKind::fullscreenChanged, full ? "0" : "1"});
 }
@@ -251,6 +255,8 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     aspectCorrection = o.aspect;
     integerScale = o.integerScale;
     barShown = o.guideBar;
+    shapedPictureHeight = pictureHeight();
+    shapedBar = barShown;
     audioMuted = o.mute;
     audioVolume = std::clamp(o.volume, 0, 100);
     redrawWhole = true;
@@ -346,9 +352,8 @@ void setWindowIntegerScale(bool on) {
 
 void setWindowAspect(bool on) {
     if (on == aspectCorrection) return;
-    const PictureLayout shown = shownLayout();
     aspectCorrection = on;
-    relayout(shown);
+    reshapeWindow();
     placeTextInput();
 }
 
@@ -410,9 +415,8 @@ void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint
     if (whole) redrawWhole = true;
     const bool barWanted = bar.size() == static_cast<size_t>(w) * kGuideBarHeight;
     if (barWanted != barShown) {
-        const PictureLayout shown = shownLayout();
         barShown = barWanted;
-        relayout(shown);
+        reshapeWindow();
         placeTextInput();
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
