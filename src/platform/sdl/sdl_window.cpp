@@ -123,11 +123,11 @@ WindowSize workArea() {
     return {usable.w - left - right, usable.h - top - bottom};
 }
 
-// Sizes the window size at most, within the work area, and moves it back
-// inside where its frame reaches past it (a window manager keeps a growing
-// window's corner where it was, and centres a new one without its frame).
-// False while the frame is not known.
-bool fitWindowToWorkArea(WindowSize size) {
+// Gives the window the size, cut to the work area, and moves it back inside
+// where its frame reaches past it (a window manager keeps a growing window's
+// corner where it was, and centres a new one without its frame). The move
+// waits for the frame to be known.
+void fitWindowToWorkArea(WindowSize size) {
     size = windowWithinWorkArea(size, workArea(), pictureHeight(), integerScale, barShown);
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -135,13 +135,12 @@ bool fitWindowToWorkArea(WindowSize size) {
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_Rect usable;
     if (!frameBorders(top, left, bottom, right) || SDL_GetDisplayUsableBounds(windowDisplay(), &usable) != 0)
-        return false;
+        return;
     int x = 0, y = 0;
     SDL_GetWindowPosition(window, &x, &y);
     const int toX = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - size.w));
     const int toY = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - size.h));
     if (toX != x || toY != y) SDL_SetWindowPosition(window, toX, toY);
-    return true;
 }
 
 // A new window is fitted once its frame is known, or given up on after this
@@ -333,10 +332,16 @@ void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& even
     SDL_Event e;
     if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handleEvent(e, textInput, events);
     while (SDL_PollEvent(&e)) handleEvent(e, textInput, events);
-    if (placingUntil != 0) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        if (SDL_GetTicks64() > placingUntil || fullscreenOrMaximized() || fitWindowToWorkArea({w, h})) placingUntil = 0;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (placingUntil != 0 && !fullscreenOrMaximized() && SDL_GetTicks64() <= placingUntil) {
+        if (frameBorders(top, left, bottom, right)) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            fitWindowToWorkArea({w, h});
+            placingUntil = 0;
+        }
+    } else {
+        placingUntil = 0;
     }
     if (endSignal) events.push_back(WindowEvent{WindowEventKind::end, std::to_string(endStatusOf(endSignal))});
 }
