@@ -32,9 +32,15 @@ void takeDayEvents() {
     runSecondTimer();
 }
 
+// Headless, the polls stop for the step once the input is quiet. A window
+// is looked at once a step, after its first slot: what comes later (a key
+// typed, a close) waits for the next step, a fraction of a frame away at the
+// fastest pace, where looking after every slot cost a quarter of the day's
+// time. A key script's keys land where they land headless: the first poll
+// takes every cursor key that waits.
 bool takeEventsBetweenSlots() {
     takeDayEvents();
-    return dayInputQuiet() && !secondTimerDue();
+    return (dayInputQuiet() || !platformHeadless()) && !secondTimerDue();
 }
 
 // The wait after a step: the player's pace (machine/pace.h) applied to the

@@ -44,9 +44,10 @@ std::string usageText() {
            "                      (default 120 in the window, 0 headless; 0 = as fast as possible)\n"
            "  --days=N            end after N days, at the next date advance\n"
            "  --scale=N           first window size: N times 640 x 400 and the guide bar\n"
-           "                      (1-16; default: the largest that fits the screen)\n"
+           "                      (1-16; default: the size it was left at, else the\n"
+           "                      largest that fits the screen)\n"
            "  --integer-scale     whole-number scaling only (default: sharp to any size; F6)\n"
-           "  --aspect            show the screen at 4:3\n"
+           "  --aspect            show the screen at 4:3 (F4)\n"
            "  --fullscreen        start in fullscreen (Alt+Enter or F11 toggles)\n"
            "  --no-guide          start without the guide bar below the picture (F10)\n"
            "  --mute              no sound (F9)\n"
@@ -71,8 +72,9 @@ std::string usageText() {
            "\n"
            "An option's value may follow as the next argument (--seed 5); -- ends the options.\n"
            "FILE and PREFIX are paths of your own (UTF-8); /dev/stdout and FIFOs work too.\n"
-           "The window remembers scaling, full screen, sound, guide bar and the day's pace in\n"
-           "${XDG_CONFIG_HOME:-~/.config}/nebo/nebo.ini; the options above win for one run.\n"
+           "The window remembers its size, scaling, 4:3, full screen, sound, guide bar and\n"
+           "the day's pace in ${XDG_CONFIG_HOME:-~/.config}/nebo/nebo.ini; the options above\n"
+           "win for one run.\n"
            "\n"
            "Exit status: 0 ended normally, 1 error reported (also a file of these options\n"
            "that could not be written), 2 bad command line or key script, 3 key script used up.\n";
@@ -340,11 +342,13 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
             expected = "sharp or integer";
             ok = value == "sharp" || value == "integer";
             if (ok) p.integerScale = value == "integer";
-        } else if (name == "fullscreen" || name == "mute" || name == "guide" || name == "autosave") {
+        } else if (name == "fullscreen" || name == "mute" || name == "guide" || name == "autosave" ||
+                   name == "aspect") {
             expected = "on or off";
             bool& field = name == "fullscreen" ? p.fullscreen
                           : name == "mute"     ? p.mute
                           : name == "autosave" ? p.autosave
+                          : name == "aspect"   ? p.aspect
                                                : p.guideBar;
             bool on = false;
             ok = parseOnOff(value, on);
@@ -355,6 +359,14 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
             long long number = 0;
             ok = parseNumber(value, 0, 100, number);
             p.volume = ok ? static_cast<int>(number) : WindowPreferences{}.volume;
+        } else if (name == "window") {
+            expected = "WIDTHxHEIGHT, each 1-" + std::to_string(kLargestWindowSide) + ", or auto";
+            const size_t x = value.find('x');
+            long long width = 0, height = 0;
+            ok = value == "auto" || (x != std::string::npos && parseNumber(value.substr(0, x), 1, kLargestWindowSide, width) &&
+                                     parseNumber(value.substr(x + 1), 1, kLargestWindowSide, height));
+            p.windowWidth = ok ? static_cast<int>(width) : 0;
+            p.windowHeight = ok ? static_cast<int>(height) : 0;
         } else if (name == "lang") {
             expected = "ja or en";
             ok = value == "ja" || value == "en";
@@ -377,6 +389,10 @@ WindowPreferences parsePreferences(const std::string& text, const std::string& p
 
 std::string preferencesText(const WindowPreferences& p) {
     const int pace = p.pace >= 0 && p.pace < kPaceNameCount ? p.pace : WindowPreferences{}.pace;
+    const bool sized = p.windowWidth >= 1 && p.windowWidth <= kLargestWindowSide && p.windowHeight >= 1 &&
+                       p.windowHeight <= kLargestWindowSide;
+    const std::string window =
+        sized ? std::to_string(p.windowWidth) + "x" + std::to_string(p.windowHeight) : std::string("auto");
     return std::string("# NEBO: what the player chose in the window. The game rewrites this file.\n") +
            "scale=" + (p.integerScale ? "integer" : "sharp") + "\n" +
            "fullscreen=" + onOff(p.fullscreen) + "\n" +
@@ -385,7 +401,9 @@ std::string preferencesText(const WindowPreferences& p) {
            "guide=" + onOff(p.guideBar) + "\n" +
            "pace=" + kPaceNames[pace] + "\n" +
            "autosave=" + onOff(p.autosave) + "\n" +
-           "lang=" + (p.english ? "en" : "ja") + "\n";
+           "lang=" + (p.english ? "en" : "ja") + "\n" +
+           "aspect=" + onOff(p.aspect) + "\n" +
+           "window=" + window + "\n";
 }
 
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o) {
@@ -395,6 +413,8 @@ WindowPreferences preferencesForRun(const WindowPreferences& saved, const Option
     if (o.mute) p.mute = true;
     if (o.volume >= 0) p.volume = o.volume;
     if (o.noGuide) p.guideBar = false;
+    if (o.aspect) p.aspect = true;
+    if (o.scale > 0) p.windowWidth = p.windowHeight = 0;
     // --step-ms sets the pace exactly.
     if (o.stepMs >= 0) p.pace = WindowPreferences{}.pace;
     if (o.language != Options::Language::unset) p.english = o.language == Options::Language::english;

@@ -59,7 +59,14 @@ struct WindowPreferences {
     int pace = kNormalPace;  // the business day's speed (machine/pace.h)
     bool autosave = false;   // the store saved at the end of each business day
     bool english = false;    // the texts in English (lang=en), else Japanese
+    bool aspect = false;     // the 4:3 stretch
+    // The window's size as the player left it (neither full screen nor
+    // maximized); 0 x 0: the largest that fits the screen.
+    int windowWidth = 0, windowHeight = 0;
 };
+
+// The largest window side the settings file takes.
+constexpr int kLargestWindowSide = 32767;
 
 // The settings file: ${XDG_CONFIG_HOME:-$HOME/.config}/nebo/nebo.ini (a host
 // path, UTF-8); empty when neither variable names a folder.
@@ -70,5 +77,6 @@ std::string preferencesPath();
 WindowPreferences parsePreferences(const std::string& text, const std::string& path,
                                    std::vector<std::string>& messages);
 std::string preferencesText(const WindowPreferences& preferences);
-// The preferences with the options the command line gave put over them.
+// The preferences with the options the command line gave put over them
+// (--scale: the window's size of this run comes from it).
 WindowPreferences preferencesForRun(const WindowPreferences& saved, const Options& o);

@@ -36,6 +36,9 @@ constexpr uint32_t kBarPaceRgb = 0x88FFFF;
 constexpr int kVolumeStep = 10;
 // The exit status of a run whose display was lost: that of a hang-up.
 constexpr int kDisplayLostStatus = 129;
+// A window being resized by dragging changes its size many times: the size
+// is remembered once it has stayed this long (or the window closes).
+constexpr long long kSizeSettledMs = 500;
 
 std::vector<uint32_t> rgb;
 std::vector<uint32_t> bar;  // the guide bar as last composed; empty when off
@@ -51,6 +54,7 @@ long long lastPresentMs = -1000;
 long long lastEventsMs = -1000;
 bool presentForced = true;
 bool compositionChanged = false;  // what the input method composes changed since the last frame
+long long resizedMs = -1;         // when the window's size changed last; -1: remembered since
 
 // What the last presented frame showed.
 uint64_t shownChangeCount = 0;
@@ -215,6 +219,17 @@ void changeSetting(T WindowPreferences::*field, T value) {
     savePreferences();
 }
 
+// The window's size, once it has settled, remembered when it is not full
+// screen or maximized and differs from the one remembered.
+void rememberWindowSize() {
+    resizedMs = -1;
+    WindowSize size;
+    if (!normalWindowSize(size) || (size.w == saved.windowWidth && size.h == saved.windowHeight)) return;
+    used.windowWidth = saved.windowWidth = size.w;
+    used.windowHeight = saved.windowHeight = size.h;
+    savePreferences();
+}
+
 // The pace keys act while the day's steps run on the hall (a window over
 // the hall takes its own keys); they are consumed there.
 bool takePaceKey(const KeyCode& key) {
@@ -246,6 +261,7 @@ void writeScreenshot() {
 std::string startWindow(const Options& o) {
     lastPresentMs = -1000;
     lastEventsMs = -1000;
+    resizedMs = -1;
     presentForced = true;
     bar.clear();
     preferencesFile = preferencesPath();
@@ -257,8 +273,9 @@ std::string startWindow(const Options& o) {
     setPaceIndex(used.pace);
     WindowSettings settings;
     settings.scale = o.scale;
+    settings.size = {used.windowWidth, used.windowHeight};
     settings.fullscreen = used.fullscreen;
-    settings.aspect = o.aspect;
+    settings.aspect = used.aspect;
     settings.mute = used.mute;
     settings.volume = used.volume;
     settings.integerScale = used.integerScale;
@@ -269,6 +286,7 @@ std::string startWindow(const Options& o) {
 }
 
 bool stopWindow() {
+    if (resizedMs >= 0) rememberWindowSize();
     closeHostWindow();
     return true;
 }
@@ -289,6 +307,7 @@ void pumpWindow(int waitMs) {
     takeWindowEvents(static_cast<int>(wait), textInputOn(), events);
     lastEventsMs = windowMillis();
     for (const WindowEvent& event : events) handleWindowEvent(event);
+    if (resizedMs >= 0 && lastEventsMs - resizedMs >= kSizeSettledMs) rememberWindowSize();
     presentIfDue();
 }
 
@@ -376,6 +395,12 @@ void handleWindowEvent(const WindowEvent& event) {
     case WindowEventKind::pauseKey:
         if (dayUnderWay() && dayKeyEventsOn()) setPacePaused(!pacePaused());
         break;
+    case WindowEventKind::aspectKey:
+        changeSetting(&WindowPreferences::aspect, !used.aspect);
+        setWindowAspect(used.aspect);
+        presentForced = true;
+        break;
+    case WindowEventKind::resized: resizedMs = windowMillis(); break;
     case WindowEventKind::fullscreenChanged: changeSetting(&WindowPreferences::fullscreen, event.text == "1"); break;
     case WindowEventKind::composition: compositionChanged = true; break;
     }

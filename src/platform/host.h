@@ -19,8 +19,14 @@ constexpr int kStretchedFrameHeight = 480;
 
 // --- window, keys and audio device (SDL2) ---
 
+// A window's size (its inside, without the window manager's frame), in pixels.
+struct WindowSize {
+    int w = 0, h = 0;
+};
+
 struct WindowSettings {
     int scale = 0;  // 0: as large as fits the screen
+    WindowSize size;  // the size the player left the window at; 0 x 0: none (scale wins)
     bool fullscreen = false;
     bool aspect = false;        // the 4:3 stretch
     bool mute = false;          // silent (the audio device opens when sound is switched on)
@@ -60,6 +66,8 @@ enum class WindowEventKind {
     muteKey,            // F9
     pauseKey,           // Pause
     fullscreenChanged,  // F11 or Alt+Return switched it; text "1" or "0"
+    aspectKey,          // F4: the 4:3 stretch on or off
+    resized,            // the window's size changed (normalWindowSize tells it)
     composition,        // what the input method composes changed (windowComposition)
 };
 struct WindowEvent {
@@ -81,6 +89,12 @@ constexpr int kGuideBarHeight = 32;
 void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint32_t>& bar, bool whole);
 // Whole-number scaling only (true) or sharp scaling to any size.
 void setWindowIntegerScale(bool on);
+// The 4:3 stretch on or off; a window neither full screen nor maximized
+// changes its shape with the picture's (keeping the picture's height).
+void setWindowAspect(bool on);
+// The window's size while it is neither full screen nor maximized (the size
+// to open it at next time); false otherwise.
+bool normalWindowSize(WindowSize& size);
 // The sound's volume (0 ... 100) and whether it is silent.
 void setWindowVolume(int volume);
 void setWindowMuted(bool muted);

@@ -147,6 +147,44 @@ TEST_F(BusinessDay, APausedDayWaitsUntilResumed) {
     setDayKeyEvents(false);
 }
 
+// A window, as the day sees it: no headless backend, its events taken at
+// each look; at the tenth look the player has typed a cursor key.
+int windowLooks = 0;
+void lookAtWindow(int waitMs) {
+    if (++windowLooks == 10) pushKey(kKeyRight);
+    headlessBackend.pump(waitMs);
+}
+
+// At the fastest pace a window is looked at once in each of the day's 72
+// steps, not after each slot; the key typed meanwhile is taken at the next
+// step's look, and the day plays as it does headless.
+TEST_F(BusinessDay, AWindowIsLookedAtOnceAStepAndTheDayPlaysAsHeadless) {
+    setPaceIndex(kFastestPace);
+    const GameState start = game;
+    auto runDay = [] {
+        seedRandom(77);
+        runDayStart();
+        runBusinessDay();
+        setDayKeyEvents(false);
+        return std::make_tuple(game.slotDailyBallsIn, game.slotDailyBallsOut, game.slotOccupant,
+                               game.islandCustomerSteps, game.processOrder);
+    };
+    const auto headless = runDay();
+    const int headlessColumn = game.cursorColumn;
+    game = start;
+    windowLooks = 0;
+    Backend window = headlessBackend;
+    window.headless = false;
+    window.pump = lookAtWindow;
+    setActiveBackend(window);
+    const auto inWindow = runDay();
+    setActiveBackend(headlessBackend);
+    EXPECT_EQ(windowLooks, 72 + 1);  // and once more at once after the key, which finds nothing
+    EXPECT_EQ(inWindow, headless);
+    EXPECT_EQ(game.cursorColumn, headlessColumn + 1);
+    setPaceIndex(kNormalPace);
+}
+
 TEST_F(BusinessDay, SameSeedSameDay) {
     auto runDay = [] {
         seedRandom(77);

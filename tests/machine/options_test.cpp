@@ -222,6 +222,8 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
     saved.guideBar = true;
     saved.pace = 5;
     saved.english = true;
+    saved.windowWidth = 1100;
+    saved.windowHeight = 700;
     struct Case {
         std::vector<std::string> args;
         bool integerScale, fullscreen, mute;
@@ -229,6 +231,8 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
         bool guideBar;
         int pace;
         bool english = true;
+        bool aspect = false;
+        int windowWidth = 1100, windowHeight = 700;
     };
     const Case cases[] = {
         {{}, false, true, false, 30, true, 5},
@@ -237,6 +241,9 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
         {{"--volume=100", "--fullscreen"}, false, true, false, 100, true, 5},
         {{"--step-ms=40"}, false, true, false, 30, true, kNormalPace},  // the pace exactly as given
         {{"--lang=ja"}, false, true, false, 30, true, 5, false},
+        {{"--aspect"}, false, true, false, 30, true, 5, true, true},
+        // --scale sizes this run's window; the remembered size waits for the next.
+        {{"--scale=2"}, false, true, false, 30, true, 5, true, false, 0, 0},
     };
     for (const Case& c : cases) {
         Options o;
@@ -251,13 +258,19 @@ TEST(Options, WindowOptionsGoOverTheRememberedSettingsForOneRun) {
         EXPECT_EQ(p.guideBar, c.guideBar);
         EXPECT_EQ(p.pace, c.pace);
         EXPECT_EQ(p.english, c.english);
+        EXPECT_EQ(p.aspect, c.aspect);
+        EXPECT_EQ(p.windowWidth, c.windowWidth);
+        EXPECT_EQ(p.windowHeight, c.windowHeight);
     }
 }
 
 std::string describe(const WindowPreferences& p) {
     return std::string(p.integerScale ? "integer" : "sharp") + (p.fullscreen ? " full" : "") + (p.mute ? " mute" : "") +
            " volume " + std::to_string(p.volume) + (p.guideBar ? " guide" : "") + " pace " + std::to_string(p.pace) +
-           (p.autosave ? " autosave" : "") + (p.english ? " en" : "");
+           (p.autosave ? " autosave" : "") + (p.english ? " en" : "") + (p.aspect ? " aspect" : "") +
+           (p.windowWidth != 0 || p.windowHeight != 0
+                ? " window " + std::to_string(p.windowWidth) + "x" + std::to_string(p.windowHeight)
+                : "");
 }
 
 TEST(Options, SettingsFileRoundTrips) {
@@ -274,6 +287,11 @@ TEST(Options, SettingsFileRoundTrips) {
     all[3].volume = 100;
     all[3].autosave = true;
     all[3].english = true;
+    all[1].aspect = true;
+    all[1].windowWidth = 1366;
+    all[1].windowHeight = 705;
+    all[2].windowWidth = 1;
+    all[2].windowHeight = kLargestWindowSide;
     for (const WindowPreferences& p : all) {
         std::vector<std::string> messages;
         const WindowPreferences back = parsePreferences(preferencesText(p), "nebo.ini", messages);
@@ -304,6 +322,17 @@ TEST(Options, BrokenSettingsLinesAreToldAndFallBackToDefaults) {
         {"autosave=always\nmute=on\n", "line 1: bad value \"always\" for autosave", "sharp mute volume 100 guide pace 2"},
         {"lang=en\n", "", "sharp volume 100 guide pace 2 en"},
         {"lang=english\nlang=ja\n", "line 1: bad value \"english\" for lang", describe(defaults)},
+        {"aspect=on\nwindow=1067x720\n", "", "sharp volume 100 guide pace 2 aspect window 1067x720"},
+        {"window=auto\n", "", describe(defaults)},
+        {"aspect=4:3\nmute=on\n", "line 1: bad value \"4:3\" for aspect", "sharp mute volume 100 guide pace 2"},
+        // A damaged size is no half of one: the whole size falls back.
+        {"window=800x600\nwindow=1366x\n", "line 2: bad value \"1366x\" for window", describe(defaults)},
+        {"window=x768\n", "line 1: bad value \"x768\" for window", describe(defaults)},
+        {"window=0x768\n", "line 1: bad value \"0x768\" for window", describe(defaults)},
+        {"window=1366x40000\n", "line 1: bad value \"1366x40000\" for window", describe(defaults)},
+        {"window=1366x768x2\n", "line 1: bad value \"1366x768x2\" for window", describe(defaults)},
+        {"window=-1366x768\n", "line 1: bad value \"-1366x768\" for window", describe(defaults)},
+        {"window=1366X768\n", "line 1: bad value \"1366X768\" for window", describe(defaults)},
         {std::string("mute=o\0n\n", 9), "line 1: bad value", describe(defaults)},
         {"\x81\x40=\xFF\xFE\n", "line 1: unknown setting", describe(defaults)},
         {std::string(100000, '='), "line 1: unknown setting", describe(defaults)},

@@ -217,4 +217,99 @@ TEST(PictureScale, RowSourcesCoverWhatEachRowDraws) {
     }
 }
 
+std::string describe(WindowSize s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// A window is never larger than the screen's work area (the guide bar
+// would lie off the screen), and never needlessly smaller: clamped, it is
+// snug around the largest picture that fits.
+TEST(PictureScale, WindowStaysWithinTheWorkArea) {
+    const struct Case {
+        const char* name;
+        WindowSize wanted, area;
+        int pictureHeight;
+        bool integer, bar;
+        WindowSize expected;
+    } cases[] = {
+        {"fits as it is", {1067, 720}, {1366, 720}, 400, false, true, {1067, 720}},
+        {"a wide window that fits", {1366, 600}, {1366, 720}, 400, false, true, {1366, 600}},
+        {"--scale=2 on a 1366 x 768 laptop", {1280, 864}, {1366, 720}, 400, false, true, {1067, 720}},
+        {"--scale=2, whole multiples", {1280, 864}, {1366, 720}, 400, true, true, {640, 432}},
+        {"the whole screen remembered", {1366, 768}, {1366, 745}, 400, false, true, {1104, 745}},
+        {"the whole screen, no bar", {1366, 768}, {1366, 745}, 400, false, false, {1192, 745}},
+        {"4:3 at twice the size", {1280, 1024}, {1366, 720}, 480, false, true, {900, 720}},
+        {"4:3 on a large screen", {1280, 1024}, {1920, 1032}, 480, false, true, {1280, 1024}},
+        {"too wide for the screen", {3000, 700}, {1366, 720}, 400, false, true, {1037, 700}},
+        {"below the smallest window", {300, 200}, {1366, 720}, 400, false, true, {640, 432}},
+        {"below the smallest, 4:3", {640, 432}, {1366, 720}, 480, false, true, {640, 512}},
+        {"a screen smaller than the smallest window", {640, 432}, {600, 400}, 400, false, true, {600, 400}},
+        {"the work area unknown", {5000, 3000}, {0, 0}, 400, false, true, {5000, 3000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowSize size = windowWithinWorkArea(c.wanted, c.area, c.pictureHeight, c.integer, c.bar);
+        EXPECT_EQ(describe(size), describe(c.expected));
+        if (c.area.w <= 0) continue;
+        EXPECT_LE(size.w, c.area.w);
+        EXPECT_LE(size.h, c.area.h);
+        // Clamped, the picture is as large as the wanted window cut to the
+        // work area would show it.
+        const PictureLayout cut = pictureLayout(std::min(c.wanted.w, c.area.w), std::min(c.wanted.h, c.area.h),
+                                                c.pictureHeight, c.integer, c.bar);
+        const PictureLayout shown = pictureLayout(size.w, size.h, c.pictureHeight, c.integer, c.bar);
+        if (c.wanted.w >= 640 && c.wanted.h >= c.pictureHeight + (c.bar ? 32 : 0)) {
+            EXPECT_EQ(shown.picture.w, cut.picture.w);
+            EXPECT_EQ(shown.picture.h, cut.picture.h);
+        }
+    }
+}
+
+// F10 and F4 reshape the window around the new picture: with sharp
+// scaling the picture takes the bar's room (and gives it back), and
+// switching twice comes back to the window it started from.
+TEST(PictureScale, SwitchingTheBarOrTheStretchReshapesTheWindow) {
+    const struct Case {
+        const char* name;
+        WindowSize window;
+        int pictureHeight;  // before
+        bool bar;           // before
+        int newPictureHeight;
+        bool newBar;
+        bool integer;
+        WindowSize area;
+        WindowSize expected;
+        bool roundTrip;  // switching back gives the window of the start
+    } cases[] = {
+        {"the bar off in the laptop's window", {1067, 720}, 400, true, 400, false, false, {1366, 745}, {1152, 720}, true},
+        {"the bar on again", {1152, 720}, 400, false, 400, true, false, {1366, 745}, {1067, 720}, true},
+        {"the bar off, the screen too narrow for the height", {1280, 864}, 400, true, 400, false, false, {1300, 900},
+         {1300, 813}, false},
+        {"the bar off in a tall window: snug around the picture and its room", {800, 900}, 400, true, 400, false, false,
+         {1366, 1000}, {864, 540}, false},
+        {"the bar off, whole multiples", {1280, 864}, 400, true, 400, false, true, {1366, 1000}, {1280, 800}, true},
+        {"the bar on, whole multiples", {640, 400}, 400, false, 400, true, true, {1366, 745}, {640, 432}, true},
+        {"4:3 on", {1067, 720}, 400, true, 480, true, false, {1366, 745}, {900, 720}, true},
+        {"4:3 off", {900, 720}, 480, true, 400, true, false, {1366, 745}, {1067, 720}, true},
+        {"4:3 on, whole multiples, too tall for twice", {1280, 864}, 400, true, 480, true, true, {1366, 1000},
+         {640, 512}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PictureLayout before = pictureLayout(c.window.w, c.window.h, c.pictureHeight, c.integer, c.bar);
+        const WindowSize size = windowAfterLayoutChange(before, c.area, c.newPictureHeight, c.integer, c.newBar);
+        EXPECT_EQ(describe(size), describe(c.expected));
+        const PictureLayout after = pictureLayout(size.w, size.h, c.newPictureHeight, c.integer, c.newBar);
+        // Snug: the picture and the bar fill the window within a pixel of rounding.
+        EXPECT_LE(size.w - after.picture.w, 1);
+        EXPECT_LE(size.h - after.picture.h - after.bar.h, 1);
+        // Sharp, the picture takes the bar's room when the height allows it.
+        if (!c.integer && c.bar && !c.newBar && c.newPictureHeight == c.pictureHeight && size.h == c.window.h) {
+            EXPECT_EQ(after.picture.h, before.picture.h + before.bar.h);
+        }
+        if (c.roundTrip) {
+            const WindowSize back = windowAfterLayoutChange(after, c.area, c.pictureHeight, c.integer, c.bar);
+            EXPECT_EQ(describe(back), describe(c.window));
+        }
+    }
+}
+
 }  // namespace

@@ -83,6 +83,8 @@ TEST_F(SdlKeys, WindowKeysAreNotGameKeysEvenInATextField) {
         {SDLK_F12, KMOD_NONE, SdlKeyAction::screenshot},
         {SDLK_F10, KMOD_NONE, SdlKeyAction::toggleGuide},
         {SDLK_F6, KMOD_NONE, SdlKeyAction::toggleScaleMode},
+        {SDLK_F4, KMOD_NONE, SdlKeyAction::toggleAspect},
+        {SDLK_F4, KMOD_LALT, SdlKeyAction::none},  // the window manager's close
         {SDLK_F7, KMOD_NONE, SdlKeyAction::volumeDown},
         {SDLK_F8, KMOD_NONE, SdlKeyAction::volumeUp},
         {SDLK_F9, KMOD_NONE, SdlKeyAction::toggleMute},

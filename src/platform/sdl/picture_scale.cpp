@@ -154,6 +154,34 @@ PictureLayout pictureLayout(int windowWidth, int windowHeight, int pictureHeight
     return layout;
 }
 
+WindowSize smallestWindow(int pictureHeight, bool bar) {
+    return {kFrameWidth, pictureHeight + (bar ? kGuideBarHeight : 0)};
+}
+
+WindowSize windowWithinWorkArea(WindowSize wanted, WindowSize workArea, int pictureHeight, bool integerScale, bool bar) {
+    const WindowSize smallest = smallestWindow(pictureHeight, bar);
+    const WindowSize size = {std::max(wanted.w, smallest.w), std::max(wanted.h, smallest.h)};
+    if (workArea.w <= 0 || workArea.h <= 0 || (size.w <= workArea.w && size.h <= workArea.h)) return size;
+    const PictureLayout fit = pictureLayout(std::min(size.w, workArea.w), std::min(size.h, workArea.h), pictureHeight,
+                                            integerScale, bar);
+    return {std::max(fit.picture.w, std::min(smallest.w, workArea.w)),
+            std::max(fit.picture.h + fit.bar.h, std::min(smallest.h, workArea.h))};
+}
+
+WindowSize windowAfterLayoutChange(const PictureLayout& shown, WindowSize workArea, int pictureHeight,
+                                   bool integerScale, bool bar) {
+    const int blockRows = pictureHeight + (bar ? kGuideBarHeight : 0);
+    WindowSize wanted;
+    if (integerScale) {
+        const int scale = std::max(1, shown.picture.w / kFrameWidth);
+        wanted = {kFrameWidth * scale, blockRows * scale};
+    } else {
+        wanted.h = shown.picture.h + shown.bar.h;
+        wanted.w = static_cast<int>((static_cast<long long>(wanted.h) * kFrameWidth + blockRows / 2) / blockRows);
+    }
+    return windowWithinWorkArea(wanted, workArea, pictureHeight, integerScale, bar);
+}
+
 PictureRect pictureRect(int windowWidth, int windowHeight, int pictureHeight) {
     return pictureLayout(windowWidth, windowHeight, pictureHeight, true, false).picture;
 }

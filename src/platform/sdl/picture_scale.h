@@ -38,6 +38,26 @@ struct PictureLayout {
 // picture, both modes shrink by averaging.
 PictureLayout pictureLayout(int windowWidth, int windowHeight, int pictureHeight, bool integerScale, bool bar);
 
+// The smallest window: the picture 1:1 and, with bar, the guide bar below.
+WindowSize smallestWindow(int pictureHeight, bool bar);
+
+// A window of the wanted size within the work area (the largest inside the
+// screen leaves a window: its usable bounds less the window's frame). The
+// wanted size when it fits; else the picture and bar as large as they fit
+// in both, the window snug around them, so nothing lies off the screen. At
+// least the smallest window, unless the work area is smaller still; an
+// empty (unknown) work area keeps the wanted size.
+WindowSize windowWithinWorkArea(WindowSize wanted, WindowSize workArea, int pictureHeight, bool integerScale, bool bar);
+
+// The window after the guide bar or the 4:3 stretch was switched, from the
+// layout shown before (pictureHeight and bar: the new ones), snug around the
+// new picture and bar. Sharp scaling keeps the height of picture and bar
+// together, so the picture takes the bar's room when the bar goes and gives
+// it back when it comes; whole-number scaling keeps the multiple. Within the
+// work area as above.
+WindowSize windowAfterLayoutChange(const PictureLayout& shown, WindowSize workArea, int pictureHeight,
+                                   bool integerScale, bool bar);
+
 // Output row oy (0 ... dest.h - 1) of an image 640 pixels wide and rows high
 // drawn at dest with the layout's scaling: dest.w pixels into out.
 void layoutRow(const uint32_t* image, int rows, const PictureRect& dest, const PictureLayout& layout, int oy,

@@ -95,6 +95,7 @@ SdlKeyAction handleSdlKeyDown(const SDL_Keysym& key, long long nowMs, bool textI
     case SDLK_F12: return SdlKeyAction::screenshot;
     case SDLK_F10: return SdlKeyAction::toggleGuide;
     case SDLK_F6: return SdlKeyAction::toggleScaleMode;
+    case SDLK_F4: return (mod & KMOD_ALT) ? SdlKeyAction::none : SdlKeyAction::toggleAspect;
     case SDLK_F7: return SdlKeyAction::volumeDown;
     case SDLK_F8: return SdlKeyAction::volumeUp;
     case SDLK_F9: return SdlKeyAction::toggleMute;

@@ -19,6 +19,7 @@ enum class SdlKeyAction {
     screenshot,        // F12
     toggleGuide,       // F10
     toggleScaleMode,   // F6: sharp or whole-number scaling
+    toggleAspect,      // F4: the 4:3 stretch
     volumeDown,        // F7
     volumeUp,          // F8
     toggleMute,        // F9

@@ -42,7 +42,8 @@ void onExitWhileOpen() {
     std::_Exit(kDisplayLostStatus);
 }
 
-// Leave room for the window's title bar and frame when it fits the screen.
+// Room for the window's title bar and frame until the window manager tells
+// their size.
 constexpr int kWindowFrameHeight = 48;
 
 SDL_Window* window = nullptr;
@@ -96,10 +97,81 @@ bool textInputOn = false;
 int textRow = 1, textColumn = 1;  // the text field's place, 1-based
 
 int pictureHeight() { return aspectCorrection ? kStretchedFrameHeight : kFrameHeight; }
-int barHeight() { return barShown ? kGuideBarHeight : 0; }
 
 PictureLayout windowLayout(int width, int height) {
     return pictureLayout(width, height, pictureHeight(), integerScale, barShown);
+}
+
+int windowDisplay() { return window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0; }
+
+// The window manager's frame around the window; false while it has not told
+// it (before the window is first shown) or draws none.
+bool frameBorders(int& top, int& left, int& bottom, int& right) {
+    top = left = bottom = right = 0;
+    return window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+           top + left + bottom + right > 0;
+}
+
+// The largest inside a window of the display can have: the display's usable
+// bounds (without panels) less the window manager's frame (a title bar's
+// height while it is not known); empty when unknown.
+WindowSize workArea() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(windowDisplay(), &usable) != 0) return {};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!frameBorders(top, left, bottom, right)) top = kWindowFrameHeight;
+    return {usable.w - left - right, usable.h - top - bottom};
+}
+
+// Gives the window the size, cut to the work area, and moves it back inside
+// where its frame reaches past it (a window manager keeps a growing window's
+// corner where it was, and centres a new one without its frame). The move
+// waits for the frame to be known.
+void fitWindowToWorkArea(WindowSize size) {
+    size = windowWithinWorkArea(size, workArea(), pictureHeight(), integerScale, barShown);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != size.w || h != size.h) SDL_SetWindowSize(window, size.w, size.h);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    if (!frameBorders(top, left, bottom, right) || SDL_GetDisplayUsableBounds(windowDisplay(), &usable) != 0)
+        return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    const int toX = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - size.w));
+    const int toY = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - size.h));
+    if (toX != x || toY != y) SDL_SetWindowPosition(window, toX, toY);
+}
+
+// A new window is fitted once its frame is known, or given up on after this
+// long (a window manager that tells none).
+constexpr Uint64 kPlacingMs = 3000;
+Uint64 placingUntil = 0;
+
+bool fullscreenOrMaximized() {
+    return SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED);
+}
+
+// The bar and the stretch the window's own shape (neither full screen nor
+// maximized) was made for.
+int shapedPictureHeight = kFrameHeight;
+bool shapedBar = true;
+
+// After the guide bar or the 4:3 stretch was switched, or full screen left:
+// the smallest size follows, and a window neither full screen nor maximized
+// takes the new shape from the one it had, so the picture takes the bar's
+// room at once (or gives it back). The whole window is drawn again.
+void reshapeWindow() {
+    const WindowSize smallest = smallestWindow(pictureHeight(), barShown);
+    SDL_SetWindowMinimumSize(window, smallest.w, smallest.h);
+    redrawWhole = true;
+    if (fullscreenOrMaximized() || (shapedPictureHeight == pictureHeight() && shapedBar == barShown)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const PictureLayout shaped = pictureLayout(w, h, shapedPictureHeight, integerScale, shapedBar);
+    fitWindowToWorkArea(windowAfterLayoutChange(shaped, workArea(), pictureHeight(), integerScale, barShown));
+    shapedPictureHeight = pictureHeight();
+    shapedBar = barShown;
 }
 
 // Puts the input method's candidate window at the text field: text cells
@@ -126,6 +198,7 @@ void exposed(std::vector<WindowEvent>& events) {
 void toggleFullscreen(std::vector<WindowEvent>& events) {
     bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full) reshapeWindow();
     exposed(events);
     events.push_back(WindowEvent{WindowEventKind::fullscreenChanged, full ? "0" : "1"});
 }
@@ -137,6 +210,7 @@ void handleEvent(const SDL_Event& e, bool textInput, std::vector<WindowEvent>& e
         break;
     case SDL_WINDOWEVENT:
         exposed(events);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) events.push_back(WindowEvent{WindowEventKind::resized, {}});
         break;
     case SDL_KEYDOWN: {
         ++keyPresses;
@@ -146,6 +220,7 @@ void handleEvent(const SDL_Event& e, bool textInput, std::vector<WindowEvent>& e
         case SdlKeyAction::screenshot: events.push_back(WindowEvent{WindowEventKind::screenshot, {}}); break;
         case SdlKeyAction::toggleGuide: events.push_back(WindowEvent{WindowEventKind::guideKey, {}}); break;
         case SdlKeyAction::toggleScaleMode: events.push_back(WindowEvent{WindowEventKind::scaleModeKey, {}}); break;
+        case SdlKeyAction::toggleAspect: events.push_back(WindowEvent{WindowEventKind::aspectKey, {}}); break;
         case SdlKeyAction::volumeDown: events.push_back(WindowEvent{WindowEventKind::volumeDownKey, {}}); break;
         case SdlKeyAction::volumeUp: events.push_back(WindowEvent{WindowEventKind::volumeUpKey, {}}); break;
         case SdlKeyAction::toggleMute: events.push_back(WindowEvent{WindowEventKind::muteKey, {}}); break;
@@ -179,6 +254,8 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     aspectCorrection = o.aspect;
     integerScale = o.integerScale;
     barShown = o.guideBar;
+    shapedPictureHeight = pictureHeight();
+    shapedBar = barShown;
     audioMuted = o.mute;
     audioVolume = std::clamp(o.volume, 0, 100);
     redrawWhole = true;
@@ -200,26 +277,28 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
 
-    // The first size: --scale times the picture, or the largest that fits
-    // the screen (whole multiples only with whole-number scaling).
-    const int blockHeight = pictureHeight() + barHeight();
-    int width = kFrameWidth * std::max(1, o.scale), height = blockHeight * std::max(1, o.scale);
-    SDL_Rect bounds;
-    if (o.scale <= 0 && SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
-        const PictureLayout fit = windowLayout(bounds.w, bounds.h - kWindowFrameHeight);
-        if (fit.picture.w >= kFrameWidth) {
-            width = fit.picture.w;
-            height = fit.picture.h + fit.bar.h;
-        }
+    // The first size: --scale times the picture, the size the player left
+    // the window at, or the largest that fits the screen (whole multiples
+    // only with whole-number scaling); never larger than the screen's work
+    // area, which would put the guide bar off the screen.
+    const WindowSize smallest = smallestWindow(pictureHeight(), barShown);
+    const WindowSize area = workArea();
+    WindowSize wanted = o.size;
+    if (o.scale > 0) {
+        wanted = {smallest.w * o.scale, smallest.h * o.scale};
+    } else if (wanted.w <= 0 || wanted.h <= 0) {
+        const PictureLayout fit = windowLayout(area.w, area.h);
+        wanted = {fit.picture.w, fit.picture.h + fit.bar.h};
     }
+    const WindowSize size = windowWithinWorkArea(wanted, area, pictureHeight(), integerScale, barShown);
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window = SDL_CreateWindow("NEBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window = SDL_CreateWindow("NEBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
     if (!window) {
         std::string error = std::string("cannot open the window: ") + SDL_GetError() + " (try --headless)";
         SDL_Quit();
         return error;
     }
-    SDL_SetWindowMinimumSize(window, kFrameWidth, pictureHeight() + barHeight());
+    SDL_SetWindowMinimumSize(window, smallest.w, smallest.h);
     if (!SDL_GetWindowSurface(window)) {
         std::string error = std::string("cannot draw in the window: ") + SDL_GetError();
         closeHostWindow();
@@ -228,6 +307,7 @@ std::string openHostWindow(const WindowSettings& o, AudioSource source) {
     // SDL starts with text input on; the input method is wanted only in text fields.
     SDL_StopTextInput();
     resetSdlKeys();
+    placingUntil = SDL_GetTicks64() + kPlacingMs;
 
     openAudio();
     windowOpen = true;
@@ -252,6 +332,17 @@ void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& even
     SDL_Event e;
     if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handleEvent(e, textInput, events);
     while (SDL_PollEvent(&e)) handleEvent(e, textInput, events);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (placingUntil != 0 && !fullscreenOrMaximized() && SDL_GetTicks64() <= placingUntil) {
+        if (frameBorders(top, left, bottom, right)) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            fitWindowToWorkArea({w, h});
+            placingUntil = 0;
+        }
+    } else {
+        placingUntil = 0;
+    }
     if (endSignal) events.push_back(WindowEvent{WindowEventKind::end, std::to_string(endStatusOf(endSignal))});
 }
 
@@ -262,6 +353,19 @@ void setWindowIntegerScale(bool on) {
     integerScale = on;
     redrawWhole = true;
     placeTextInput();
+}
+
+void setWindowAspect(bool on) {
+    if (on == aspectCorrection) return;
+    aspectCorrection = on;
+    reshapeWindow();
+    placeTextInput();
+}
+
+bool normalWindowSize(WindowSize& size) {
+    if (!window || fullscreenOrMaximized()) return false;
+    SDL_GetWindowSize(window, &size.w, &size.h);
+    return size.w > 0 && size.h > 0;
 }
 
 void setWindowVolume(int volume) { audioVolume = std::clamp(volume, 0, 100); }
@@ -317,8 +421,7 @@ void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint
     const bool barWanted = bar.size() == static_cast<size_t>(w) * kGuideBarHeight;
     if (barWanted != barShown) {
         barShown = barWanted;
-        redrawWhole = true;
-        SDL_SetWindowMinimumSize(window, kFrameWidth, pictureHeight() + barHeight());
+        reshapeWindow();
         placeTextInput();
     }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
