@@ -65,7 +65,7 @@ std::vector<std::string> menuFrame() {
 
 // Continuing business is unavailable while the funds are below zero: its
 // entry stands in white, not black, on the backdrop.
-constexpr int kUnavailableText = kTextWhite;
+constexpr int kUnavailableText = kTextCyan;
 
 bool entryUnavailable(int index) { return index == static_cast<int>(MenuEntry::continueBusiness) && game.funds < 0; }
 
