@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/closing_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,10 +24,11 @@
 namespace {
 
 constexpr int kTopRow = 5;
-constexpr int kLeftColumn = 7;
-constexpr int kInnerColumns = 64;
+constexpr int kLeftColumn = 3;
+constexpr int kInnerColumns = 72;
 constexpr int kTextColumn = kLeftColumn + 3;  // one blank after the side
 constexpr int kChoiceColumn = kLeftColumn + 6;
+constexpr double kLargestShownRatio = 9999.9;
 
 enum Choice { save, end, newStore, hall, choiceCount };
 constexpr ClosingText kChoices[choiceCount] = {ClosingText::choiceSave, ClosingText::choiceEnd, ClosingText::choiceNewStore,
@@ -89,7 +91,8 @@ std::vector<std::string> closingWindowLines() {
         lines.push_back(textWith(text(ClosingText::recentCosts),
                                  {yen(static_cast<double>(recent.payouts)), yen(static_cast<double>(recent.fixedCosts))}));
         char shownRatio[24];
-        std::snprintf(shownRatio, sizeof shownRatio, "%.1f", ratio * 100.0);
+        // A ratio beyond any machine's (a day of a few balls lent) stops at four digits.
+        std::snprintf(shownRatio, sizeof shownRatio, "%.1f", std::min(ratio * 100.0, kLargestShownRatio));
         lines.push_back(textWith(text(ClosingText::recentTrend),
                                  {shownRatio, percent(recent.attendanceFirst), percent(recent.attendanceLast),
                                   twoPlaces(recent.reputationFirst), twoPlaces(recent.reputationLast)}));
