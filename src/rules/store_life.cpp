@@ -4,7 +4,8 @@
 #include "rules/game_state.h"
 
 void startStoreLife(bool opening) {
-    if (game.lifeSinceYear != 0) return;
+    // A new store counts afresh; a loaded one goes on with the life its save held.
+    if (!opening && game.lifeSinceYear != 0) return;
     game.lifeSinceYear = game.year;
     game.lifeSinceMonth = game.month;
     game.lifeSinceDay = game.day;

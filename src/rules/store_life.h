@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// Starts counting the life from today when it is not counted yet: from the
-// opening (opening true) or from a load of a save that holds no life.
+// Starts counting the life from today: for a new store (opening true)
+// always, for a loaded one only when its save held no life.
 void startStoreLife(bool opening);
 // After a business day's accounts: one more day, and the highest funds.
 void countBusinessDayInLife();

@@ -149,7 +149,9 @@ static void readRuleSet(ItemReader& reader) {
 // which it is counted, 1 when that is the opening (else 0), the business
 // days since, the highest funds and their date. A save without it (of an
 // older release) starts the count when it is loaded; so does an item that
-// cannot be read, which tells only the closing window's figures.
+// cannot be read, which holds only the closing window's figures. An older
+// release reads it as an item of a later one: before the end item, in its
+// checksum.
 constexpr std::string_view kLifeTag = "LIFE";
 
 static void writeStoreLife(std::string& out) {
@@ -198,6 +200,7 @@ static bool readLifeText(const std::string& text) {
 
 // The life item when it comes next; anything else is left for the end's check.
 static void readStoreLife(ItemReader& reader) {
+    game.lifeSinceYear = 0;  // not counted, unless the save holds it
     if (itemsAtEnd(reader)) return;
     const long at = itemPosition(reader);
     if (!readLifeText(readTextItem(reader, "storeLife")) && !seekItems(reader, at)) fatalError(lastFileError());
