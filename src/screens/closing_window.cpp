@@ -29,6 +29,7 @@ constexpr int kInnerColumns = 72;
 constexpr int kTextColumn = kLeftColumn + 3;  // one blank after the side
 constexpr int kChoiceColumn = kLeftColumn + 6;
 constexpr double kLargestShownRatio = 9999.9;
+constexpr double kLargestGroupedYen = 1e15;
 
 enum Choice { save, end, newStore, hall, choiceCount };
 constexpr ClosingText kChoices[choiceCount] = {ClosingText::choiceSave, ClosingText::choiceEnd, ClosingText::choiceNewStore,
@@ -38,9 +39,14 @@ constexpr ClosingText kChoices[choiceCount] = {ClosingText::choiceSave, ClosingT
 enum Line { titleLine, blank1, sinceLine, daysLine, highestLine, lastLine, blank2, salesLine, costsLine, trendLine,
             causeLine, blank3, firstChoiceLine };
 
-// Yen with the thousands grouped: 1,234,567 and -48,200.
+// Yen with the thousands grouped: 1,234,567 and -48,200; beyond any play's
+// reach (a save edited by hand) in powers of ten.
 std::string yen(double value) {
     char digits[32];
+    if (!(std::fabs(value) < kLargestGroupedYen)) {
+        std::snprintf(digits, sizeof digits, "%.6g", value);
+        return digits;
+    }
     std::snprintf(digits, sizeof digits, "%.0f", std::fabs(value));
     std::string grouped;
     const std::string all = digits;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "../support/machines_fixture.h"
@@ -154,6 +155,14 @@ TEST_F(ClosingWindow, EveryLineFitsTheWindow) {
     for (const Language language : {Language::japanese, Language::english}) {
         setTextLanguage(language);
         for (const std::string& line : closingWindowLines()) EXPECT_LE(line.size(), 70u) << utf8(line);
+        // Funds that no play reaches (a save edited by hand) too.
+        game.funds = -std::numeric_limits<double>::max();
+        game.lifeHighestFunds = std::numeric_limits<double>::max();
+        const std::vector<std::string> huge = closingWindowLines();
+        for (const std::string& line : huge) EXPECT_LE(line.size(), 70u) << utf8(line);
+        EXPECT_NE(huge[5].find("-1.79769e+308"), std::string::npos) << utf8(huge[5]);
+        game.funds = -1234567890123.0;
+        game.lifeHighestFunds = 98765432109876.0;
         for (const ClosingText hint : {ClosingText::windowHint, ClosingText::continueRefusedHint})
             EXPECT_LE(std::string(text(hint)).size(), 80u) << utf8(text(hint));
     }
