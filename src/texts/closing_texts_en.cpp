@@ -20,7 +20,7 @@ constexpr const char* kEnglish[] = {
     "  expenses: payouts {1}  fixed costs {2}",  // recentCosts
     "  ball ratio {1}%  attendance {2}->{3}%  reputation {4}->{5}",  // recentTrend
     "No business day on record",  // noRecentDays
-    "Why: payouts above the sales (rate high or nails loose)",  // causePayouts
+    "Why: payouts above the sales (exchange rate high or nails loose)",  // causePayouts
     "Why: sales less payouts missed the fixed costs (few customers)",  // causeFixedCosts
     "Why: the loss of the last business day used up the funds",  // causeLastDays
     "Save data",  // choiceSave
