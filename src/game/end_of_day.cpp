@@ -5,6 +5,7 @@
 #include "game/csv_log.h"
 #include "rules/daily_accounts.h"
 #include "rules/game_state.h"
+#include "rules/store_life.h"
 #include "screens/day_result.h"
 #include "screens/diagnosis_report.h"
 #include "machine/keyboard.h"
@@ -13,6 +14,7 @@ void runEndOfDay() {
     setDayKeyEvents(false);
     game.clockMinutes = static_cast<int16_t>(game.clockMinutes + kStepMinutes);
     closeDailyAccounts();
+    countBusinessDayInLife();
     appendCsvLine();
     if (reportDueToday()) diagnosisReport(kWriteReport);
     // Shown in manual play or with negative funds; it stops the music itself.

@@ -15,7 +15,10 @@
 #include "rules/game_state.h"
 #include "rules/machine_play.h"
 #include "rules/random.h"
+#include "game/program_reset.h"
+#include "rules/store_life.h"
 #include "screens/background_music.h"
+#include "screens/closing_window.h"
 #include "screens/guide.h"
 #include "screens/hall_display.h"
 #include "screens/management_menu.h"
@@ -67,11 +70,19 @@ void prepareStore() {
     buildStoreFileNames();  // pads storeName to 24 bytes first
     clearTextScreen();
     setPalette(0, game.backgroundColour);
+    // A new store counts its life from its opening; a save that holds none
+    // (of an older release) from now.
+    startStoreLife(game.savedFileBase.empty());
 }
 
-void runDayCycle() {
+bool runDayCycle() {
     morningReset();
-    runManagement();  // skipped in the automatic play modes while funds are positive
+    // A store whose funds are below zero cannot go on (also one loaded so):
+    // its closing window comes first, then the management phase, where only
+    // saving, looking back and ending are left.
+    if (game.funds < 0 && closingWindow() == ClosingChoice::newStore) return false;
+    // skipped in the automatic play modes while funds are positive
+    if (runManagement() == ManagementEnd::newStore) return false;
     // What a recovery file holds while the day runs. A headless run never
     // writes one, and keeps its speed.
     if (!platformHeadless()) keepStoreBeforeDay();
@@ -86,7 +97,7 @@ void runDayCycle() {
         // In half-automatic play the music stops here, to start again from
         // its first line on the next business day.
         if (game.playMode == PlayMode::semiAutomatic) stopMusic();
-        return;
+        return true;
     }
     prepareBusinessDay();
     game.dayInProgress = true;
@@ -96,14 +107,21 @@ void runDayCycle() {
     runEndOfDay();
     // The player's choice in the settings file: never a day lost.
     if (autosaveOn() && saveStore()) showGuideNotice(kNoticeSaved, game.storeFileName);
+    return true;
 }
 
 void runGame() {
-    // Closing the window asks first when days would be lost.
-    setCloseHandler(answerCloseRequest);
-    setEndHandler(keepUnsavedDays);
-    // The screen model has no function-key guide line: all 25 rows are text.
-    runOpening();
-    prepareStore();
-    for (;;) runDayCycle();
+    for (;;) {
+        // Closing the window asks first when days would be lost.
+        setCloseHandler(answerCloseRequest);
+        setEndHandler(keepUnsavedDays);
+        // The screen model has no function-key guide line: all 25 rows are text.
+        runOpening();
+        prepareStore();
+        while (runDayCycle()) {
+        }
+        // A failed store was left for a new one: the title again, from the
+        // program's start state but for what belongs to the run.
+        resetForNewStore();
+    }
 }

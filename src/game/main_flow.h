@@ -11,6 +11,8 @@
 // file names, a clear text screen and the store's background colour.
 void prepareStore();
 
-// One cycle of the main loop: morning reset, hall, date advance and, unless
-// the new day is closed, the business day and its end.
-void runDayCycle();
+// One cycle of the main loop: morning reset (and, with funds below zero,
+// the closing window), management, hall, date advance and, unless the new
+// day is closed, the business day and its end. False when the player left
+// a store below zero for a new one (the cycle ends there).
+bool runDayCycle();

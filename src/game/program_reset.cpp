@@ -15,27 +15,45 @@
 #include "rules/random.h"
 #include "screens/language_choice.h"
 
-void resetProgram() {
+namespace {
+
+// Everything of a store's run: what resetProgram resets but the run's inputs.
+void resetStoreModules() {
     resetGameState();
     sharedSearchBuffer.fill(0);
     setMachineTexts(machineTextsInUse());
     setGameFolder("");
 
     resetRandomSource();
-    setSeedBase(false, 0);
     resetDrawHooks();
 
     stopSecondTimer();
     setSecondTimerHandler(nullptr);
-
-    setDayLimit(-1);
-    clearKeyScript();
 
     resetScreen();
     resetKeyboard();
     resetSound();
     resetGuide();
     resetPace();
+}
+
+}  // namespace
+
+void resetProgram() {
+    setSeedBase(false, 0);
+    setDayLimit(-1);
+    clearKeyScript();
+    resetStoreModules();
+}
+
+void resetForNewStore() {
+    const bool muted = soundMuted();
+    const bool guideShown = guideBarShown();
+    const int pace = paceIndex();
+    resetStoreModules();
+    setSoundMuted(muted);
+    setGuideBarShown(guideShown);
+    setPaceIndex(pace);
 }
 
 void startInLanguage(bool english) { useLanguage(english ? Language::english : Language::japanese); }

@@ -5,7 +5,7 @@
 // module that gains state is added once, here, instead of to each caller.
 #pragma once
 
-// Resets, in this order:
+// Resets:
 // - the game state (game) and the shared search buffer of the file view;
 // - the random source, its seeds (taken from the clock again) and the
 //   test hooks of the draws;
@@ -22,6 +22,13 @@
 // view, which belong to their callers' buffers; and values that every
 // business day sets at its start before using them.
 void resetProgram();
+
+// The same for a new store in the same run (from the title after a store
+// failed), but for what belongs to the run: the key script where it stands,
+// the --days limit with the date advances counted, the fixed seed sequence
+// where it stands, and the player's choices in the window (mute, the guide
+// bar, the pace); the run settings, the language and the CSV log stay too.
+void resetForNewStore();
 
 // The language of every text from now on: English or Japanese. The run's
 // choice (--lang, or a window's settings file) is made once after the

@@ -101,6 +101,11 @@ void setSoundMuted(bool on) {
     muted = on;
 }
 
+bool soundMuted() {
+    std::lock_guard<std::mutex> lock(soundMutex);
+    return muted;
+}
+
 void resetSound() {
     resetMmlPlayer();
     std::lock_guard<std::mutex> lock(soundMutex);

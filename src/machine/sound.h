@@ -33,4 +33,5 @@ void mixAudio(float* out, int count);
 bool soundIdle();
 // --mute: mixAudio gives silence (sounds still run their course).
 void setSoundMuted(bool muted);
+bool soundMuted();
 void resetSound();

@@ -78,6 +78,15 @@ struct GameState {
     Table<float, kHistoryDays> reputationLevel{};
     int32_t dayBallsPaidOut = 0;
     int32_t dayBallsLent = 0;
+    // The store's life (saved in one item after the rules): counted since
+    // lifeSince (its opening, or for a save of an older release the day it
+    // was loaded; year 0 while not counted), the business days since, and
+    // the highest funds at the end of a day with their date.
+    int16_t lifeSinceYear = 0, lifeSinceMonth = 0, lifeSinceDay = 0;
+    bool lifeSinceOpening = false;
+    int32_t lifeBusinessDays = 0;
+    double lifeHighestFunds = 0;
+    int16_t lifeHighestYear = 0, lifeHighestMonth = 0, lifeHighestDay = 0;
 
     // Islands
     Table<std::string, kIslandCount> islandModelName;     // 30 bytes

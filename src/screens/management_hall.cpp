@@ -85,8 +85,8 @@ void openMachineWindow(ManagementView& view) {
 
 }  // namespace
 
-void runManagement() {
-    if (game.funds > 0 && (game.playMode == PlayMode::automatic || (game.playMode == PlayMode::semiAutomatic && game.dayType < DayType::closed))) return;
+ManagementEnd runManagement() {
+    if (game.funds > 0 && (game.playMode == PlayMode::automatic || (game.playMode == PlayMode::semiAutomatic && game.dayType < DayType::closed))) return ManagementEnd::nextDay;
     setDayKeyEvents(false);
     ManagementView view;
     view.browseIndex = 1;
@@ -128,7 +128,9 @@ void runManagement() {
             } else if (key == kKeyReturn) {
                 openMachineWindow(view);
             } else if (key == kKeyEsc && view.islandMode == 0) {
-                if (runManagementMenu(view)) return;
+                const MenuEnd end = runManagementMenu(view);
+                if (end == MenuEnd::nextDay) return ManagementEnd::nextDay;
+                if (end == MenuEnd::newStore) return ManagementEnd::newStore;
                 showAgain = true;
             } else if (key == kKeyEsc) {
                 explainRefusal(kRefuseMenuInIslands);

@@ -18,6 +18,7 @@
 #include "screens/altered_rom.h"
 #include "screens/background_music.h"
 #include "screens/business_format.h"
+#include "screens/closing_window.h"
 #include "screens/diagnosis_report.h"
 #include "screens/guide.h"
 #include "screens/hall_display.h"
@@ -27,6 +28,7 @@
 #include "screens/replacement.h"
 #include "screens/title_menu.h"
 #include "storage/store_file.h"
+#include "texts/closing_texts.h"
 #include "texts/hall_texts.h"
 #include "texts/management_texts.h"
 #include "texts/setup_texts.h"
@@ -61,7 +63,14 @@ std::vector<std::string> menuFrame() {
     return lines;
 }
 
+// Continuing business is unavailable while the funds are below zero: its
+// entry stands in white, not black, on the backdrop.
+constexpr int kUnavailableText = kTextCyan;
+
+bool entryUnavailable(int index) { return index == static_cast<int>(MenuEntry::continueBusiness) && game.funds < 0; }
+
 void printEntry(int index, int colour) {
+    if (colour == kWindowText && entryUnavailable(index)) colour = kUnavailableText;
     setTextColour(colour);
     locate(kFirstEntryRow + index, kEntryColumn);
     printText(entryText(index));
@@ -87,6 +96,7 @@ std::string romOfferReason() {
 // offered altered ROM, why it is there; else the story's aim, the new
 // store's once its hall is equipped: what comes next.
 std::string menuHint(int menuIndex) {
+    if (entryUnavailable(menuIndex)) return text(ClosingText::continueRefusedHint);
     if (game.funds < 0) return bankruptHint();
     if (menuIndex == static_cast<int>(MenuEntry::machines) && game.romOffer != kNoRom) {
         const std::string reason = romOfferReason();
@@ -106,7 +116,7 @@ void settingsWindow(void (*window)()) {
 
 }  // namespace
 
-bool runManagementMenu(ManagementView& view) {
+MenuEnd runManagementMenu(ManagementView& view) {
     bool hallTouched = false;
     int menuIndex = 0;
     if (view.overlayState == 2) view.overlayState = 1;
@@ -116,6 +126,7 @@ bool runManagementMenu(ManagementView& view) {
         setTextWindow(5, 25);
         setTextColour(kWindowText);
         printFrame(menuFrame(), 9, 31);
+        if (game.funds < 0) printEntry(static_cast<int>(MenuEntry::continueBusiness), kWindowText);
         flushKeyboard();
         bool act = false;
         while (!act) {
@@ -134,7 +145,7 @@ bool runManagementMenu(ManagementView& view) {
                     flipPage();
                 clearTextWindow();
                 setTextWindow();
-                return false;
+                return MenuEnd::hall;
             }
         }
         switch (static_cast<MenuEntry>(menuIndex)) {
@@ -179,9 +190,17 @@ bool runManagementMenu(ManagementView& view) {
                 break;
             }
             setTextWindow();
-            return true;
+            return MenuEnd::nextDay;
         case MenuEntry::endProgram:
         case MenuEntry::count:
+            // A store that cannot go on ends through its closing window,
+            // which also offers a new store.
+            if (game.funds < 0) {
+                if (closingWindow() == ClosingChoice::newStore) return MenuEnd::newStore;
+                hallTouched = true;
+                openWindow(kWindowBackdrop, 9, 31, 17, 50);
+                break;
+            }
             if (!mayEndProgram()) break;  // the player went back to the menu
             setTextWindow();
             clearTextWindow();

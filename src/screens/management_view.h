@@ -10,6 +10,12 @@ struct ManagementView {
     int browseIndex = 1;   // the model the replacement screen shows first
 };
 
-// The menu opened with Esc from the hall. True when the player continues
-// business; ends the program on 営業終了.
-bool runManagementMenu(ManagementView& view);
+// How the menu was left.
+enum class MenuEnd {
+    hall,      // Esc: back to the hall
+    nextDay,   // 営業を続ける
+    newStore,  // a store below zero was closed for a new one
+};
+
+// The menu opened with Esc from the hall; ends the program on 営業終了.
+MenuEnd runManagementMenu(ManagementView& view);

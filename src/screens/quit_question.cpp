@@ -17,6 +17,7 @@
 #include "rules/game_state.h"
 #include "screens/guide.h"
 #include "storage/store_file.h"
+#include "texts/closing_texts.h"
 #include "texts/management_texts.h"
 
 namespace {
@@ -112,6 +113,17 @@ bool mayEndProgram() {
     const bool ends = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
     restoreScreenSnapshot(saved);
     return ends;
+}
+
+bool mayLeaveForNewStore() {
+    if (!game.storeUnsaved) return true;
+    const ScreenSnapshot saved = takeScreenSnapshot();
+    const std::vector<std::string> choices = {text(ClosingText::saveAndNewStore), text(ClosingText::newStoreUnsaved),
+                                              text(ClosingText::goBack)};
+    const int choice = ask(text(ClosingText::newStorePrompt), choices, goBack, kGuideQuitQuestion);
+    const bool leaves = choice == quitUnsaved || (choice == saveAndQuit && saveStore());
+    restoreScreenSnapshot(saved);
+    return leaves;
 }
 
 void answerCloseRequest() {

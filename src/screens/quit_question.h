@@ -8,6 +8,9 @@
 // screen back as it was. True when the program may end now: the player chose
 // to quit, or to save and the save succeeded.
 bool mayEndProgram();
+// The same question before the store is left for a new one: save first,
+// leave it unsaved or go back. True when the store may be left now.
+bool mayLeaveForNewStore();
 // The game's answer to a close request (set with setCloseHandler): during a
 // business day, which cannot be saved half-way, it asks whether to quit;
 // between days it asks as mayEndProgram does; with nothing unsaved (also

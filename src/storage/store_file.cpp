@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cfloat>
 #include <string_view>
+#include <vector>
 
 #include "machine/charset.h"
 #include "machine/files.h"
@@ -144,6 +145,67 @@ static void readRuleSet(ItemReader& reader) {
     game.ruleSet = itemsAtEnd(reader) ? RuleSet::original : readCodeItem(reader, "ruleSet", RuleSet::original, RuleSet::revised);
 }
 
+// The store's life, one text item after the rules: "LIFE", the date from
+// which it is counted, 1 when that is the opening (else 0), the business
+// days since, the highest funds and their date. A save without it (of an
+// older release) starts the count when it is loaded; so does an item that
+// cannot be read, which holds only the closing window's figures. An older
+// release reads it as an item of a later one: before the end item, in its
+// checksum.
+constexpr std::string_view kLifeTag = "LIFE";
+
+static void writeStoreLife(std::string& out) {
+    if (game.lifeSinceYear == 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %d %d %d %d %ld %.17g %d %d %d", kLifeTag.data(), game.lifeSinceYear,
+                  game.lifeSinceMonth, game.lifeSinceDay, game.lifeSinceOpening ? 1 : 0,
+                  static_cast<long>(game.lifeBusinessDays), game.lifeHighestFunds, game.lifeHighestYear,
+                  game.lifeHighestMonth, game.lifeHighestDay);
+    writeTextItem(out, line);
+}
+
+// Whether text is a life item; its values into the game state when it is.
+static bool readLifeText(const std::string& text) {
+    if (!text.starts_with(kLifeTag) || text.size() == kLifeTag.size() || text[kLifeTag.size()] != ' ') return false;
+    std::vector<std::string> fields;
+    size_t at = kLifeTag.size();
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) fields.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    constexpr size_t kFields = 9;
+    int64_t v[kFields] = {};
+    double highest = 0;
+    if (fields.size() != kFields) return true;
+    constexpr int64_t kYears[] = {1995, INT16_MAX};  // the calendar's, as the date items hold them
+    const int64_t low[kFields] = {kYears[0], 1, 1, 0, 0, 0, kYears[0], 1, 1};
+    const int64_t high[kFields] = {kYears[1], 12, 31, 1, INT32_MAX, 0, kYears[1], 12, 31};
+    for (size_t k = 0; k < kFields; ++k) {
+        const bool ok = k == 5 ? parseDoubleText(fields[k], highest) : parseIntegerText(fields[k], low[k], high[k], v[k]);
+        if (!ok) return true;
+    }
+    game.lifeSinceYear = static_cast<int16_t>(v[0]);
+    game.lifeSinceMonth = static_cast<int16_t>(v[1]);
+    game.lifeSinceDay = static_cast<int16_t>(v[2]);
+    game.lifeSinceOpening = v[3] == 1;
+    game.lifeBusinessDays = static_cast<int32_t>(v[4]);
+    game.lifeHighestFunds = highest;
+    game.lifeHighestYear = static_cast<int16_t>(v[6]);
+    game.lifeHighestMonth = static_cast<int16_t>(v[7]);
+    game.lifeHighestDay = static_cast<int16_t>(v[8]);
+    return true;
+}
+
+// The life item when it comes next; anything else is left for the end's check.
+static void readStoreLife(ItemReader& reader) {
+    game.lifeSinceYear = 0;  // not counted, unless the save holds it
+    if (itemsAtEnd(reader)) return;
+    const long at = itemPosition(reader);
+    if (!readLifeText(readTextItem(reader, "storeLife")) && !seekItems(reader, at)) fatalError(lastFileError());
+}
+
 // The end item, the last line of a save: the checksum (CRC-32) of every line
 // before it, each taken with a CR LF line end, as eight hexadecimal digits.
 // Items of later releases come before it. A save without it is one of an
@@ -224,6 +286,7 @@ std::string storeFileText() {
     writeHall(out);
     writeSpinsAfterJackpot(out);
     writeRuleSet(out);
+    writeStoreLife(out);
     writeTextItem(out, endItemText(fileChecksum(0, out)));
     return out;
 }
@@ -420,6 +483,7 @@ SaveCheck loadStore(const std::string& fileName) {
     readHall(reader);
     readSpinsAfterJackpot(reader);
     readRuleSet(reader);
+    readStoreLife(reader);
     const SaveCheck check = checkSaveEnd(reader);
     closeItemReader(reader);
     game.storeUnsaved = false;
@@ -428,30 +492,34 @@ SaveCheck loadStore(const std::string& fileName) {
 
 namespace {
 
-// The rules of a save from its last two lines: the end item and the rules
-// item before it. A save without the end item (of a release before it)
-// played the original rules.
+// The rules of a save from its last lines: the end item and the rules item
+// before it (or before the store's life). A save without the end item (of a
+// release before it) played the original rules.
 RuleSet previewRuleSet(ItemReader& reader) {
     const long length = fileLength(reader.file);
-    constexpr long kTailBytes = 128;  // more than the end item and the rules item with their line ends
+    constexpr long kTailBytes = 256;  // more than the end item, the life and the rules item with their line ends
     if (length < 0) throw ItemReadFailure{0, lastFileError()};
     GameFile& file = reader.file;
     if (!seekFile(file, std::max(0L, length - kTailBytes))) throw ItemReadFailure{0, lastFileError()};
     std::string_view line;
     std::string copy;
-    std::string last;
-    long lastStart = 0, beforeLastStart = 0;
+    std::string last, beforeLast;
+    long lastStart = 0, beforeLastStart = 0, thirdLastStart = 0;
     for (;;) {
         const long at = filePosition(file);
         if (!readLine(file, line, copy)) break;
+        thirdLastStart = beforeLastStart;
         beforeLastStart = lastStart;
+        beforeLast = last;
         last = line;
         lastStart = at;
     }
     uint32_t checksum = 0;
     if (!readEndItem(last, checksum)) return RuleSet::original;
-    // The rules item read as any item, from the start of its line.
-    if (!seekItems(reader, beforeLastStart + 1)) throw ItemReadFailure{0, lastFileError()};
+    // The rules item read as any item, from the start of its line; the
+    // store's life may stand between it and the end item.
+    const long rulesStart = beforeLast.starts_with(kLifeTag) ? thirdLastStart : beforeLastStart;
+    if (!seekItems(reader, rulesStart + 1)) throw ItemReadFailure{0, lastFileError()};
     return readCodeItem(reader, "ruleSet", RuleSet::original, RuleSet::revised);
 }
 

@@ -38,6 +38,7 @@ enum GuideScreen {
     kGuideDayQuitQuestion,
     kGuideMessage,
     kGuideChangedSave,  // whether to load a save changed outside the game
+    kGuideClosing,      // the closing window of a store whose funds went below zero
     kGuideScreenCount
 };
 

@@ -40,6 +40,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideDayQuitQuestion, "↑↓ choose  Return OK  Esc go on with business", ""},
     {kGuideMessage, "Press any key to close", ""},
     {kGuideChangedSave, "Y load it  N/Esc back to the title", "Y loads edited data too (the next save puts it right)"},
+    {kGuideClosing, "↑↓ choose  Return OK  Esc back to the hall", ""},
 };
 
 static_assert(inScreenOrder(kTexts), "one guide text per screen, in the order of GuideScreen");

@@ -45,6 +45,7 @@ constexpr GuideText kTexts[kGuideScreenCount] = {
     {kGuideDayQuitQuestion, "↑↓ 選ぶ  Return 決定  Esc 営業を続ける", ""},
     {kGuideMessage, "何かキーを押すと閉じます", ""},
     {kGuideChangedSave, "Y 読み込む  N・Esc タイトルに戻る", "書き換えたデータも Y で読み込めます（次の保存で直ります）"},
+    {kGuideClosing, "↑↓ 選ぶ  Return 決定  Esc ホールに戻る", ""},
 };
 
 const char* const kRefusals[kRefusalCount] = {

@@ -8,6 +8,8 @@
 #include "rules/game_state.h"
 #include "rules/machine_play.h"
 #include "game/main_flow.h"
+#include "machine/guide.h"
+#include "texts/guide_texts.h"
 #include "screens/title_menu.h"
 #include "storage/data_file.h"
 
@@ -160,4 +162,87 @@ TEST_F(MainFlow, DaysAreUnsavedFromADateAdvanceUntilTheStoreIsSavedOrLoaded) {
     loadStore(game.storeFileName);
     EXPECT_FALSE(game.storeUnsaved) << "loaded";
     EXPECT_EQ(game.day, 11);  // the saved day
+}
+
+// A new store counts its life from its opening: every business day, and the
+// highest funds with their date.
+TEST_F(MainFlow, AStoreCountsItsLifeFromItsOpening) {
+    game.lifeSinceYear = 1990;  // left by an earlier store
+    startStore(kStartRebuild);
+    EXPECT_EQ(game.lifeSinceYear, 1995);
+    EXPECT_EQ(game.lifeSinceDay, 10);
+    EXPECT_TRUE(game.lifeSinceOpening);
+    EXPECT_EQ(game.lifeHighestFunds, game.funds);
+    game.playMode = PlayMode::automatic;
+    double highest = game.funds;
+    int businessDays = 0;
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        runDayCycle();
+        if (game.dayType == DayType::closed) continue;
+        ++businessDays;
+        if (game.funds > highest) {
+            highest = game.funds;
+            EXPECT_EQ(game.lifeHighestDay, game.day);
+        }
+    }
+    EXPECT_EQ(game.lifeBusinessDays, businessDays);
+    EXPECT_EQ(game.lifeHighestFunds, highest);
+    EXPECT_EQ(game.lifeSinceDay, 10);
+}
+
+// A store saved with its funds below zero opens to its closing window
+// again, not to a business day: 営業を続ける stays refused and the date
+// stays where the store died.
+TEST_F(MainFlow, ASavedStoreBelowZeroReopensToItsClosingWindow) {
+    startStore(kStartRebuild);
+    game.funds = -48200;
+    game.day = 13;
+    game.weekday = 3;
+    game.dayType = DayType::weekday;
+    game.lifeBusinessDays = 3;
+    ASSERT_TRUE(saveStore());
+    resetProgram();
+    const std::string loadKeys = titleKeys(TitleEntry::continueStore) + "<Return>";
+    EXPECT_EQ(runKeys(loadKeys, runGame), 3);
+    EXPECT_EQ(trimmedTextAt(6, 6, 70), utf8("資金がマイナスになりました：この店は営業を続けられません"));
+    EXPECT_EQ(trimmedTextAt(9, 6, 70), utf8("営業日数  3日"));
+
+    resetProgram();
+    EXPECT_EQ(runKeys(loadKeys + "<Esc>" + menuKeys(MenuEntry::continueBusiness) + "<Return><Return>", runGame), 3);
+    EXPECT_EQ(game.day, 13);
+    EXPECT_EQ(game.funds, -48200);
+}
+
+// Leaving a closed store for a new one goes back to the title from the
+// program's start state, with the rest of the key script, and the new store
+// is whole: its funds, date and life.
+TEST_F(MainFlow, ANewStoreFromTheClosingWindowStartsAtTheTitle) {
+    startStore(kStartRebuild);
+    game.funds = -48200;
+    game.day = 13;
+    game.lifeBusinessDays = 3;
+    game.exchangeRate = 40;
+    ASSERT_TRUE(saveStore());
+    resetProgram();
+    const std::string newStore = "<Down><Down><Return>";
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::continueStore) + "<Return>" + newStore, runGame), 3);
+    EXPECT_EQ(shownGuide(), kGuideTitleMenu);
+
+    resetProgram();
+    // The --days limit belongs to the run and stays: the new store (in
+    // automatic play) ends the run at its first date advance, as it stands
+    // after its opening. The name is the closed store's: Y lets the new store
+    // take its files.
+    setDayLimit(0);
+    EXPECT_EQ(runKeys(titleKeys(TitleEntry::continueStore) + "<Return>" + newStore + titleKeys(TitleEntry::newStore) +
+                          "<Return><Return>Y<Return><Return>",
+                      runGame),
+              0);
+    EXPECT_EQ(game.scenario, kNewStoreScenario);
+    EXPECT_EQ(game.funds, 50000000);
+    EXPECT_EQ(game.day, 10);
+    EXPECT_EQ(game.exchangeRate, kFixtureExchangeRate);
+    EXPECT_EQ(game.lifeBusinessDays, 0);
+    EXPECT_TRUE(game.lifeSinceOpening);
+    EXPECT_FALSE(game.storeUnsaved);
 }

@@ -305,6 +305,75 @@ TEST_F(StoreFileTest, RulesFollowTheSpinsAndASaveWithoutThemIsOriginal) {
     }
 }
 
+// The store's life is one item after the rules, before the end item; it
+// loads back whole (the highest funds to the last bit), and the continue
+// dialog's preview still finds the rules before it. A save without it (of
+// an older release, or of this one before the store had a life) and one
+// whose life cannot be read load intact, with the life not counted.
+TEST_F(StoreFileTest, TheStoresLifeFollowsTheRulesAndSavesWithoutItLoad) {
+    fillStore();
+    game.lifeSinceYear = 1995;
+    game.lifeSinceMonth = 4;
+    game.lifeSinceDay = 11;
+    game.lifeSinceOpening = true;
+    game.lifeBusinessDays = 345;
+    game.lifeHighestFunds = 51234567.25;
+    game.lifeHighestYear = 1996;
+    game.lifeHighestMonth = 2;
+    game.lifeHighestDay = 29;
+    const std::string withLife = storeFileText();
+    game.lifeSinceYear = 0;
+    const std::string withoutLife = storeFileText();
+    const std::string lifeLine = "LIFE 1995 4 11 1 345 51234567.25 1996 2 29\r\n";
+    ASSERT_EQ(withoutEndItem(withLife), withoutEndItem(withoutLife) + lifeLine);
+    ASSERT_TRUE(withoutEndItem(withoutLife).ends_with(" 1 \r\n"));  // the revised rules
+
+    writeHostFile(host("L.DAT"), withLife);
+    game.lifeBusinessDays = 0;
+    game.lifeHighestFunds = 0;
+    SaveCheck check = loadStore(folder + "L.DAT");
+    EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
+    EXPECT_EQ(game.lifeSinceYear, 1995);
+    EXPECT_EQ(game.lifeSinceMonth, 4);
+    EXPECT_EQ(game.lifeSinceDay, 11);
+    EXPECT_TRUE(game.lifeSinceOpening);
+    EXPECT_EQ(game.lifeBusinessDays, 345);
+    EXPECT_EQ(game.lifeHighestFunds, 51234567.25);
+    EXPECT_EQ(game.lifeHighestYear, 1996);
+    EXPECT_EQ(game.lifeHighestMonth, 2);
+    EXPECT_EQ(game.lifeHighestDay, 29);
+    EXPECT_EQ(game.ruleSet, RuleSet::revised);
+    EXPECT_TRUE(storeFileText() == withLife);
+    const StorePreview preview = readStorePreview(folder + "L.DAT");
+    EXPECT_TRUE(preview.readable);
+    EXPECT_EQ(preview.ruleSet, RuleSet::revised);
+
+    const std::string withoutLifeItems = withoutEndItem(withoutLife);
+    std::string unreadable = withoutLifeItems + "LIFE 1995 13 11 1 345 x 1996 2 29\r\n";
+    unreadable += endItemFor(unreadable);
+    struct Case {
+        const char* what;
+        std::string file;
+        bool endItem;  // the preview reads the rules of a save with one
+    } cases[] = {
+        {"this release, no life yet", withoutLife, true},
+        {"the release before, no end item", withoutLifeItems, false},
+        {"a life that cannot be read", unreadable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeHostFile(host("L.DAT"), c.file);
+        game.lifeSinceYear = 1999;  // an earlier store's
+        check = loadStore(folder + "L.DAT");
+        EXPECT_TRUE(check.intact) << check.line << " " << sjisToUtf8(check.problem);
+        EXPECT_EQ(game.lifeSinceYear, 0);
+        EXPECT_EQ(game.ruleSet, RuleSet::revised);
+        if (c.endItem) {
+            EXPECT_EQ(readStorePreview(folder + "L.DAT").ruleSet, RuleSet::revised);
+        }
+    }
+}
+
 // A save changed or damaged outside the game, whatever is left of its end
 // item, is told with the line at fault, and the store is loaded all the same
 // (a hand-edited save stays playable): a cut end item, a changed value, lines
