@@ -15,6 +15,7 @@
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
+#include "screens/advice.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
 #include "storage/item_writer.h"
@@ -116,7 +117,9 @@ void replaceMachines(int& browseIndex) {
             }
             std::string name = shownModelName(model.name);  // the name offered in the language in use
             if (editModelName(name)) {
+                const double cost = purchaseCost(model, island);
                 commitPurchase(model, padToBytes(name, kModelNameBytes), island);
+                showGuideMessage(purchaseNotice(island, game.islandModelName[island], cost));
                 setTextColour(kWindowText);
                 return;
             }

@@ -51,6 +51,7 @@ protected:
         setBlock(game.islandImage, 16, 59, std::vector<uint8_t>(16 * 59, kIslandColour));
         game.showMachineStates = 1;
         game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+        game.islandMachineType.fill(1);  // every island equipped: drawn with its pictures as they are
     }
 
     static int pixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
