@@ -72,9 +72,10 @@ std::string attendanceItem(const DayExplanation& d) {
                     {percentText(d.attendance, 0), percentText(d.attendanceBefore, 0)});
 }
 
-std::string worstIslandsItem(const DayExplanation& d) {
+// The islands that lost most, the first count of them.
+std::string worstIslandsItem(const DayExplanation& d, int count) {
     std::string islands;
-    for (int k = 0; k < d.worstIslandCount; ++k) {
+    for (int k = 0; k < count && k < d.worstIslandCount; ++k) {
         if (k > 0) islands += text(AdviceText::islandJoin);
         islands += textWith(text(AdviceText::islandLoss),
                             {islandText(d.worstIslands[k]), yenText(-static_cast<double>(d.worstIslandLoss[k]))});
@@ -130,24 +131,36 @@ std::string dayVerdict(const DayExplanation& d) {
 }
 
 std::string dayDetails(const DayExplanation& d) {
-    std::vector<std::string> items;
+    // Each item with its shorter forms, the longest first.
+    std::vector<std::vector<std::string>> items;
     if (d.fundsWarning)
-        items.push_back(textWith(text(AdviceText::fundsWarning),
-                                 {std::to_string(d.daysLeft), std::to_string(d.trendDays), yenText(d.trendPerDay)}));
-    items.push_back(ratioItem(d));
-    if (d.outcome != DayOutcome::attendance || d.ballRatio == 0) items.push_back(attendanceItem(d));
-    if (d.outcome == DayOutcome::ballRatio || d.outcome == DayOutcome::attendance)
-        items.push_back(textWith(text(AdviceText::fixedCostItem), {yenText(d.fixedCost)}));
-    if (d.worstIslandCount > 0) items.push_back(worstIslandsItem(d));
-    // Whole items while they fit; the first is cut if it alone does not.
+        items.push_back({textWith(text(AdviceText::fundsWarning),
+                                  {std::to_string(d.daysLeft), std::to_string(d.trendDays), yenText(d.trendPerDay)})});
+    items.push_back({ratioItem(d)});
+    std::vector<std::string> islands;
+    for (int count = d.worstIslandCount; count > 0; --count) islands.push_back(worstIslandsItem(d, count));
+    // Where the balls lost, the islands tell where first.
+    const bool islandsFirst = d.outcome == DayOutcome::ballRatio;
+    if (islandsFirst && !islands.empty()) items.push_back(islands);
+    if (d.outcome != DayOutcome::attendance || d.ballRatio == 0) items.push_back({attendanceItem(d)});
+    // The fixed cost where the verdict does not name it.
+    if (d.outcome == DayOutcome::ballRatio || (d.outcome == DayOutcome::attendance && d.ballRatio != 0))
+        items.push_back({textWith(text(AdviceText::fixedCostItem), {yenText(d.fixedCost)})});
+    if (!islandsFirst && !islands.empty()) items.push_back(islands);
+    // Whole items while they fit, each in its longest form that does; the
+    // first is cut if it alone does not.
     std::string line;
     const std::string gap = text(AdviceText::itemGap);
-    for (const std::string& item : items) {
+    for (const std::vector<std::string>& forms : items) {
         if (line.empty()) {
-            line = cutToColumns(item, kGuideColumns);
+            line = cutToColumns(forms.front(), kGuideColumns);
             continue;
         }
-        if (columns(line) + columns(gap) + columns(item) <= kGuideColumns) line += gap + item;
+        for (const std::string& form : forms) {
+            if (columns(line) + columns(gap) + columns(form) > kGuideColumns) continue;
+            line += gap + form;
+            break;
+        }
     }
     return line;
 }
