@@ -8,12 +8,12 @@
 namespace {
 
 constexpr const char* kEnglish[] = {
-    "Profit: margin {1} >= fixed {2}",
+    "Won: margin {1} >= fixed {2}",
     "Loss: the ball ratio is over break-even",
     "Loss: attendance {1}% (was {2}%)",
     "Loss: nobody played, fixed cost {1}",
     "Loss: margin {1} < fixed {2}",
-    "Funds last ~{1} open days at {3}/day",
+    "Open days left ~{1} at {3}/day",
     "Ratio {1}%, break-even {2}% at {3}",
     "Attendance {1}% (day before {2}%)",
     "Attendance {1}%",

@@ -107,7 +107,7 @@ TEST_F(Advice, TheDayResultTellsWhyTheDayWonOrLost) {
         // 500,740 yen left after a loss of 499,260: one more such day.
         {"paying back too much with little money", 1000000, std::nullopt, {3000, 1.7, 800},
          "赤字 出玉率が損益分岐を超えました",
-         "資金切れまで約1営業日(直近1日平均-499,260円)  出玉率170.0%(分岐155.6% 換金2.5円)"},
+         "資金切れまで約1営業日(1日平均-499,260円)  出玉率170.0%(分岐155.6% 換金2.5円)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +131,7 @@ TEST_F(Advice, TheDayResultsOtherForms) {
     settle({3000, 1.7, 800});
     EXPECT_EQ(runKeys("N", dayResultWindow), -1);
     EXPECT_EQ(line(0), std::string(guideKeys(kGuideDayResultAuto)) + "  Loss: the ball ratio is over break-even");
-    EXPECT_EQ(line(1), "Funds last ~1 open days at -499,260/day  Ratio 170.0%, break-even 155.6% at 2.5");
+    EXPECT_EQ(line(1), "Open days left ~1 at -499,260/day  Ratio 170.0%, break-even 155.6% at 2.5");
 
     SetUp();
     game.funds = 100000;
@@ -142,7 +142,7 @@ TEST_F(Advice, TheDayResultsOtherForms) {
     EXPECT_EQ(line(0), std::string(guideKeys(kGuideDayResult)) + "  Loss: margin 164,880 < fixed 300,000");
     EXPECT_EQ(line(1), bankruptHint());
     EXPECT_EQ(runKeys("x", dayResultWindow), 3);
-    EXPECT_EQ(line(1).rfind("Funds last ~0 open days at -135,120/day", 0), 0u) << line(1);
+    EXPECT_EQ(line(1).rfind("Open days left ~0 at -135,120/day", 0), 0u) << line(1);
 }
 
 // After new machines the menu stays open on its entry, and the bar tells
@@ -259,4 +259,49 @@ TEST(AdviceFigures, YenHaveACommaEveryThreeDigits) {
         {123456.7, "123,457"},
     };
     for (const auto& [yen, expected] : cases) EXPECT_EQ(yenText(yen), expected) << yen;
+}
+
+// The verdict stands whole beside the keys and the warning whole at the head
+// of line 1, in both languages, with the widest figures a day gives.
+TEST_F(Advice, TheVerdictAndTheWarningFitTheBar) {
+    DayExplanation wide;
+    wide.profit = -9999999;
+    wide.ballMargin = 9999999;
+    wide.fixedCost = 999999;
+    wide.ballRatio = 9.999;
+    wide.breakEvenRatio = 1.999;
+    wide.exchangeRate = 40;
+    wide.attendance = 1.0f;
+    wide.attendanceBefore = 1.0f;
+    wide.hasDayBefore = true;
+    wide.worstIslandCount = 2;
+    wide.worstIslands[0] = 10, wide.worstIslands[1] = 11;
+    wide.worstIslandLoss[0] = wide.worstIslandLoss[1] = 9999999;
+    wide.trendDays = 7;
+    wide.trendPerDay = -9999999;
+    wide.daysLeft = 11;
+    wide.fundsWarning = true;
+    for (Language language : {Language::japanese, Language::english}) {
+        setTextLanguage(language);
+        for (DayOutcome outcome : {DayOutcome::won, DayOutcome::ballRatio, DayOutcome::attendance, DayOutcome::fixedCost}) {
+            for (double ratio : {wide.ballRatio, 0.0}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(language)) + " outcome " +
+                             std::to_string(static_cast<int>(outcome)) + " ratio " + std::to_string(ratio));
+                DayExplanation day = wide;
+                day.outcome = outcome;
+                day.ballRatio = ratio;
+                const std::string verdict = dayVerdict(day);
+                for (int keys : {kGuideDayResult, kGuideDayResultAuto})
+                    EXPECT_LE(std::string(guideKeys(keys)).size() + 2 + verdict.size(), size_t{kGuideColumns})
+                        << utf8(verdict);
+                const std::string details = dayDetails(day);
+                EXPECT_LE(details.size(), size_t{kGuideColumns});
+                const std::string head = details.substr(0, details.find("  "));
+                EXPECT_NE(head.find("11"), std::string::npos) << utf8(details);
+                EXPECT_NE(head.find("-9,999,999"), std::string::npos) << utf8(details);
+                EXPECT_NE(details.find(ratio == 0 ? "0.0%" : "999.9%"), std::string::npos)
+                    << "the ratio follows: " << utf8(details);
+            }
+        }
+    }
 }
