@@ -145,8 +145,8 @@ TEST_F(Advice, TheDayResultsOtherForms) {
     EXPECT_EQ(line(1).rfind("Open days left ~0 at -135,120/day", 0), 0u) << line(1);
 }
 
-// After new machines the menu stays open on its entry, and the bar tells
-// what was bought, what it cost, the funds left and the keys to the next
+// After new machines the menu stays open on its entry over the hall that
+// shows them, and the bar tells what was bought, what it cost, the funds left and the keys to the next
 // island without machines; following those keys equips that island.
 TEST_F(Advice, ABuyTellsItsCostAndTheWayToTheNextEmptyIsland) {
     struct Case {
@@ -179,6 +179,10 @@ TEST_F(Advice, ABuyTellsItsCostAndTheWayToTheNextEmptyIsland) {
         EXPECT_NE(game.islandMachineType[c.island], 0) << "bought";
         EXPECT_EQ(cellColour(10 + 4, 33), 4) << "the menu stays on new machines";
         EXPECT_EQ(line(1), utf8(std::string("購入:機種1 1,000,000円 残り49,000,000円") + c.after));
+        // The hall behind the menu shows the island's machines whole at once.
+        const int slot = c.island * kSlotsPerIsland;
+        for (int dx : {20, 21})
+            EXPECT_EQ(readPoint(screen.shownPage, game.slotX[slot] + dx, game.slotY[slot] + 30), kEmptyColour) << dx;
         if (c.next < 0) continue;
         SetUp();
         writeModels({model("機種1", 1, 1000000)});
