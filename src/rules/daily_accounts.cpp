@@ -207,6 +207,20 @@ float saturateSingle(double value) {
     return static_cast<float>(value);
 }
 
+float openMinutesOfDay() {
+    const int type = openDayIndex(game.dayType);
+    return static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
+}
+
+int32_t dayFixedCost() {
+    return game.ruleSet == RuleSet::revised ? revisedFixedCost(openMinutesOfDay()) : game.dailyFixedCost;
+}
+
+double breakEvenBallRatio(int exchangeRate) {
+    if (exchangeRate <= 0) return 0.0;
+    return static_cast<double>(kLendingPrice) * 10.0 / (exchangeRate * static_cast<double>(kExchangeMargin));
+}
+
 float hallAttendance() {
     float attendance = 0;
     for (int i = 0; i < kIslandCount; ++i) attendance += game.islandAttendance[i][0];
@@ -228,9 +242,8 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    const int type = openDayIndex(game.dayType);
-    const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
-    game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? revisedFixedCost(dayMinutes) : game.dailyFixedCost;
+    const float dayMinutes = openMinutesOfDay();
+    game.dailyExpenses[0] = dayFixedCost();
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.

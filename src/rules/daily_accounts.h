@@ -3,10 +3,21 @@
 // satisfaction and the store's reputation, and every history one day on.
 #pragma once
 
+#include <cstdint>
+
 // Settles the business day just played (called once by the end of day).
 void closeDailyAccounts();
 // Mean of the 30 reputation samples, kept within 0.01..1.2.
 float reputationAverage();
+// The open minutes of a day of the type dayType holds.
+float openMinutesOfDay();
+// The fixed cost of a business day of the type dayType holds, under the
+// store's rule set (yen): what the accounts charge before any ball.
+int32_t dayFixedCost();
+// The ratio of balls paid out to balls lent at which the exchange of the
+// paid-out balls (with its margin) costs what the lent balls brought in, at
+// an exchange rate in tenths of a yen; 0 for a rate of 0 or below.
+double breakEvenBallRatio(int exchangeRate);
 // The share of the hall's seats taken on the last business day settled: the
 // mean of the islands' attendance.
 float hallAttendance();

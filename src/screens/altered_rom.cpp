@@ -13,6 +13,7 @@
 #include "machine/sound.h"
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
+#include "screens/advice.h"
 #include "screens/guide.h"
 #include "texts/machines_texts.h"
 
@@ -45,6 +46,7 @@ void buyRom() {
         game.funds -= price;
         game.slotRomFlag[slot] = static_cast<int16_t>(offer);
         for (int setting = 0; setting < 3; ++setting) game.slotJackpotOdds[slot][0][setting] = newOdds[setting];
+        showGuideMessage(romNotice(slot, offer, price));
         return;
     }
 }

@@ -13,6 +13,7 @@
 #include "machine/screen.h"
 #include "machine/windows.h"
 #include "rules/game_state.h"
+#include "screens/advice.h"
 #include "screens/background_music.h"
 #include "screens/diagnosis_report.h"
 #include "screens/guide.h"
@@ -64,7 +65,8 @@ void dayResultWindow() {
     setTextWindow(5, kTextRows);
     drawDayResultFrame(game.autoReportMode);
     printValues();
-    showGuide(game.autoReportMode == kNoAutoReport ? kGuideDayResult : kGuideDayResultAuto);
+    // The bar tells why the day won or lost.
+    showDayAdvice(game.autoReportMode == kNoAutoReport ? kGuideDayResult : kGuideDayResultAuto);
     if (game.funds < 0) showGuideMessage(bankruptHint());
     // Keys typed ahead are kept: a Y or N typed early answers at once.
     KeyCode key;

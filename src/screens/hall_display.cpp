@@ -81,6 +81,21 @@ void putMachine(int n, int value) {
     if (value > 4) putPicture(x + 32, y + 66, stateMarkPicture, game.stateMarkImage);
 }
 
+// An island without machines shows its stands faded: the vacant machine
+// with every other pixel (a checkerboard) left to the floor, so that an
+// empty island reads as empty at a glance and an equipped one looks as it
+// always did.
+constexpr int kFloorColour = 0;  // what clearPage leaves: the hall's floor
+constexpr int kMachineWidth = 40, kMachineHeight = 74;
+
+bool islandEmpty(int n) { return game.islandMachineType[static_cast<size_t>(n / kSlotsPerIsland)] == 0; }
+
+void fadeSlot(int n) {
+    const int x = game.slotX[n], y = game.slotY[n];
+    for (int dy = 0; dy < kMachineHeight; ++dy)
+        for (int dx = dy & 1; dx < kMachineWidth; dx += 2) drawPoint(x + dx, y + dy, kFloorColour);
+}
+
 // The lamp of slot n, which shows the picture of value v. The lamp region of
 // the picture only decides how fast: fillRegion paints what the flood fill
 // would, whatever the page shows.
@@ -312,6 +327,7 @@ void drawSlot(int n) {
     if (game.slotShownOccupant[n] != game.slotOccupant[n]) {
         game.slotShownOccupant[n] = game.slotOccupant[n];
         putMachine(n, game.slotOccupant[n]);
+        if (islandEmpty(n)) fadeSlot(n);
     }
     const int v = game.slotShownOccupant[n];
     int16_t& lamp = game.slotLamp[n];
@@ -346,6 +362,7 @@ void redrawHall() {
         for (int n = first; n < first + kSlotsPerIsland; ++n) {
             const int v = game.slotOccupant[n] * game.showMachineStates;
             putMachine(n, v);
+            if (islandEmpty(n)) fadeSlot(n);
             const int lamp = game.slotLamp[n] * game.showMachineStates;
             if (lamp == 2 || lamp == 4) {
                 paintLamp(n, v, kLampFlashColour);

@@ -16,6 +16,7 @@
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "screens/advice.h"
 #include "screens/graphs.h"
 #include "screens/guide.h"
 #include "screens/hall_display.h"
@@ -221,11 +222,16 @@ void apply(const Working& w, bool graphsShown, int islandMode, int fundsMode) {
     const int island = w.slot / kSlotsPerIsland;
     game.islandLuckyPercent[island] = static_cast<int16_t>(w.lucky);
     game.islandLuckyExchangeLimit[island] = static_cast<int16_t>(w.lucky + w.exchange);
+    int adjusted = 0;
     for (int s = w.first; s <= w.last; ++s) {
         game.slotOddsSetting[s] = static_cast<int16_t>(w.setting);
         const auto& before = w.snapshot[s - w.first];
-        if (before[0] != w.spinsNormal || before[1] != w.spinsKakuhen) adjustMachine(s, w);
+        if (before[0] != w.spinsNormal || before[1] != w.spinsKakuhen) {
+            adjustMachine(s, w);
+            ++adjusted;
+        }
     }
+    if (adjusted > 0) showGuideMessage(nailNotice(w.first, w.last, adjusted));
 }
 
 }  // namespace

@@ -172,11 +172,18 @@ MenuEnd runManagementMenu(ManagementView& view) {
         case MenuEntry::machines:
             if (game.romOffer == kNoRom && game.modelCount > 0) {
                 hallTouched = true;
-                replaceMachines(view.browseIndex);
+                const bool bought = replaceMachines(view.browseIndex);
                 flipPage();
                 clearTextWindow();
                 setTextWindow();
                 showStatus({.islandRow = view.islandMode == 1, .funds = view.fundsMode == 1});
+                if (bought) {
+                    // The hall behind the menu shows the new machines at once,
+                    // with the cursor, and the menu's box over it again.
+                    redrawHall();
+                    showStatus({.cursor = true, .islandRow = view.islandMode == 1, .funds = view.fundsMode == 1});
+                    openWindow(kWindowBackdrop, 9, 31, 17, 50);
+                }
             } else if (game.romOffer > kNoRom && game.slotRomFlag[game.currentSlot] == kNoRom) {
                 hallTouched = true;
                 settingsWindow(buyRom);

@@ -15,6 +15,7 @@
 #include "machine/windows.h"
 #include "rules/game_state.h"
 #include "rules/purchase_rules.h"
+#include "screens/advice.h"
 #include "screens/guide.h"
 #include "screens/pages.h"
 #include "storage/item_writer.h"
@@ -73,13 +74,13 @@ bool editModelName(std::string& name) {
 
 }  // namespace
 
-void replaceMachines(int& browseIndex) {
+bool replaceMachines(int& browseIndex) {
     int attribute = 0, counter = 0;
     if (findFile(game.newMachineDataPath, attribute, sharedSearchBuffer.data(), counter).empty()) {
         showGuideNotice(kNoticeNoModelFile, game.newMachineDataPath);
-        return;
+        return false;
     }
-    if (game.modelCount < 1) return;
+    if (game.modelCount < 1) return false;
     if (browseIndex < 1 || browseIndex > game.modelCount) browseIndex = 1;
 
     const int island = game.currentSlot / kSlotsPerIsland;
@@ -107,7 +108,7 @@ void replaceMachines(int& browseIndex) {
                 for (int n = 0; n < (step > 0 ? step : -step); ++n) browseIndex = stepModel(browseIndex, step > 0 ? 1 : -1);
                 break;
             }
-            if (key == kKeyEsc) return;
+            if (key == kKeyEsc) return false;
             if (key != kKeyReturn) continue;
             const PurchaseRefusal refusal = purchaseRefusal(model, island);
             if (refusal != PurchaseRefusal::none) {
@@ -116,9 +117,11 @@ void replaceMachines(int& browseIndex) {
             }
             std::string name = shownModelName(model.name);  // the name offered in the language in use
             if (editModelName(name)) {
+                const double cost = purchaseCost(model, island);
                 commitPurchase(model, padToBytes(name, kModelNameBytes), island);
+                showGuideMessage(purchaseNotice(island, game.islandModelName[island], cost));
                 setTextColour(kWindowText);
-                return;
+                return true;
             }
             break;  // abandoned: the same model is shown again
         }

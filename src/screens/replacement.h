@@ -3,4 +3,5 @@
 #pragma once
 
 // browseIndex: the 1-based model shown first; holds the model last shown.
-void replaceMachines(int& browseIndex);
+// True when the island got new machines.
+bool replaceMachines(int& browseIndex);

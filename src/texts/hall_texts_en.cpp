@@ -16,7 +16,7 @@ constexpr const char* kEnglish[] = {
     "Page {1}/3 (No.{2}-{3})",
     "{1}/3 {2}-{3}",
     "  red:jackpot orange:kakuhen box:won balls",
-    "  Islands without machines: {1} (drawn as empty)",
+    "  Islands without machines: {1} (drawn faded)",
     "  Spin targets red:standard machine blue:altered ROM",
     "{4} {3} {2} {1}    ",
     "Shut ",

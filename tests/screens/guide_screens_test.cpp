@@ -153,6 +153,7 @@ TEST_F(GuideScreens, DayScreensAndWindowsShowTheirKeys) {
         std::string keys;
         std::function<void()> screen;
         int guide;
+        std::string afterKeys = "";  // what line 0 holds after the keys
     };
     const auto none = [] {};
     const auto day = [] {
@@ -167,9 +168,11 @@ TEST_F(GuideScreens, DayScreensAndWindowsShowTheirKeys) {
         {"business day", none, "", runDayStart, kGuideDay},
         {"play settings", none, "<Help>", day, kGuidePlaySettings},
         {"business day after the settings", none, "<Help><Esc>", day, kGuideDay},
-        {"day result", none, "", dayResultWindow, kGuideDayResult},
+        // The day result's keys are followed by the day's verdict: the
+        // starting store's last day broke even.
+        {"day result", none, "", dayResultWindow, kGuideDayResult, "  黒字 玉の粗利300,000円≧固定費300,000円"},
         {"day result with automatic reports", [] { game.autoReportMode = kDailyAutoReport; }, "", dayResultWindow,
-         kGuideDayResultAuto},
+         kGuideDayResultAuto, "  黒字 玉の粗利300,000円≧固定費300,000円"},
         {"question on closing during a day", [] { game.dayInProgress = true; }, "", answerCloseRequest, kGuideDayQuitQuestion},
         {"message window", none, "", message, kGuideMessage},
         {"screen after the message window", none, "<Return>", message, kGuideMenu},
@@ -181,7 +184,7 @@ TEST_F(GuideScreens, DayScreensAndWindowsShowTheirKeys) {
         c.prepare();
         runKeys(c.keys, c.screen);
         EXPECT_EQ(shownGuide(), c.guide);
-        EXPECT_EQ(line(0), utf8(guideKeys(c.guide)));
+        EXPECT_EQ(line(0), utf8(guideKeys(c.guide) + c.afterKeys));
     }
 }
 

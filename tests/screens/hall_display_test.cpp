@@ -51,6 +51,7 @@ protected:
         setBlock(game.islandImage, 16, 59, std::vector<uint8_t>(16 * 59, kIslandColour));
         game.showMachineStates = 1;
         game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+        game.islandMachineType.fill(1);  // every island equipped: drawn with its pictures as they are
     }
 
     static int pixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
@@ -103,6 +104,44 @@ TEST_F(HallDisplay, RedrawFlipsPagesAndClearsTheOldPicture) {
     EXPECT_EQ(pixel(32, 70), 1);  // vacant machine
     redrawHall();
     EXPECT_EQ(game.displayPage, 0);
+}
+
+// An island without machines is drawn faded, every other pixel of its
+// vacant machines (a checkerboard) left to the floor, its island end as
+// ever; an equipped island shows its pictures pixel for pixel, whatever the
+// islands around it hold, on every page.
+TEST_F(HallDisplay, IslandsWithoutMachinesAreDrawnFaded) {
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        game.hallPage = static_cast<int16_t>(page);
+        for (int i = 0; i < kIslandCount; ++i) game.islandMachineType[i] = i % 2 == 0 ? 1 : 0;
+        game.slotOccupant[page * 60 + 5] = 2;  // a customer on an equipped island
+        redrawHall();
+        for (int row = 0; row < 4; ++row) {
+            const int island = page * 4 + row;
+            const bool empty = island % 2 == 1;
+            const int first = island * kSlotsPerIsland;
+            for (int n = first; n < first + kSlotsPerIsland; ++n) {
+                const int kind = game.slotOccupant[n];
+                const std::vector<uint8_t> picture = machinePixels(kind);
+                int floor = 0, drawn = 0;
+                for (int y = 0; y < 74; ++y) {
+                    for (int x = 0; x < 40; ++x) {
+                        const int shown = pixel(game.slotX[n] + x, game.slotY[n] + y);
+                        const int own = picture[static_cast<size_t>(y * 40 + x)];
+                        if (empty && (x + y) % 2 == 0) {
+                            floor += shown == 0;
+                        } else {
+                            drawn += shown == own;
+                        }
+                    }
+                }
+                EXPECT_EQ(drawn, empty ? 40 * 74 / 2 : 40 * 74) << "slot " << n;
+                EXPECT_EQ(floor, empty ? 40 * 74 / 2 : 0) << "slot " << n;
+            }
+            EXPECT_EQ(pixel(16, game.slotY[first]), kIslandColour) << "island end of row " << row;
+        }
+    }
 }
 
 TEST_F(HallDisplay, LampSequence) {

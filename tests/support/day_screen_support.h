@@ -53,6 +53,9 @@ inline void prepareHall() {
     setBlock(game.cursorOffImage, 40, 6, kCursorOffColour);
     setBlock(game.islandImage, 16, 59, kIslandColour);
     game.weekdayName = {"月", "火", "水", "木", "金", "土", "日"};
+    // A hall with machines on every island, as on every business day (an
+    // island without them is drawn faded).
+    game.islandMachineType.fill(1);
 }
 
 inline int shownPixel(int x, int y) { return readPoint(screen.shownPage, x, y); }
