@@ -162,18 +162,20 @@ std::string twoDigits(int value) {
 // The status rows are printed every step of the day and their figures
 // mostly stay the same: each field keeps its last text and the value it was
 // formatted from (compared bit for bit), and formats again only when the
-// value changed.
+// value or the pattern (another language's) changed.
 struct FieldText {
     bool valid = false;
     uint64_t bits = 0;
+    std::string_view pattern;
     std::string text;
 };
 
 const std::string& fieldText(FieldText& field, std::string_view pattern, double value) {
     const uint64_t bits = std::bit_cast<uint64_t>(value);
-    if (!field.valid || field.bits != bits) {
+    if (!field.valid || field.bits != bits || field.pattern.data() != pattern.data()) {
         field.text = formatUsing(pattern, {value});
         field.bits = bits;
+        field.pattern = pattern;
         field.valid = true;
     }
     return field.text;
