@@ -230,7 +230,7 @@ void closeDailyAccounts() {
     game.dailySales[0] = 0;
     const int type = openDayIndex(game.dayType);
     const float dayMinutes = static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
-    game.dailyExpenses[0] = game.ruleSet == RuleSet::revised ? revisedFixedCost(dayMinutes) : game.dailyFixedCost;
+    game.dailyExpenses[0] = dayFixedCost(game.dayType);
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.
@@ -250,4 +250,29 @@ void closeDailyAccounts() {
     game.reputationLevel[0] = reputationAverage();
 
     game.funds += static_cast<double>(static_cast<int64_t>(game.dailySales[0]) - game.dailyExpenses[0]);
+}
+
+int32_t dayFixedCost(DayType dayType) {
+    if (game.ruleSet != RuleSet::revised) return game.dailyFixedCost;
+    const int type = openDayIndex(dayType);
+    return revisedFixedCost(static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]));
+}
+
+float exchangeMargin() { return kExchangeMargin; }
+
+double exchangeCostPerBall() {
+    return game.exchangeRate * static_cast<double>(kExchangeMargin) / 10.0;
+}
+
+double breakEvenBallRatio() {
+    const double cost = exchangeCostPerBall();
+    return cost > 0 ? kLendingPrice / cost : 0.0;
+}
+
+double breakEvenBallRatio(int64_t ballsLent, DayType dayType) {
+    const double cost = exchangeCostPerBall();
+    if (ballsLent <= 0 || cost <= 0) return 0.0;
+    const double lent = static_cast<double>(ballsLent);
+    const double left = kLendingPrice * lent - dayFixedCost(dayType);
+    return left > 0 ? left / (cost * lent) : 0.0;
 }
