@@ -89,28 +89,26 @@ std::string romDivisor(int version) {
 std::string filledBody(HelpTopic topic) {
     const char* body = helpPage(topic).body;
     switch (topic) {
-    case HelpTopic::businessFormat:
-        return textWith(body, {weekdayFixedCost(), ruleSetCost()});
+    case HelpTopic::businessFormat: return textWith(body, {weekdayFixedCost(), ruleSetCost()});
     case HelpTopic::alteredRom:
     case HelpTopic::machineTerms:
         return textWith(body, {romDivisor(kKantoRom), romDivisor(kKansaiRom), grouped(romPrice(kKantoRom)),
                                grouped(romPrice(kKansaiRom))});
     case HelpTopic::money: {
         const bool store = storeSetUp();
-        return textWith(body, {store ? decimal(game.exchangeRate / 10.0, 1) : kNone,
-                               store ? decimal(exchangeCostPerBall(), 2) : kNone,
-                               store ? decimal(100 * breakEvenBallRatio(), 1) : kNone,
-                               weekdayFixedCost(), ruleSetCost(), lastDayLine()});
+        return textWith(
+            body,
+            {store ? decimal(game.exchangeRate / 10.0, 1) : kNone, store ? decimal(exchangeCostPerBall(), 2) : kNone,
+             store ? decimal(100 * breakEvenBallRatio(), 1) : kNone, weekdayFixedCost(), ruleSetCost(), lastDayLine()});
     }
-    case HelpTopic::week:
-        return textWith(body, {nextMachinesLine()});
+    case HelpTopic::week: return textWith(body, {nextMachinesLine()});
     case HelpTopic::figures:
         // The margin in yen per 100 yen exchanged.
         return textWith(body, {decimal(100 * (static_cast<double>(exchangeMargin()) - 1), 1)});
     case HelpTopic::storeChoices:
-        return textWith(body, {text(game.ruleSet == RuleSet::revised ? HelpText::revisedRules : HelpText::originalRules)});
-    default:
-        return body;
+        return textWith(body,
+                        {text(game.ruleSet == RuleSet::revised ? HelpText::revisedRules : HelpText::originalRules)});
+    default: return body;
     }
 }
 
@@ -130,7 +128,8 @@ void printPage(const std::vector<HelpTopic>& topics, int page) {
     for (size_t k = 0; k < lines.size() && k < static_cast<size_t>(kHelpLines); ++k)
         printAt(kBodyRow + static_cast<int>(k), kTextColumn, kWindowText, lines[k]);
     printAt(kBottom - 1, kTextColumn, kPromptText, text(HelpText::windowKeys));
-    const std::string number = textWith(text(HelpText::pageOf), {std::to_string(page + 1), std::to_string(topics.size())});
+    const std::string number =
+        textWith(text(HelpText::pageOf), {std::to_string(page + 1), std::to_string(topics.size())});
     printAt(kBottom - 1, kTextColumn + kHelpColumns - static_cast<int>(number.size()), kWindowText, number);
 }
 

@@ -288,10 +288,10 @@ constexpr const char* kTexts[] = {
     "revised rules: it follows the open hours",
     "original rules",
     "revised rules",
-    "With the {1} balls lent on the last day ({3}) it is {2} % with it.",
-    "The {1} balls lent on the last day ({2}) did not pay the fixed cost.",
+    "With the {1} balls lent on the last day ({3}) the break-even\n  ratio with the fixed cost is {2} %.",
+    "The {1} balls lent on the last day ({2}) did not even\n  pay the fixed cost.",
     "No business day has been settled yet.",
-    "The menu sells ROMs now: new machines after closing day {1}.",
+    "The menu sells ROMs now: new machines come after the closing\n  day {1}.",
     "The menu sells new machines now.",
 };
 static_assert(std::size(kTexts) == static_cast<size_t>(HelpText::count), "one text per key");
