@@ -16,7 +16,7 @@ const char* guideKeys(int guideScreen) {
     if (!inTable(guideScreen, kGuideScreenCount) || *keys == '\0') return keys;
     static std::string withHelp[2][kGuideScreenCount];
     std::string& line = withHelp[textLanguage() == Language::english ? 1 : 0][guideScreen];
-    line = std::string(keys) + text(HelpText::guideTag);
+    if (line.empty()) line = std::string(keys) + text(HelpText::guideTag);
     return line.c_str();
 }
 const char* guideHint(int guideScreen) {
