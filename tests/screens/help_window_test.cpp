@@ -21,6 +21,7 @@
 #include "machine/windows.h"
 #include "rules/daily_accounts.h"
 #include "rules/random.h"
+#include "screens/continue_store.h"
 #include "screens/day_result.h"
 #include "screens/diagnosis_report.h"
 #include "screens/guide.h"
@@ -234,6 +235,11 @@ TEST_F(HelpWindow, F2OnTheDaysScreensOpensItsHelpAndClosingGivesTheScreenBack) {
         {"question on closing during a day", [] { game.dayInProgress = true; }, "", answerCloseRequest,
          kGuideDayQuitQuestion},
         {"message window", none, "", message, kGuideMessage},
+        {"question on a changed save", none, "",
+         [] {
+             askToLoadChangedSave("SAVE\\X.DAT", SaveCheck{false, 10, "fault"});
+         },
+         kGuideChangedSave},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
