@@ -220,7 +220,12 @@ TEST_F(HelpWindow, F2OnTheDaysScreensOpensItsHelpAndClosingGivesTheScreenBack) {
     };
     const auto dayPolled = [] {
         runDayStart();
-        for (;;) handleDayKey(pollDayKey().empty() ? waitKey() : std::string());
+        // The day's polls between its slots; once they find nothing the
+        // run waits, so that it stops on the hall.
+        for (;;) {
+            KeyCode key = pollDayKey();
+            handleDayKey(key.empty() ? waitKey() : key);
+        }
     };
     const auto message = [] {
         showGuide(kGuideMenu);
