@@ -13,6 +13,7 @@
 #include "rules/draw_hooks.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "screens/help_window.h"
 #include "screens/language_choice.h"
 
 namespace {
@@ -32,6 +33,7 @@ void resetStoreModules() {
 
     resetScreen();
     resetKeyboard();
+    setHelpHandler(showHelpWindow);
     resetSound();
     resetGuide();
     resetPace();

@@ -20,6 +20,7 @@ const NamedKey kNamedKeys[] = {
     {"Return", &kKeyReturn}, {"Esc", &kKeyEsc},           {"Tab", &kKeyTab},       {"BS", &kKeyBackspace},
     {"Home", &kKeyHome},     {"End", &kKeyEnd},           {"Ins", &kKeyInsert},    {"Del", &kKeyDelete},
     {"PgUp", &kKeyPageUp},   {"PgDn", &kKeyPageDown},     {"Help", &kKeyHelp},     {"Space", &kKeySpace},
+    {"F2", &kKeyF2},
 };
 
 // Byte length of the well-formed UTF-8 sequence at i; 0 when there is none:

@@ -31,6 +31,8 @@ int endStatus = 0;
 void (*endHandler)(int status) = nullptr;
 bool answeringClose = false;
 void (*closeHandler)() = nullptr;
+void (*helpHandler)() = nullptr;
+bool helpOpen = false;
 
 // True when no key can ever come: everything typed is taken and the only
 // source left is a used-up script, or a headless run without a script.
@@ -68,13 +70,32 @@ void takeCloseRequest() {
     }
 }
 
+// F2 opens the help window, which reads keys itself: inside it F2 is an
+// ordinary key. True when the key was F2 and the help has been shown.
+bool opensHelp(const KeyCode& key) { return key == kKeyF2 && helpHandler != nullptr && !helpOpen; }
+
+bool tookHelpKey(const KeyCode& key) {
+    if (!opensHelp(key)) return false;
+    struct Open {
+        Open() { helpOpen = true; }
+        ~Open() { helpOpen = false; }
+    } open;
+    helpHandler();
+    return true;
+}
+
+// The day's events and F2, which opens the help over the day.
+bool isDayPollKey(const KeyCode& key) { return isDayEventKey(key) || key == kKeyF2; }
+
 }  // namespace
 
 bool isDayEventKey(const KeyCode& key) {
     return key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight || key == kKeyHelp;
 }
 
-KeyCode readKey() {
+// One read of readKey; F2 is taken before a message on the guide bar goes,
+// so that the help gives the bar back as it was.
+static KeyCode readOneKey() {
     activeBackend().pump(0);
     takeCloseRequest();
     runSecondTimer();
@@ -86,11 +107,18 @@ KeyCode readKey() {
     }
     if (!key.empty()) {
         emptyReads = 0;
-        guideKeyTaken();
+        if (!opensHelp(key)) guideKeyTaken();
         return key;
     }
     if (inputExhausted() && ++emptyReads > kEmptyReadLimit) endProgram(3);
     return key;
+}
+
+KeyCode readKey() {
+    for (;;) {
+        KeyCode key = readOneKey();
+        if (!tookHelpKey(key)) return key;
+    }
 }
 
 KeyCode waitKey() {
@@ -115,26 +143,29 @@ void setDayKeyEvents(bool on) {
 bool dayKeyEventsOn() { return dayEventsOn; }
 
 KeyCode pollDayKey() {
-    if (!dayEventsOn) return {};
-    activeBackend().pump(0);
-    takeCloseRequest();
-    if (!dayEventsOn) return {};
-    if (!dayEvents.empty()) {
-        KeyCode key = dayEvents.front();
-        dayEvents.pop_front();
+    for (;;) {
+        if (!dayEventsOn) return {};
+        activeBackend().pump(0);
+        takeCloseRequest();
+        if (!dayEventsOn) return {};
+        KeyCode key;
+        if (!dayEvents.empty()) {
+            key = dayEvents.front();
+            dayEvents.pop_front();
+        } else if (keyScriptHasNext() && isDayPollKey(peekScriptKey())) {
+            key = takeScriptKey();
+        } else {
+            return {};
+        }
+        if (tookHelpKey(key)) continue;
         guideKeyTaken();
         return key;
     }
-    if (keyScriptHasNext() && isDayEventKey(peekScriptKey())) {
-        guideKeyTaken();
-        return takeScriptKey();
-    }
-    return {};
 }
 
 bool dayInputQuiet() {
     return &activeBackend() == &headlessBackend && dayEvents.empty() && !closePending &&
-           !endPending && !(keyScriptHasNext() && isDayEventKey(peekScriptKey()));
+           !endPending && !(keyScriptHasNext() && isDayPollKey(peekScriptKey()));
 }
 
 void setTextInput(bool on) {
@@ -147,7 +178,7 @@ bool textInputOn() { return textInput; }
 
 void pushKey(const KeyCode& key) {
     if (key.empty()) return;
-    if (dayEventsOn && isDayEventKey(key))
+    if (dayEventsOn && isDayPollKey(key))
         dayEvents.push_back(key);
     else
         keyBuffer.push_back(key);
@@ -166,6 +197,10 @@ void setCloseHandler(void (*handler)()) { closeHandler = handler; }
 
 void setEndHandler(void (*handler)(int status)) { endHandler = handler; }
 
+void setHelpHandler(void (*handler)()) { helpHandler = handler; }
+
+bool helpWindowOpen() { return helpOpen; }
+
 void runEndHandler(int status) {
     if (endHandler != nullptr) endHandler(status);
 }
@@ -176,6 +211,8 @@ void resetKeyboard() {
     endStatus = 0;
     closeHandler = nullptr;
     endHandler = nullptr;
+    helpHandler = nullptr;
+    helpOpen = false;
     keyBuffer.clear();
     dayEvents.clear();
     dayEventsOn = false;

@@ -18,7 +18,7 @@ KeyCode waitKey();
 void flushKeyboard();
 
 // The business day's five key events: the four cursor keys and Help. While
-// on, those keys go to the event queue and other keys to the buffer; while
+// on, those keys (and F2, for the help) go to the event queue and other keys to the buffer; while
 // off, event keys are ordinary keys of the buffer (menus read them), and
 // switching off drops the events still queued. The day polls them between
 // simulation steps; from a key script a poll takes the next scripted key only
@@ -59,6 +59,14 @@ void setEndHandler(void (*handler)(int status));
 // Runs the end handler alone, for an end that no key read can answer (the
 // display lost); the caller ends the program.
 void runEndHandler(int status);
+
+// F2 opens the help of the screen at hand, from any key read (readKey,
+// waitKey, and pollDayKey during a business day): the routine set here shows
+// it and returns with the screen as it was, and the read goes on as if the
+// key had never come. Inside the help F2 is an ordinary key; without a
+// routine it is one everywhere. Set by the game at the program's start.
+void setHelpHandler(void (*handler)());
+bool helpWindowOpen();
 
 // Backends hand every key they receive to this routine.
 void pushKey(const KeyCode& key);

@@ -20,6 +20,7 @@ inline const KeyCode kKeyEnd = std::string("\0\x4F", 2);
 inline const KeyCode kKeyInsert = std::string("\0\x52", 2);
 inline const KeyCode kKeyDelete = std::string("\0\x53", 2);
 inline const KeyCode kKeyHelp = std::string("\0\x3B", 2);      // F1 or the Help key
+inline const KeyCode kKeyF2 = std::string("\0\x3C", 2);        // the help window of the screen at hand
 inline const KeyCode kKeyReturn = "\r";
 inline const KeyCode kKeyEsc = "\x1B";
 inline const KeyCode kKeyBackspace = "\b";

@@ -207,13 +207,9 @@ float saturateSingle(double value) {
     return static_cast<float>(value);
 }
 
-float openMinutesOfDay() {
-    const int type = openDayIndex(game.dayType);
+float openMinutesOfDay(DayType dayType) {
+    const int type = openDayIndex(dayType);
     return static_cast<float>(game.closingMinutes[type] - game.openingMinutes[type]);
-}
-
-int32_t dayFixedCost() {
-    return game.ruleSet == RuleSet::revised ? revisedFixedCost(openMinutesOfDay()) : game.dailyFixedCost;
 }
 
 double breakEvenBallRatio(int exchangeRate) {
@@ -242,8 +238,8 @@ void closeDailyAccounts() {
     shiftHistory(game.dailyExpenses);
     shiftHistory(game.dailySales);
     game.dailySales[0] = 0;
-    const float dayMinutes = openMinutesOfDay();
-    game.dailyExpenses[0] = dayFixedCost();
+    const float dayMinutes = openMinutesOfDay(game.dayType);
+    game.dailyExpenses[0] = dayFixedCost(game.dayType);
     for (int i = 0; i < kIslandCount; ++i) closeIsland(i, dayMinutes);
 
     // The share of the customers' money paid back, weighed by the location.
@@ -263,4 +259,22 @@ void closeDailyAccounts() {
     game.reputationLevel[0] = reputationAverage();
 
     game.funds += static_cast<double>(static_cast<int64_t>(game.dailySales[0]) - game.dailyExpenses[0]);
+}
+
+int32_t dayFixedCost(DayType dayType) {
+    return game.ruleSet == RuleSet::revised ? revisedFixedCost(openMinutesOfDay(dayType)) : game.dailyFixedCost;
+}
+
+float exchangeMargin() { return kExchangeMargin; }
+
+double exchangeCostPerBall() {
+    return game.exchangeRate * static_cast<double>(kExchangeMargin) / 10.0;
+}
+
+double breakEvenWithFixedCost(int64_t ballsLent, DayType dayType) {
+    const double cost = exchangeCostPerBall();
+    if (ballsLent <= 0 || cost <= 0) return 0.0;
+    const double lent = static_cast<double>(ballsLent);
+    const double left = kLendingPrice * lent - dayFixedCost(dayType);
+    return left > 0 ? left / (cost * lent) : 0.0;
 }

@@ -64,7 +64,7 @@ DayExplanation explainDay() {
     DayExplanation e;
     e.exchangeRate = game.exchangeRate;
     e.profit = static_cast<int64_t>(game.dailySales[0]) - game.dailyExpenses[0];
-    e.fixedCost = dayFixedCost();
+    e.fixedCost = dayFixedCost(game.dayType);
     e.ballMargin = e.profit + e.fixedCost;
     e.ballRatio = game.dayBallsLent > 0 ? static_cast<double>(game.dayBallsPaidOut) / game.dayBallsLent : 0.0;
     e.breakEvenRatio = breakEvenBallRatio(game.exchangeRate);

@@ -90,7 +90,7 @@ const EditCase kCases[] = {
     {"full: kanji accepted", "", 8, 1, {"漢", kKeyReturn}, "漢", kKeyReturn, 2},
     // Keys below a blank are ignored.
     {"TAB, Help and control characters ignored", "AB", 5, 0,
-     {kTypedTab, kKeyHelp, std::string(1, '\x01'), std::string("\0\x3C", 2), kKeyReturn}, "AB", kKeyReturn, 0},
+     {kTypedTab, kKeyHelp, std::string(1, '\x01'), std::string("\0\x3D", 2), kKeyReturn}, "AB", kKeyReturn, 0},
 };
 
 class EditLine : public ::testing::Test {
@@ -166,7 +166,7 @@ TEST_F(EditLine, PathFieldRefusesCommaAndControlCharactersWithABeep) {
         {"DEL character", kPathCharacters, "", {std::string(1, '\x7F'), "A"}, "A", true},
         {"quote, blank and full-width comma", kPathCharacters, "", {"\"", " ", "，", "\\"}, "\" ，\\", false},
         {"double bytes and half-width katakana", kPathCharacters, "", {"経", "ｶ", "､"}, "経ｶ､", false},
-        {"special keys stay silent", kPathCharacters, "", {kKeyHelp, std::string("\0\x3C", 2), "A"}, "A", false},
+        {"special keys stay silent", kPathCharacters, "", {kKeyHelp, std::string("\0\x3D", 2), "A"}, "A", false},
         {"any character: comma taken", 0, "", {"A", ",", "B"}, "A,B", false},
         {"any character: TAB ignored", 0, "", {"A", kKeyTab, "B"}, "AB", false},
     };

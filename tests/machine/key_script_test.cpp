@@ -22,9 +22,10 @@ TEST(KeyScript, ParsesCharactersNamesAndLineEnds) {
     const ScriptCase cases[] = {
         {"plain", u8"ay1 ", {"a", "y", "1", " "}},
         {"names",
-         u8"<Up><Down><Left><Right><Return><Esc><Tab><BS><Home><End><Ins><Del><PgUp><PgDn><Help><Space>",
+         u8"<Up><Down><Left><Right><Return><Esc><Tab><BS><Home><End><Ins><Del><PgUp><PgDn><Help><Space><F2>",
          {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyReturn, kKeyEsc, kKeyTab, kKeyBackspace, kKeyHome, kKeyEnd,
-          kKeyInsert, kKeyDelete, kKeyPageUp, kKeyPageDown, kKeyHelp, " "}},
+          kKeyInsert, kKeyDelete, kKeyPageUp, kKeyPageDown, kKeyHelp, " ", kKeyF2}},
+        {"names in any case", u8"<f2><help>", {kKeyF2, kKeyHelp}},
         {"literal <", u8"<<Up>", {"<", "U", "p", ">"}},
         {"line ends skipped", u8"a\nb\r\nc\rd\n", {"a", "b", "c", "d"}},
         {"full-width is one double-byte key", u8"Ａ店", {"Ａ", "店"}},

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/program_reset.h"
 #include "machine/backend.h"
+#include "machine/guide.h"
 #include "machine/key_script.h"
 #include "machine/machine.h"
 
@@ -78,6 +82,8 @@ void nothingMore() {}
 void typedUp() { pushKey(kKeyUp); }
 void scriptedDown() { useKeyScript({kKeyDown}); }
 void scriptedOtherKey() { useKeyScript({"y", kKeyDown}); }
+void typedHelp() { pushKey(kKeyF2); }
+void scriptedHelp() { useKeyScript({kKeyF2}); }
 void closeAsked() { requestClose(); }
 void endAsked() { requestEnd(); }
 const Backend headlessCopy = headlessBackend;
@@ -93,6 +99,8 @@ TEST_F(Keyboard, TheDayInputIsQuietOnlyWhenAPollCanTakeNothing) {
         {"a typed cursor key", typedUp, false},
         {"a scripted cursor key next", scriptedDown, false},
         {"a scripted other key next", scriptedOtherKey, true},
+        {"a typed F2", typedHelp, false},
+        {"a scripted F2 next", scriptedHelp, false},
         {"a close request", closeAsked, false},
         {"an end request", endAsked, false},
         {"another backend", otherBackend, false},
@@ -111,6 +119,57 @@ TEST_F(Keyboard, TheDayInputIsQuietOnlyWhenAPollCanTakeNothing) {
         }
         setActiveBackend(headlessBackend);
     }
+}
+
+// The help routine of F2, which reads keys of its own as the help window
+// does: what it found on the guide bar, and the keys it took.
+int helpsOpened = 0;
+std::string messageAtHelp;
+std::vector<KeyCode> keysInHelp;
+void recordingHelp() {
+    ++helpsOpened;
+    messageAtHelp = guideLine(1);
+    keysInHelp.push_back(waitKey());
+}
+
+// F2 opens the help from every key read, typed or scripted, between days
+// and among the day's events; the read then goes on as if F2 had not come.
+// Inside the help F2 is an ordinary key, and without a routine everywhere.
+TEST_F(Keyboard, F2OpensTheHelpFromEveryKeyRead) {
+    setHelpHandler(recordingHelp);
+    helpsOpened = 0;
+    keysInHelp.clear();
+    useKeyScript({kKeyF2, kKeyF2, "a", kKeyF2, kKeyEsc});
+    EXPECT_EQ(waitKey(), "a");
+    EXPECT_EQ(helpsOpened, 1);
+    EXPECT_EQ(readKey(), "");  // the help took the F2 and its Esc; nothing is left
+    EXPECT_EQ(helpsOpened, 2);
+    EXPECT_EQ(keysInHelp, (std::vector<KeyCode>{kKeyF2, kKeyEsc}));
+
+    // A message on the bar is still up when the help opens: F2 is no key of
+    // the screen's.
+    showGuideMessage("note");
+    useKeyScript({kKeyF2, kKeyEsc, "b"});
+    EXPECT_EQ(waitKey(), "b");
+    EXPECT_EQ(messageAtHelp, "note");
+
+    // During a day: typed F2 is one of the events, scripted F2 is polled.
+    setDayKeyEvents(true);
+    pushKey(kKeyF2);
+    pushKey(kKeyEsc);  // an ordinary key, for the help's own read
+    pushKey(kKeyUp);
+    EXPECT_EQ(pollDayKey(), kKeyUp);
+    EXPECT_EQ(helpsOpened, 4);
+    useKeyScript({kKeyF2, kKeyReturn, kKeyDown});
+    EXPECT_EQ(pollDayKey(), kKeyDown);
+    EXPECT_EQ(helpsOpened, 5);
+    EXPECT_EQ(keysInHelp.back(), kKeyReturn);
+    setDayKeyEvents(false);
+
+    setHelpHandler(nullptr);
+    useKeyScript({kKeyF2});
+    EXPECT_EQ(readKey(), kKeyF2);
+    EXPECT_EQ(helpsOpened, 5);
 }
 
 TEST_F(Keyboard, UsedUpScriptEndsWithStatus3) {

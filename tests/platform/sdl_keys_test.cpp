@@ -61,7 +61,7 @@ TEST_F(SdlKeys, KeyPressesBecomeKeyCodes) {
         {SDLK_a, KMOD_CAPS, "A"},              {SDLK_1, KMOD_LSHIFT, "!"},
         {SDLK_SLASH, KMOD_RSHIFT, "?"},        {SDLK_SPACE, KMOD_NONE, " "},
         {SDLK_KP_5, KMOD_NUM, "5"},            {SDLK_KP_8, KMOD_NONE, kKeyUp},
-        {SDLK_KP_PERIOD, KMOD_NONE, kKeyDelete},
+        {SDLK_KP_PERIOD, KMOD_NONE, kKeyDelete}, {SDLK_F2, KMOD_NONE, kKeyF2},
     };
     for (const Case& c : cases) {
         press(c.sym, c.mod);

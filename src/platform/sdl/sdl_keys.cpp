@@ -31,6 +31,7 @@ const KeyCode* specialKey(SDL_Keycode sym, bool numLock) {
     case SDLK_DELETE: return &kKeyDelete;
     case SDLK_F1:
     case SDLK_HELP: return &kKeyHelp;
+    case SDLK_F2: return &kKeyF2;
     case SDLK_ESCAPE: return &kKeyEsc;
     case SDLK_TAB: return &kKeyTab;
     case SDLK_BACKSPACE: return &kKeyBackspace;
