@@ -22,10 +22,11 @@
 
 namespace {
 
-// The window: rows 2 to 23, columns 3 to 78; the title, a blank line, the
-// body, a blank line and the keys with the page number inside the frame.
+// The window: rows 2 to 23, columns 3 to 80 (the frame's sides are full
+// width); the title, a blank line, the body, a blank line and the keys with
+// the page number inside the frame.
 constexpr int kTop = 2, kBottom = kTop + kHelpLines + 5;
-constexpr int kLeft = 3, kRight = kLeft + kHelpColumns + 3;
+constexpr int kLeft = 3, kRight = kLeft + kHelpColumns + 5;
 constexpr int kTextColumn = kLeft + 2;
 constexpr int kBodyRow = kTop + 3;
 
