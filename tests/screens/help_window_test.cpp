@@ -17,7 +17,9 @@
 #include "../support/setup_fixture.h"
 #include "game/day_loop.h"
 #include "game/main_flow.h"
+#include "machine/colours.h"
 #include "machine/files.h"
+#include "machine/screen.h"
 #include "machine/windows.h"
 #include "rules/daily_accounts.h"
 #include "rules/random.h"
@@ -188,6 +190,11 @@ TEST_F(HelpWindow, F2OnEveryScreenOpensItsHelpAndClosingGivesTheScreenBack) {
         EXPECT_EQ(shownGuide(), kGuideHelp);
         EXPECT_EQ(line0(), utf8(text(HelpText::guideKeys)));
         EXPECT_EQ(shownTitle(), titleOf(helpTopics(c.screen).front()));
+        // The box lies under the whole frame, whose sides are full width
+        // (columns 3-4 and 79-80), from its top row to its bottom row.
+        for (int x : {8 * 2 + 4, 8 * 79 + 4})
+            for (int y : {16 * 1 + 8, 16 * 12, 16 * 22 + 8})
+                EXPECT_EQ(readPoint(screen.shownPage, x, y), kWindowBackdrop) << x << "," << y;
         forgetStores();
 
         start(c.scenario);
