@@ -26,6 +26,15 @@ void drawWindowBox(int fillColour, int top, int left, int bottom, int right) {
     drawBox(x0, y0, x1, y1, kWindowOutline);
 }
 
+void raiseWindowBox(int top, int left, int bottom, int right) {
+    const int shown = screen.shownPage;
+    const int hidden = shown == 0 ? 1 : 0;
+    setDrawPage(hidden);
+    copyPage(shown, hidden);
+    drawWindowBox(kWindowBackdrop, top, left, bottom, right);
+    setShownPage(hidden);
+}
+
 namespace {
 
 constexpr int kMessageWidth = 64;     // bytes of text per line at most
@@ -101,11 +110,7 @@ void showMessageWindow(const std::string& message) {
 
     hideCursor();
     const int shown = screen.shownPage;
-    const int hidden = shown == 0 ? 1 : 0;
-    setDrawPage(hidden);
-    copyPage(shown, hidden);
-    drawWindowBox(kWindowBackdrop, top, left, bottom, right);
-    setShownPage(hidden);
+    raiseWindowBox(top, left, bottom, right);
     setTextWindow();
     setTextColour(kWindowText);
     printFrame(frame, top, left);

@@ -12,6 +12,11 @@
 // outline, from 2 pixels left of column left and 1 above row top to the
 // right edge of column right and 1 below row bottom.
 void drawWindowBox(int fillColour, int top, int left, int bottom, int right);
+// Copies the shown page onto the other one, draws the window box (the
+// window backdrop) there and shows it, so that the window comes whole in one
+// flip and the page under it stays as it was. The caller restores the screen
+// from its snapshot when the window closes.
+void raiseWindowBox(int top, int left, int bottom, int right);
 
 // The whole screen model with the keyboard modes and the guide bar that go
 // with it, so that a

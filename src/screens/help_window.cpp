@@ -196,11 +196,7 @@ void showHelpWindow() {
     const ScreenSnapshot saved = takeScreenSnapshot();
     hideCursor();
     const int shown = screen.shownPage;
-    const int hidden = shown == 0 ? 1 : 0;
-    setDrawPage(hidden);
-    copyPage(shown, hidden);
-    drawWindowBox(kWindowBackdrop, kTop, kLeft, kBottom, kRight);
-    setShownPage(hidden);
+    raiseWindowBox(kTop, kLeft, kBottom, kRight);
     setTextWindow();
     restoreGuideState(GuideState{});
     setGuideScreen(kGuideHelp, text(HelpText::guideKeys), text(HelpText::guideHint));
