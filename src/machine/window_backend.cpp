@@ -58,7 +58,7 @@ bool shownBlink = false;
 bool shownCursor = false;
 int shownCursorRow = 0, shownCursorColumn = 0;
 
-bool blinkOnNow() { return blinkPhaseAt(windowMillis()); }
+bool blinkOnNow() { return windowBlinkSteady() || blinkPhaseAt(windowMillis()); }
 
 bool screenHasBlinkingText() {
     for (const auto& row : screen.cells)
@@ -148,7 +148,7 @@ void presentFrame(bool whole) {
 long long msUntilFrameDue() {
     long long now = windowMillis();
     bool blinking = screenHasBlinkingText();
-    if (frameChanged(blinkPhaseAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
+    if (frameChanged(windowBlinkSteady() || blinkPhaseAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
     if (!blinking) return -1;
     long long phase = now % kBlinkPeriodMs;
     return (phase < kBlinkOnMs ? kBlinkOnMs : kBlinkPeriodMs) - phase;
