@@ -29,7 +29,6 @@
 
   let events = [];
   let wake = null;
-  let idleWaits = 0;  // waits in a row that no event ended: the game waits for the player
   const turnChannel = new MessageChannel();
   const turnWaiting = [];
   turnChannel.port1.onmessage = () => { const next = turnWaiting.shift(); if (next) next(); };
@@ -39,7 +38,6 @@
 
   function push(line) {
     events.push(line);
-    idleWaits = 0;
     if (wake) { const w = wake; wake = null; w(); }
   }
 
@@ -382,7 +380,7 @@
     wait(ms) {
       return new Promise((resolve) => {
         if (events.length) { resolve(); return; }
-        const timer = setTimeout(() => { wake = null; ++idleWaits; resolve(); }, ms);
+        const timer = setTimeout(() => { wake = null; resolve(); }, ms);
         wake = () => { clearTimeout(timer); resolve(); };
       });
     },
@@ -443,14 +441,13 @@
     syncStorage,
 
     // For the tests and the benchmark: the frame (640 x 400 RGBA, base64),
-    // whether the game waits for the player, its end, the frame times.
+    // the program's exit status, the frame times.
     frame() {
       const data = frameContext.getImageData(0, 0, kFrameWidth, kFrameHeight).data;
       let text = '';
       for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
       return btoa(text);
     },
-    idle() { return idleWaits >= 10 && events.length === 0; },
     exitStatus: null,
     presents,
     storeNames,
@@ -477,9 +474,21 @@
     return args;
   }
 
+  // The program's end. A main that waited for the page returns when its
+  // stack has been rewound for the last time, where emscripten's own start
+  // no longer looks: the page takes its status then (Asyncify.whenDone)
+  // and ends the runtime itself.
+  function runProgram() {
+    Module.callMain(programArguments());
+    if (!Asyncify.currData) return;  // ended without ever waiting: onExit has run
+    Asyncify.whenDone().then((code) => {
+      try { exit(code); } catch (e) { /* the ExitStatus that ends the runtime */ }
+    }, (error) => Module.onAbort(error));
+  }
+
   const status = document.getElementById('status');
   window.Module = {
-    arguments: programArguments(),
+    noInitialRun: true,
     preRun: [() => {
       ENV.XDG_CONFIG_HOME = kConfigFolder;
       ENV.HOME = kStoreRoot;
@@ -498,6 +507,7 @@
       FS.syncfs(false, () => {});
       if (status) status.textContent = '';
       showStores();
+      setTimeout(runProgram, 0);
     },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),

@@ -9,7 +9,7 @@ target_link_options(nebo PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
-  -lidbfs.js
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=callMain
   "SHELL:--preload-file ${NEBO_WEB_GAME_DIR}@/shipped"
   --exclude-file=${NEBO_WEB_GAME_DIR}/nebo)
 foreach(page index.html nebo-page.js bench.html licences.html)

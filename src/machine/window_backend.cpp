@@ -269,6 +269,8 @@ std::string startWindow(const Options& o) {
 }
 
 bool stopWindow() {
+    // The screen as the program left it: a page keeps showing it.
+    presentFrame(false);
     closeHostWindow();
     return true;
 }
