@@ -13,10 +13,6 @@
 #   nebo_code(OUT SOURCES...)  the sources to compile for SOURCES (absolute
 #                         paths in the source tree): themselves, or their copies
 #   nebo_code_target(TARGET)   makes TARGET wait for the copies
-#
-# A cross build (the browser's) sets NEBO_ESCAPE_TOOL to the path of a native
-# build of the tool and NEBO_ESCAPE_TOOL_TARGET to the target that builds it
-# before including this file.
 set(NEBO_ESCAPED_DIR ${PROJECT_BINARY_DIR}/escaped)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(NEBO_ESCAPE_LITERALS OFF)
@@ -26,10 +22,13 @@ else()
   set(NEBO_ESCAPE_LITERALS ON)
   set(NEBO_CHARSET)
   set(NEBO_CODE_DIR ${NEBO_ESCAPED_DIR})
-  if(NOT DEFINED NEBO_ESCAPE_TOOL)
+  # A cross build (the browser's) runs a tool built for the build machine.
+  set(NEBO_ESCAPE_TOOL "" CACHE FILEPATH "The literal-escaping tool built for the build machine (cross builds)")
+  if(NEBO_ESCAPE_TOOL)
+    set(NEBO_ESCAPE_COMMAND ${NEBO_ESCAPE_TOOL})
+  else()
     add_executable(nebo_escape_literals ${PROJECT_SOURCE_DIR}/fuzz/tool/escape_literals.cpp)
-    set(NEBO_ESCAPE_TOOL nebo_escape_literals)
-    set(NEBO_ESCAPE_TOOL_TARGET nebo_escape_literals)
+    set(NEBO_ESCAPE_COMMAND nebo_escape_literals)
   endif()
   add_custom_target(nebo_escaped_sources)
 endif()
@@ -43,8 +42,8 @@ function(nebo_escape_sources out)
     set(copy ${NEBO_ESCAPED_DIR}/${relative})
     add_custom_command(
       OUTPUT ${copy}
-      COMMAND ${NEBO_ESCAPE_TOOL} ${source} ${copy}
-      DEPENDS ${NEBO_ESCAPE_TOOL_TARGET} ${source}
+      COMMAND ${NEBO_ESCAPE_COMMAND} ${source} ${copy}
+      DEPENDS ${NEBO_ESCAPE_COMMAND} ${source}
       VERBATIM)
     get_filename_component(copyDir ${copy} DIRECTORY)
     file(MAKE_DIRECTORY ${copyDir})

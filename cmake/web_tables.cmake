@@ -4,10 +4,10 @@
 # desktop's converter and fonts, and read by platform/web/table_charset.cpp
 # and table_fonts.cpp.
 #
-#   nebo_web_tables(TARGET CP932_TOOL FONT_TOOL [DEPENDS...])
-#     adds the table readers and the generated tables to TARGET (which must
-#     see the platform's headers); the tools are commands (a target name or a
-#     path), DEPENDS what they wait for.
+#   nebo_web_tables(TARGET CP932_TOOL FONT_TOOL)
+#     adds the generated tables to TARGET, which must see the platform's
+#     headers and have the readers too; the tools are a target's name or a
+#     program's path.
 # The glyph table itself is ${PROJECT_BINARY_DIR}/web_tables/font_table.bin.
 set(NEBO_WEB_TABLES_DIR ${PROJECT_BINARY_DIR}/web_tables)
 
@@ -17,16 +17,14 @@ function(nebo_web_tables target cp932Tool fontTool)
   add_custom_command(
     OUTPUT ${out}/cp932_table.cpp
     COMMAND ${cp932Tool} ${out}/cp932_table.cpp
-    DEPENDS ${ARGN}
+    DEPENDS ${cp932Tool}
     COMMENT "The CP932 table from iconv"
     VERBATIM)
   add_custom_command(
     OUTPUT ${out}/font_table.bin ${out}/font_table.cpp
     COMMAND ${fontTool} ${out}/font_table.bin ${out}/font_table.cpp
-    DEPENDS ${ARGN}
+    DEPENDS ${fontTool}
     COMMENT "The glyph table from the Shinonome fonts"
     VERBATIM)
-  set(readers ${NEBO_SRC}/platform/web/table_charset.cpp ${NEBO_SRC}/platform/web/table_fonts.cpp)
-  nebo_code(readers ${readers})
-  target_sources(${target} PRIVATE ${readers} ${out}/cp932_table.cpp ${out}/font_table.cpp)
+  target_sources(${target} PRIVATE ${out}/cp932_table.cpp ${out}/font_table.cpp)
 endfunction()
