@@ -12,7 +12,8 @@
 namespace {
 
 uint32_t zlibSum(uint32_t sum, const std::string& bytes) {
-    return static_cast<uint32_t>(crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    return static_cast<uint32_t>(
+        crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 }  // namespace
@@ -20,8 +21,8 @@ uint32_t zlibSum(uint32_t sum, const std::string& bytes) {
 // The sums are zlib's, for any bytes and any starting sum, and a sum extended
 // part by part is the sum of the whole.
 TEST(Checksum, SumsAsZlibDoes) {
-    std::vector<std::string> inputs = {"", "a", "123456789", std::string(1, '\0'), std::string(3, '\xFF'),
-                                       "---  END OF STORE DATA  ---\r\n"};
+    std::vector<std::string> inputs = {
+        "", "a", "123456789", std::string(1, '\0'), std::string(3, '\xFF'), "---  END OF STORE DATA  ---\r\n"};
     for (int byte = 0; byte < 256; ++byte) inputs.emplace_back(1, static_cast<char>(byte));
     std::mt19937 random(32);
     for (size_t length : {2u, 7u, 64u, 255u, 1000u, 65537u}) {
@@ -35,6 +36,7 @@ TEST(Checksum, SumsAsZlibDoes) {
         for (uint32_t start : {0u, 1u, 0xCBF43926u, 0xFFFFFFFFu, static_cast<uint32_t>(random())})
             ASSERT_EQ(extendChecksum(start, bytes), zlibSum(start, bytes)) << start;
         for (size_t cut : {size_t{0}, bytes.size() / 3, bytes.size()})
-            ASSERT_EQ(extendChecksum(extendChecksum(0, bytes.substr(0, cut)), bytes.substr(cut)), zlibSum(0, bytes)) << cut;
+            ASSERT_EQ(extendChecksum(extendChecksum(0, bytes.substr(0, cut)), bytes.substr(cut)), zlibSum(0, bytes))
+                << cut;
     }
 }
