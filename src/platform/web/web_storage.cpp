@@ -4,11 +4,18 @@
 // counts as written only once IndexedDB has taken it.
 #include <emscripten.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/host_files.h"
 
 namespace {
+
+// emscripten's file system starts with the file mode mask 0777, which makes
+// every new file unreadable (a save written with its permissions 0); the
+// page's files get the usual mask before anything is written.
+const bool kUsualMask = (umask(022), true);
 
 // What the page's sync answers.
 constexpr int kStored = 0;
