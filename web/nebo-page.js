@@ -33,8 +33,35 @@
   const turnWaiting = [];
   turnChannel.port1.onmessage = () => { const next = turnWaiting.shift(); if (next) next(); };
 
-  // What the benchmark reads.
-  const presents = { count: 0, last: 0, longestGap: 0 };
+  // What the benchmark reads: the frames presented, and those of a business
+  // day (their guide bar shows the day's pace at its right end, in its own
+  // colour) with the longest time between two of them.
+  const presents = { count: 0, last: 0, dayCount: 0, dayLast: 0, dayLongestGap: 0 };
+  const timing = { started: 0, ended: 0, firstFrame: 0 };
+  // The browser's own frames while a business day is shown: the longest time
+  // between two of them is how long the page stood still.
+  const browserFrames = { count: 0, last: 0, longestGap: 0 };
+  function watchBrowserFrames(now) {
+    if (presents.dayLast > 0) {
+      if (browserFrames.last > 0) browserFrames.longestGap = Math.max(browserFrames.longestGap, now - browserFrames.last);
+      browserFrames.last = now;
+      ++browserFrames.count;
+    } else {
+      browserFrames.last = 0;
+    }
+    requestAnimationFrame(watchBrowserFrames);
+  }
+  requestAnimationFrame(watchBrowserFrames);
+  const kPaceColour = [0x88, 0xFF, 0xFF];
+  function showsPace(pixels, height, barHeight) {
+    for (let y = height + barHeight - 16; y < height + barHeight; ++y) {
+      for (let x = kFrameWidth - 64; x < kFrameWidth; ++x) {
+        const at = 4 * (y * kFrameWidth + x);
+        if (pixels[at] === kPaceColour[0] && pixels[at + 1] === kPaceColour[1] && pixels[at + 2] === kPaceColour[2]) return true;
+      }
+    }
+    return false;
+  }
 
   function push(line) {
     events.push(line);
@@ -158,8 +185,10 @@
 
   function syncStorage() {
     return new Promise((resolve) => {
-      // A storage that refuses, to try the game's message (page parameter).
+      // A storage that refuses, to try the game's message, or none at all
+      // (page parameters).
       if (params.get('storage') === 'full') { resolve(1); return; }
+      if (params.get('storage') === 'none') { resolve(0); return; }
       FS.syncfs(false, (error) => {
         if (!error) resolve(0);
         else resolve(error.name === 'QuotaExceededError' || /quota/i.test(String(error)) ? 1 : 2);
@@ -397,9 +426,17 @@
       frameContext.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height + barHeight), 0, 0);
       draw();
       const now = performance.now();
-      if (presents.count > 0) presents.longestGap = Math.max(presents.longestGap, now - presents.last);
+      if (presents.count === 0) timing.firstFrame = now;
       presents.last = now;
       ++presents.count;
+      // Two frames of a day in a row: the time between them counts.
+      if (barHeight > 0 && showsPace(pixels, height, barHeight)) {
+        if (presents.dayLast > 0) presents.dayLongestGap = Math.max(presents.dayLongestGap, now - presents.dayLast);
+        presents.dayLast = now;
+        ++presents.dayCount;
+      } else {
+        presents.dayLast = 0;
+      }
     },
     textInput(on, row, column) {
       textInputOn = on;
@@ -450,6 +487,8 @@
     },
     exitStatus: null,
     presents,
+    browserFrames,
+    timing,
     storeNames,
     readFile(path) { return FS.analyzePath(path).exists ? Array.from(FS.readFile(path)) : null; },
   };
@@ -479,6 +518,7 @@
   // no longer looks: the page takes its status then (Asyncify.whenDone)
   // and ends the runtime itself.
   function runProgram() {
+    timing.started = performance.now();
     Module.callMain(programArguments());
     if (!Asyncify.currData) return;  // ended without ever waiting: onExit has run
     Asyncify.whenDone().then((code) => {
@@ -493,8 +533,11 @@
       ENV.XDG_CONFIG_HOME = kConfigFolder;
       ENV.HOME = kStoreRoot;
       ensureFolder(kStoreRoot);
-      FS.mount(IDBFS, {}, kStoreRoot);
       if (params.has('keys')) FS.writeFile('/tmp/keys.txt', params.get('keys'));
+      // storage=none: a game folder in memory, for a run that must not meet
+      // the player's stores (the benchmark).
+      if (params.get('storage') === 'none') return;
+      FS.mount(IDBFS, {}, kStoreRoot);
       addRunDependency('store');
       FS.syncfs(true, (error) => {
         if (error) console.error('nebo: the browser storage cannot be read:', error);
@@ -504,7 +547,7 @@
     onRuntimeInitialized() {
       ensureFolder(kConfigFolder);
       copyShipped(kShippedFolder, kGameFolder);
-      FS.syncfs(false, () => {});
+      if (params.get('storage') !== 'none') FS.syncfs(false, () => {});
       if (status) status.textContent = '';
       showStores();
       setTimeout(runProgram, 0);
@@ -512,6 +555,7 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     onExit(code) {
+      timing.ended = performance.now();
       window.NeboPage.exitStatus = code;
       if (status) status.textContent = 'The game has ended (status ' + code + '). Reload the page to play again.';
       showStores();
