@@ -2,7 +2,8 @@
 // Not a test: runs the page's benchmark (bench.html) in headless Chromium and
 // the desktop program on the same key script, and prints both: business
 // days a second as fast as possible, the longest time between two frames of
-// a business day at pace 1x, the time to the title, the page's size.
+// a business day at pace 1x, the time to the title, the page's size; and
+// whether the page's CSV log of the year is the desktop's, byte for byte.
 //
 // node bench.mjs PAGE_FOLDER NEBO GAME_FOLDER
 import { spawnSync } from 'node:child_process';
@@ -71,4 +72,7 @@ console.log(`page: the title's first frame ${results.titleMs.toFixed(0)} ms afte
 console.log(`page, as fast as possible: ${results.businessDays} business days in ${results.seconds.toFixed(2)} s = ${results.businessDaysPerSecond.toFixed(1)} a second`);
 console.log(`desktop headless, as fast as possible: ${headless.days} business days in ${headless.seconds.toFixed(2)} s = ${headless.perSecond.toFixed(1)} a second`);
 if (windowed) console.log(`desktop window (Xvfb), as fast as possible: ${windowed.days} business days in ${windowed.seconds.toFixed(2)} s = ${windowed.perSecond.toFixed(1)} a second`);
+// The same business days: the page's CSV log against the desktop's.
+console.log(`the page's CSV log of the year against the desktop's: headless ${results.csv === headless.csv ? 'SAME' : 'DIFFERENT'}` +
+            (windowed ? `, window ${results.csv === windowed.csv ? 'SAME' : 'DIFFERENT'}` : ''));
 console.log(`page, pace 1x with the hall shown: the longest time between two frames the game presented during the business day ${results.longestFrameGapMs.toFixed(1)} ms over ${results.dayFrames} frames; between two of the browser's frames ${results.longestBrowserFrameGapMs.toFixed(1)} ms over ${results.browserFrames}`);

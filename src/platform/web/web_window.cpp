@@ -29,6 +29,19 @@ int compositionCursor = 0;
 bool composing = false;
 double startMs = 0;
 double lastTurnMs = 0;
+
+// The page's clock (performance.now()) costs more than a slot of a business
+// day, which reads the time between every two: a run that does not wait
+// reads it once in this many calls, and after every wait.
+constexpr int kClockReads = 64;
+double clockMs = 0;
+int clockReads = 0;
+
+double readClock() {
+    clockMs = emscripten_get_now();
+    clockReads = 0;
+    return clockMs;
+}
 bool blinkSteady = false;
 
 // One event of the page's queue: a letter for its kind, a tab, its text.
@@ -107,7 +120,7 @@ EM_JS(void, pageAlert, (const char* message), { NeboPage.alert(UTF8ToString(mess
 
 std::string openHostWindow(const WindowSettings& settings, AudioSource source) {
     if (!pageOpen(settings.integerScale, settings.fullscreen)) return "the page has no canvas for the game";
-    startMs = emscripten_get_now();
+    startMs = readClock();
     lastTurnMs = startMs;
     composing = false;
     composition.clear();
@@ -126,13 +139,12 @@ void setDisplayLostHandler(void (*)()) {}
 
 void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& events) {
     feedPageAudio();
-    const double now = emscripten_get_now();
     if (waitMs > 0) {
         pageWait(waitMs);
-        lastTurnMs = emscripten_get_now();
-    } else if (now - lastTurnMs >= kLongestTurnMs) {
+        lastTurnMs = readClock();
+    } else if (readClock() - lastTurnMs >= kLongestTurnMs) {
         pageTurn();
-        lastTurnMs = emscripten_get_now();
+        lastTurnMs = readClock();
     }
     char* taken = pageTakeEvents();
     if (taken == nullptr) return;
@@ -177,7 +189,10 @@ void windowTextInput(bool on, int row, int column) {
     pageTextInput(on, row, column);
 }
 
-long long windowMillis() { return static_cast<long long>(emscripten_get_now() - startMs); }
+long long windowMillis() {
+    if (++clockReads >= kClockReads) readClock();
+    return static_cast<long long>(clockMs - startMs);
+}
 
 bool windowBlinkSteady() { return blinkSteady; }
 
