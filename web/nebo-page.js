@@ -238,38 +238,60 @@
     return (c ^ 0xFFFFFFFF) >>> 0;
   }
 
+  // The name again in Info-ZIP's Unicode path field, which unzip reads where
+  // it ignores the UTF-8 flag.
+  function unicodePath(name) {
+    const field = new DataView(new ArrayBuffer(9 + name.length));
+    field.setUint16(0, 0x7075, true);
+    field.setUint16(2, 5 + name.length, true);
+    field.setUint8(4, 1);
+    field.setUint32(5, crc32(name), true);
+    new Uint8Array(field.buffer, 9).set(name);
+    return new Uint8Array(field.buffer);
+  }
+
   // A ZIP archive of stored (uncompressed) files: [{name, bytes}].
   function zip(files) {
     const encoder = new TextEncoder();
     const parts = [];
     const central = [];
     let offset = 0;
+    const now = new Date();
+    const dosTime = (now.getHours() << 11) | (now.getMinutes() << 5) | (now.getSeconds() >> 1);
+    const dosDate = ((now.getFullYear() - 1980) << 9) | ((now.getMonth() + 1) << 5) | now.getDate();
     for (const file of files) {
       const name = encoder.encode(file.name);
+      const extra = unicodePath(name);
       const crc = crc32(file.bytes);
       const local = new DataView(new ArrayBuffer(30));
       local.setUint32(0, 0x04034b50, true);
       local.setUint16(4, 20, true);
       local.setUint16(6, 0x0800, true);  // UTF-8 names
+      local.setUint16(10, dosTime, true);
+      local.setUint16(12, dosDate, true);
       local.setUint32(14, crc, true);
       local.setUint32(18, file.bytes.length, true);
       local.setUint32(22, file.bytes.length, true);
       local.setUint16(26, name.length, true);
-      parts.push(local.buffer, name, file.bytes);
+      local.setUint16(28, extra.length, true);
+      parts.push(local.buffer, name, extra, file.bytes);
       const entry = new DataView(new ArrayBuffer(46));
       entry.setUint32(0, 0x02014b50, true);
       entry.setUint16(4, 20, true);
       entry.setUint16(6, 20, true);
       entry.setUint16(8, 0x0800, true);
+      entry.setUint16(12, dosTime, true);
+      entry.setUint16(14, dosDate, true);
       entry.setUint32(16, crc, true);
       entry.setUint32(20, file.bytes.length, true);
       entry.setUint32(24, file.bytes.length, true);
       entry.setUint16(28, name.length, true);
+      entry.setUint16(30, extra.length, true);
       entry.setUint32(42, offset, true);
-      central.push(entry.buffer, name);
-      offset += 30 + name.length + file.bytes.length;
+      central.push(entry.buffer, name, extra);
+      offset += 30 + name.length + extra.length + file.bytes.length;
     }
-    const centralSize = central.reduce((n, p) => n + p.byteLength, 0);
+    const centralSize = central.reduce((n, p) => n + p.byteLength, 0);  // ArrayBuffers and Uint8Arrays alike
     const end = new DataView(new ArrayBuffer(22));
     end.setUint32(0, 0x06054b50, true);
     end.setUint16(8, files.length, true);

@@ -106,6 +106,22 @@ function readPng(file) {
   return { width, height, pixels };
 }
 
+// The files of a ZIP archive of stored entries, as the page writes them.
+function unzipStored(bytes) {
+  const files = new Map();
+  for (let at = 0; at + 30 <= bytes.length && bytes.readUInt32LE(at) === 0x04034b50;) {
+    const size = bytes.readUInt32LE(at + 18);
+    const nameLength = bytes.readUInt16LE(at + 26);
+    const extraLength = bytes.readUInt16LE(at + 28);
+    if (bytes.readUInt16LE(at + 8) !== 0) fail('the page wrote a compressed entry');
+    const name = bytes.toString('utf8', at + 30, at + 30 + nameLength);
+    const start = at + 30 + nameLength + extraLength;
+    files.set(name, bytes.subarray(start, start + size));
+    at = start + size;
+  }
+  return files;
+}
+
 // --- the page's side ---
 
 // A static file server for the page folder, as any web server serves it.
@@ -179,6 +195,19 @@ async function main() {
     const saved = await page.evaluate((name) => window.NeboPage.readFile('/store/game/SAVE/' + name + '.DAT'), stores[0]);
     const desktopSave = fs.readFileSync(path.join(folder, 'SAVE', stores[0] + '.DAT'));
     if (!saved || Buffer.compare(Buffer.from(saved), desktopSave) !== 0) fail('the save in the browser differs from the desktop\'s');
+
+    // The store's download: its save in the archive is the desktop's too.
+    const downloads = path.join(work, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#stores button');
+    const archive = path.join(downloads, stores[0] + '.zip');
+    for (let waited = 0; !fs.existsSync(archive) && waited < 10000; waited += 100) await new Promise((r) => setTimeout(r, 100));
+    if (!fs.existsSync(archive)) fail('the store\'s button downloaded nothing');
+    const packed = unzipStored(fs.readFileSync(archive));
+    const packedSave = packed.get('SAVE/' + stores[0] + '.DAT');
+    if (!packedSave || Buffer.compare(packedSave, desktopSave) !== 0) fail('the downloaded store\'s save differs from the desktop\'s');
 
     // A new load of the page: the store comes back from IndexedDB.
     await pageRun(page, base, secondRun);
