@@ -428,11 +428,12 @@
       events = [];
       return text;
     },
+    // Resolves true when an event came, false when the time ran out.
     wait(ms) {
       return new Promise((resolve) => {
-        if (events.length) { resolve(); return; }
-        const timer = setTimeout(() => { wake = null; resolve(); }, ms);
-        wake = () => { clearTimeout(timer); resolve(); };
+        if (events.length) { resolve(true); return; }
+        const timer = setTimeout(() => { wake = null; resolve(false); }, ms);
+        wake = () => { clearTimeout(timer); resolve(true); };
       });
     },
     // The browser's turn, without the few milliseconds a timer would cost.

@@ -21,6 +21,8 @@ namespace {
 // still gives the browser its turn this often, so that frames show and keys
 // come in.
 constexpr double kLongestTurnMs = 16;
+// A wait feeds the sound this often (it queues 120 ms ahead).
+constexpr double kAudioSliceMs = 40;
 
 std::vector<uint8_t> rgba;  // the frame and the bar as the canvas takes them
 uint64_t keyPresses = 0;
@@ -108,7 +110,8 @@ EM_JS(char*, pageTakeEvents, (), {
     stringToUTF8(text, at, size);
     return at;
 });
-EM_ASYNC_JS(void, pageWait, (double ms), { await NeboPage.wait(ms); });
+// 1 when an event ended the wait, 0 when the time ran out.
+EM_ASYNC_JS(int, pageWait, (double ms), { return (await NeboPage.wait(ms)) ? 1 : 0; });
 EM_ASYNC_JS(void, pageTurn, (), { await NeboPage.turn(); });
 EM_JS(void, pagePresent, (const uint8_t* pixels, int width, int height, int barHeight),
       { NeboPage.present(HEAPU8.subarray(pixels, pixels + width * (height + barHeight) * 4), width, height, barHeight); });
@@ -140,8 +143,15 @@ void setDisplayLostHandler(void (*)()) {}
 void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& events) {
     feedPageAudio();
     if (waitMs > 0) {
-        pageWait(waitMs);
-        lastTurnMs = readClock();
+        // The sound queued ahead must not run out during a long wait.
+        const double end = readClock() + waitMs;
+        for (double left = waitMs; left > 0; left = end - clockMs) {
+            const bool woken = pageWait(std::min(left, kAudioSliceMs)) != 0;
+            readClock();
+            feedPageAudio();
+            if (woken) break;
+        }
+        lastTurnMs = clockMs;
     } else if (readClock() - lastTurnMs >= kLongestTurnMs) {
         pageTurn();
         lastTurnMs = readClock();
