@@ -13,16 +13,11 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import { openEquipped, toAutomatic } from './keys.mjs';
+
 const [pageFolder, nebo, gameFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 
-const ret5 = '<Return>'.repeat(5);
-const menu = (n) => '<Esc>' + '<Down>'.repeat(n) + '<Return>';
-let equip = '';
-for (let n = 0; n < 12; ++n) {
-  if (n > 0) equip += '<Esc><Down>';
-  equip += menu(4) + (n > 0 ? '<Down>' : '') + '<Return><Return>';
-}
-const keys = ret5 + equip + '<Down><Return>' + '<Help><Return><Esc>';
+const keys = openEquipped + toAutomatic;
 
 // The desktop program: headless, and in a window (an X server of its own)
 // where xvfb-run is there, both as fast as possible.

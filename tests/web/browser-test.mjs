@@ -4,7 +4,9 @@
 // themselves) up to its closing day, where it is saved; the page is loaded
 // again, continues the store to its next closing day, and the frame the page
 // shows at the end (read from its canvas, blinking text steady) must be the
-// headless dump of the same key scripts, pixel for pixel.
+// headless dump of the same key scripts, pixel for pixel. Then long
+// unattended runs of each story must give the desktop's CSV log and last
+// frame.
 //
 // node browser-test.mjs PAGE_FOLDER NEBO GAME_FOLDER WORK_FOLDER
 // Exit status 0: same; 1: a fault of the game (a mismatch, a page that
@@ -15,27 +17,32 @@ import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import {
+  continueBusiness, crStore, equipAll, hallShownOff, menu, newStore, openEquipped, rate20, rebuildStore, toAutomatic,
+  toHalfAutomatic,
+} from './keys.mjs';
+
 const [pageFolder, nebo, gameFolder, work] = process.argv.slice(2).map((p) => path.resolve(p));
 const kSkipped = 77;
 const kSeed = 7;
 const kWidth = 640;
 const kHeight = 400;
 
-// The key scripts, written as the project's other scripts write them.
-const ret5 = '<Return>'.repeat(5);
-const menu = (n) => '<Esc>' + '<Down>'.repeat(n) + '<Return>';
-let equip = '';
-for (let n = 0; n < 12; ++n) {
-  if (n > 0) equip += '<Esc><Down>';
-  equip += menu(4) + (n > 0 ? '<Down>' : '') + '<Return><Return>';
-}
-// The play settings during the first day: manual, automatic, half-automatic.
-const toHalfAutomatic = '<Help><Return><Return><Esc>';
 // A new store, every island equipped, its business days played by
 // themselves, saved from the menu of its closing day.
-const firstRun = ret5 + equip + '<Down><Return>' + toHalfAutomatic + menu(3) + '<Return><Return><Esc>';
+const firstRun = newStore + equipAll + '<Down><Return>' + toHalfAutomatic + menu(3) + '<Return><Return><Esc>';
 // The saved store continued from the title menu, up to its next closing day.
 const secondRun = '<Down><Down><Down><Return><Return>' + menu(5);
+
+// Long unattended runs, as tools/compare-outputs has them: the page's CSV
+// log must be the desktop's, byte for byte, and its last frame the dump.
+const longRuns = [
+  { name: 'equipped-4-years', seed: 5, days: 1460, keys: openEquipped + toAutomatic },
+  { name: 'new-year-revised', seed: 1, days: 365, rules: 'revised', keys: openEquipped + toAutomatic },
+  { name: 'rebuild-year', seed: 1, days: 365, keys: rebuildStore + rate20 + continueBusiness + toAutomatic },
+  { name: 'cr-year', seed: 2, days: 365, keys: crStore + rate20 + continueBusiness + toAutomatic },
+  { name: 'rebuild-year-shown-off', seed: 3, days: 365, keys: rebuildStore + rate20 + continueBusiness + hallShownOff },
+];
 
 function fail(message) {
   console.error('browser test: FAILED: ' + message);
@@ -49,13 +56,35 @@ function skip(message) {
 
 // --- the desktop side ---
 
-function headlessRun(folder, keys, dumpPrefix) {
+function headlessRun(folder, keys, dumpPrefix, options = ['--seed=' + kSeed], status = 3) {
   const keysFile = path.join(work, 'keys.txt');
   fs.writeFileSync(keysFile, keys);
-  const args = ['--headless', '--seed=' + kSeed, '--keys=' + keysFile];
+  const args = ['--headless', ...options, '--keys=' + keysFile];
   if (dumpPrefix) args.push('--dump-screen=' + dumpPrefix);
   const run = spawnSync(nebo, args, { cwd: folder, encoding: 'utf8' });
-  if (run.status !== 3) fail(`the desktop run ended with status ${run.status}, not 3 (key script used up): ${run.stderr}`);
+  if (run.status !== status) fail(`the desktop run ended with status ${run.status}, not ${status}: ${run.stderr}`);
+}
+
+function freshFolder(name) {
+  const folder = path.join(work, name);
+  fs.rmSync(folder, { recursive: true, force: true });
+  fs.cpSync(gameFolder, folder, { recursive: true, dereference: true, filter: (p) => path.basename(p) !== 'nebo' });
+  return folder;
+}
+
+// The count of pixels of the page's 640 x 400 RGBA frame that differ from
+// the pixels of a dump, and the first of them.
+function differences(frame, expected) {
+  let count = 0;
+  let first = -1;
+  for (let i = 0; i < kWidth * kHeight; ++i) {
+    const rgb = (frame[4 * i] << 16) | (frame[4 * i + 1] << 8) | frame[4 * i + 2];
+    if (rgb !== expected.pixels[i]) {
+      if (first < 0) first = i;
+      ++count;
+    }
+  }
+  return { count, where: `x ${first % kWidth}, y ${Math.floor(first / kWidth)}` };
 }
 
 // The pixels of an 8-bit RGB or RGBA PNG as 0xRRGGBB numbers.
@@ -140,8 +169,8 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-async function pageRun(page, base, keys) {
-  const url = `${base}/index.html?seed=${kSeed}&step=0&blink=steady&mute=on&keys=${encodeURIComponent(keys)}`;
+async function pageRun(page, base, keys, query = `seed=${kSeed}&step=0&blink=steady&mute=on`, expected = 3) {
+  const url = `${base}/index.html?${query}&keys=${encodeURIComponent(keys)}`;
   await page.goto(url, { waitUntil: 'load' });
   try {
     await page.waitForFunction(() => window.NeboPage && window.NeboPage.exitStatus !== null, { timeout: 120000, polling: 100 });
@@ -149,7 +178,7 @@ async function pageRun(page, base, keys) {
     fail('the page did not use up its key script within two minutes');
   }
   const status = await page.evaluate(() => window.NeboPage.exitStatus);
-  if (status !== 3) fail(`the page's program ended with status ${status}, not 3 (key script used up)`);
+  if (status !== expected) fail(`the page's program ended with status ${status}, not ${expected}`);
 }
 
 async function main() {
@@ -163,9 +192,7 @@ async function main() {
   if (!chromium) skip('no chromium (scripts/install-deps installs it)');
 
   // The desktop program's frames of the two scripts, in a folder of their own.
-  const folder = path.join(work, 'desktop');
-  fs.rmSync(folder, { recursive: true, force: true });
-  fs.cpSync(gameFolder, folder, { recursive: true, dereference: true, filter: (p) => path.basename(p) !== 'nebo' });
+  const folder = freshFolder('desktop');
   headlessRun(folder, firstRun);
   headlessRun(folder, secondRun, path.join(work, 'desktop-end'));
   const expected = readPng(path.join(work, 'desktop-end.png'));
@@ -213,22 +240,31 @@ async function main() {
     await pageRun(page, base, secondRun);
     const frame = Buffer.from(await page.evaluate(() => window.NeboPage.frame()), 'base64');
     if (frame.length !== kWidth * kHeight * 4) fail('the page\'s frame is not 640 x 400');
-    let differing = 0;
-    let first = -1;
-    for (let i = 0; i < kWidth * kHeight; ++i) {
-      const rgb = (frame[4 * i] << 16) | (frame[4 * i + 1] << 8) | frame[4 * i + 2];
-      if (rgb !== expected.pixels[i]) {
-        if (first < 0) first = i;
-        ++differing;
-      }
-    }
-    if (differing > 0) {
+    const differing = differences(frame, expected);
+    if (differing.count > 0) {
       fs.writeFileSync(path.join(work, 'page-end.rgba'), frame);
-      fail(`${differing} pixels of the page's frame differ from the desktop dump, the first at x ${first % kWidth}, ` +
-           `y ${Math.floor(first / kWidth)} (the page's frame: ${path.join(work, 'page-end.rgba')})`);
+      fail(`${differing.count} pixels of the page's frame differ from the desktop dump, the first at ${differing.where} ` +
+           `(the page's frame: ${path.join(work, 'page-end.rgba')})`);
+    }
+    console.log('browser test: the page\'s frame after a reload and a continued day is the desktop dump, pixel for pixel');
+
+    for (const run of longRuns) {
+      const runFolder = freshFolder(run.name);
+      const options = ['--seed=' + run.seed, '--days=' + run.days, '--csv=' + path.join(work, run.name + '.csv')];
+      if (run.rules) options.push('--rules=' + run.rules);
+      headlessRun(runFolder, run.keys, path.join(work, run.name), options, 0);
+      const query = `seed=${run.seed}&days=${run.days}&step=0&csv=1&blink=steady&mute=on&storage=none` +
+                    (run.rules ? '&rules=' + run.rules : '');
+      await pageRun(page, base, run.keys, query, 0);
+      const csv = await page.evaluate(() => window.NeboPage.readFile('/tmp/days.csv'));
+      if (!csv || Buffer.compare(Buffer.from(csv), fs.readFileSync(path.join(work, run.name + '.csv'))) !== 0)
+        fail(`${run.name}: the page's CSV log differs from the desktop's`);
+      const end = Buffer.from(await page.evaluate(() => window.NeboPage.frame()), 'base64');
+      const runDiffering = differences(end, readPng(path.join(work, run.name + '.png')));
+      if (runDiffering.count > 0) fail(`${run.name}: ${runDiffering.count} pixels of the last frame differ, the first at ${runDiffering.where}`);
+      console.log(`browser test: ${run.name}: the page's ${run.days} days are the desktop's (CSV log and last frame)`);
     }
     if (errors.length) fail('the page reported errors: ' + errors.join('; '));
-    console.log('browser test: the page\'s frame after a reload and a continued day is the desktop dump, pixel for pixel');
   } finally {
     await browser.close();
     server.close();
