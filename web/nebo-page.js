@@ -532,6 +532,7 @@
     if (params.get('integer') === 'on') args.push('--integer-scale');
     if (params.has('keys')) args.push('--keys=/tmp/keys.txt');
     if (params.has('csv')) args.push('--csv=/tmp/days.csv');
+    if (params.get('dump') === '1') args.push('--dump-screen=/tmp/dump');
     args.push(kGameFolder);
     return args;
   }

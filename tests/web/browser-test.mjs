@@ -237,7 +237,19 @@ async function main() {
     if (!packedSave || Buffer.compare(packedSave, desktopSave) !== 0) fail('the downloaded store\'s save differs from the desktop\'s');
 
     // A new load of the page: the store comes back from IndexedDB.
-    await pageRun(page, base, secondRun);
+    await pageRun(page, base, secondRun, `seed=${kSeed}&step=0&blink=steady&mute=on&dump=1`);
+    // The page's screen dumps are the desktop's: the text rows and the guide
+    // bar's lines byte for byte, the picture pixel for pixel.
+    for (const suffix of ['.txt', '-guide.txt']) {
+      const dumped = await page.evaluate((name) => window.NeboPage.readFile(name), '/tmp/dump' + suffix);
+      if (!dumped || Buffer.compare(Buffer.from(dumped), fs.readFileSync(path.join(work, 'desktop-end' + suffix))) !== 0)
+        fail(`the page's dump${suffix} differs from the desktop's`);
+    }
+    const dumpedPng = await page.evaluate(() => window.NeboPage.readFile('/tmp/dump.png'));
+    if (!dumpedPng) fail('the page wrote no dump.png');
+    fs.writeFileSync(path.join(work, 'page-dump.png'), Buffer.from(dumpedPng));
+    const pageDump = readPng(path.join(work, 'page-dump.png'));
+    if (pageDump.pixels.some((p, i) => p !== expected.pixels[i])) fail('the page\'s dump.png differs from the desktop\'s');
     const frame = Buffer.from(await page.evaluate(() => window.NeboPage.frame()), 'base64');
     if (frame.length !== kWidth * kHeight * 4) fail('the page\'s frame is not 640 x 400');
     const differing = differences(frame, expected);
@@ -250,6 +262,8 @@ async function main() {
 
     for (const run of longRuns) {
       const runFolder = freshFolder(run.name);
+      // The CSV log is appended to: a new one for each run.
+      fs.rmSync(path.join(work, run.name + '.csv'), { force: true });
       const options = ['--seed=' + run.seed, '--days=' + run.days, '--csv=' + path.join(work, run.name + '.csv')];
       if (run.rules) options.push('--rules=' + run.rules);
       headlessRun(runFolder, run.keys, path.join(work, run.name), options, 0);
