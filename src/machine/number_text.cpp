@@ -3,6 +3,7 @@
 #include "machine/number_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,7 +143,10 @@ bool parseAs(std::string_view text, Number& value) {
     if (form.empty()) return false;
     const std::string terminated(form);
     char* last = nullptr;
+    // A range error is no error of the caller's: errno stays as it was.
+    const int error = errno;
     const Number result = readAs(terminated.c_str(), &last, Number{});
+    errno = error;
     if (last != terminated.c_str() + terminated.size() || std::isinf(result)) return false;
     value = result;
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -192,6 +193,20 @@ TEST(ParseNumber, AcceptsTheWrittenFormsAndRefusesOthers) {
         EXPECT_EQ(parseNumber(c.text, value), c.ok);
         if (c.ok) EXPECT_EQ(value, c.value);
         else EXPECT_EQ(value, -99) << "a refused text leaves the value alone";
+    }
+}
+
+// Reading a number never changes errno, not even on overflow or underflow,
+// so a file error reported after a read names its own cause.
+TEST(ParseNumber, LeavesErrnoAsItWas) {
+    for (const char* text : {"1.5", "1E-400", "1D999", "4.9D-324", "1E-46", "3.5E+38", "x"}) {
+        SCOPED_TRACE(text);
+        double number = 0;
+        float single = 0;
+        errno = EBADF;
+        parseNumber(text, number);
+        parseSingle(text, single);
+        EXPECT_EQ(errno, EBADF);
     }
 }
 

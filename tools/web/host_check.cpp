@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Prints a digest of what the platform and the number forms give: character
 // conversion of every CP932 byte pair and every code point, every glyph,
-// and the reading and writing of random number forms. Built for the desktop
+// the reading and writing of random number forms, the formatted fields, and
+// the maths functions the game's rules and sound call. Built for the desktop
 // and for the browser (run by node), the two must print the same lines
 // (tools/web/check-host): the browser's tables, C library and maths give
 // the desktop's results.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
 
+#include "machine/format.h"
 #include "machine/number_text.h"
 #include "platform/host.h"
 
@@ -134,11 +137,57 @@ void printNumbers() {
     std::printf("numbers: %d read, digest %016llx\n", taken, static_cast<unsigned long long>(digest.value));
 }
 
+// A double from the random source's raw bits: uniform in [0, 1).
+double unit(std::mt19937_64& random) { return static_cast<double>(random() >> 11) * 0x1p-53; }
+
+// Fields of every template form the screens use, over values of every size
+// and the halfway points of their places.
+void printFormats() {
+    const char* const templates[] = {"#",     "###",   "#####",    "##########", "#.#",
+                                     "##.##", "###.#", "####.###", "#####.####", ".##"};
+    std::mt19937_64 random(31);
+    Digest digest;
+    for (int i = 0; i < 100000; ++i) {
+        const int places = static_cast<int>(random() % 5);
+        const double size = std::pow(10.0, static_cast<double>(random() % 24) - 6);
+        double value = (unit(random) - 0.5) * size;
+        if (i % 3 == 0) value = (std::floor(value * std::pow(10.0, places)) + 0.5) / std::pow(10.0, places);
+        for (const char* form : templates) digest.add(formatUsing(form, {value}));
+        digest.add(formatUsing("& & ##.#", {"ab", value}));
+        digest.add(formatDecimal(static_cast<float>(value), places));
+    }
+    std::printf("formats: digest %016llx\n", static_cast<unsigned long long>(digest.value));
+}
+
+void printMaths() {
+    std::mt19937_64 random(37);
+    Digest digest;
+    for (int i = 0; i < 200000; ++i) {
+        // The rules keep 3^x as a single: glibc's pow (its FMA variant on a
+        // processor with FMA) and the browser's differ in the last bit of
+        // about one double in 1,600, which no single has shown.
+        const float power = static_cast<float>(std::pow(3.0, (unit(random) - 0.5) * 100));
+        const float twos = std::pow(2.0f, static_cast<float>(random() % 200000) / 1800.0f);
+        const float nails = std::pow(1.58489f, static_cast<float>(random() % 400) - 100.0f);
+        const double decay = std::exp(-1.0 / ((unit(random) + 0.001) * 1e6));
+        const long double tens = std::pow(10.0L, static_cast<int>(random() % 12));
+        const double tensValue = static_cast<double>(tens);
+        digest.add(&power, sizeof power);
+        digest.add(&twos, sizeof twos);
+        digest.add(&nails, sizeof nails);
+        digest.add(&decay, sizeof decay);
+        digest.add(&tensValue, sizeof tensValue);
+    }
+    std::printf("maths: digest %016llx\n", static_cast<unsigned long long>(digest.value));
+}
+
 }  // namespace
 
 int main() {
     printConversions();
     printGlyphs();
     printNumbers();
+    printFormats();
+    printMaths();
     return 0;
 }
