@@ -571,10 +571,13 @@
     onRuntimeInitialized() {
       ensureFolder(kConfigFolder);
       copyShipped(kShippedFolder, kGameFolder);
-      if (params.get('storage') !== 'none') FS.syncfs(false, () => {});
       if (status) status.textContent = '';
       showStores();
-      setTimeout(runProgram, 0);
+      // The copied files are stored before the program starts: a sync still
+      // under way would take the program's first writes along with them,
+      // confirmed or not.
+      if (params.get('storage') === 'none') setTimeout(runProgram, 0);
+      else FS.syncfs(false, () => setTimeout(runProgram, 0));
     },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),

@@ -10,8 +10,10 @@ target_link_options(nebo PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_RUNTIME_METHODS=callMain
+  --js-library ${PROJECT_SOURCE_DIR}/web/nebo-library.js
   "SHELL:--preload-file ${NEBO_WEB_GAME_DIR}@/shipped"
   --exclude-file=${NEBO_WEB_GAME_DIR}/nebo)
+set_property(TARGET nebo APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/nebo-library.js)
 foreach(page index.html nebo-page.js bench.html licences.html)
   configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${PROJECT_BINARY_DIR}/${page} COPYONLY)
 endforeach()

@@ -260,6 +260,20 @@ async function main() {
     }
     console.log('browser test: the page\'s frame after a reload and a continued day is the desktop dump, pixel for pixel');
 
+    // A storage that refuses the save of a changed store (a new exchange
+    // rate): the game's own message window names the reason, and the save
+    // the storage holds stays the one it had.
+    const refusedRun = '<Down><Down><Down><Return><Return>' + rate20 + menu(3) + '<Return><Return>';
+    await pageRun(page, base, refusedRun, `seed=${kSeed}&step=0&blink=steady&mute=on&dump=1&storage=full`);
+    const refusedScreen = Buffer.from(await page.evaluate(() => window.NeboPage.readFile('/tmp/dump.txt'))).toString('utf8');
+    // The message window's lines break the reason where the box ends.
+    if (!refusedScreen.includes('データを保存できませんでした') || !refusedScreen.includes('No space left on'))
+      fail('a refused save shows no message with its reason:\n' + refusedScreen);
+    await pageRun(page, base, '', `seed=${kSeed}&step=0&mute=on`);
+    const kept = await page.evaluate((name) => window.NeboPage.readFile('/store/game/SAVE/' + name + '.DAT'), stores[0]);
+    if (!kept || Buffer.compare(Buffer.from(kept), desktopSave) !== 0) fail('a refused save changed the save the storage holds');
+    console.log('browser test: a save the storage refuses shows its reason, and the stored save stays');
+
     for (const run of longRuns) {
       const runFolder = freshFolder(run.name);
       // The CSV log is appended to: a new one for each run.
