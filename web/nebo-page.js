@@ -580,7 +580,8 @@
       else FS.syncfs(false, () => setTimeout(runProgram, 0));
     },
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+    // The program's stderr: its own messages, not faults of the page.
+    printErr: (text) => console.warn(text),
     onExit(code) {
       timing.ended = performance.now();
       window.NeboPage.exitStatus = code;
