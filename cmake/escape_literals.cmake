@@ -22,7 +22,14 @@ else()
   set(NEBO_ESCAPE_LITERALS ON)
   set(NEBO_CHARSET)
   set(NEBO_CODE_DIR ${NEBO_ESCAPED_DIR})
-  add_executable(nebo_escape_literals ${PROJECT_SOURCE_DIR}/fuzz/tool/escape_literals.cpp)
+  # A cross build (the browser's) runs a tool built for the build machine.
+  set(NEBO_ESCAPE_TOOL "" CACHE FILEPATH "The literal-escaping tool built for the build machine (cross builds)")
+  if(NEBO_ESCAPE_TOOL)
+    set(NEBO_ESCAPE_COMMAND ${NEBO_ESCAPE_TOOL})
+  else()
+    add_executable(nebo_escape_literals ${PROJECT_SOURCE_DIR}/fuzz/tool/escape_literals.cpp)
+    set(NEBO_ESCAPE_COMMAND nebo_escape_literals)
+  endif()
   add_custom_target(nebo_escaped_sources)
 endif()
 
@@ -35,8 +42,8 @@ function(nebo_escape_sources out)
     set(copy ${NEBO_ESCAPED_DIR}/${relative})
     add_custom_command(
       OUTPUT ${copy}
-      COMMAND nebo_escape_literals ${source} ${copy}
-      DEPENDS nebo_escape_literals ${source}
+      COMMAND ${NEBO_ESCAPE_COMMAND} ${source} ${copy}
+      DEPENDS ${NEBO_ESCAPE_COMMAND} ${source}
       VERBATIM)
     get_filename_component(copyDir ${copy} DIRECTORY)
     file(MAKE_DIRECTORY ${copyDir})

@@ -15,6 +15,8 @@ endif()
 # (cmake/escape_literals.cmake).
 file(GLOB_RECURSE NEBO_LIB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 list(REMOVE_ITEM NEBO_LIB_SOURCES ${PROJECT_SOURCE_DIR}/src/main.cpp)
+# The browser's host is built by emscripten alone.
+list(FILTER NEBO_LIB_SOURCES EXCLUDE REGEX "/src/platform/web/")
 file(GLOB NEBO_FUZZ_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp ${PROJECT_SOURCE_DIR}/fuzz/*.h)
 nebo_escape_sources(NEBO_ESCAPED_LIB ${NEBO_LIB_SOURCES})
 nebo_escape_sources(NEBO_ESCAPED_FUZZ ${NEBO_FUZZ_SOURCES})

@@ -3,10 +3,12 @@
 #include "machine/number_text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
+#include <string>
 
 namespace {
 
@@ -83,7 +85,7 @@ std::string integerText(int64_t value) {
 
 namespace {
 
-// The number in the form from_chars reads (no '+' before it, the exponent
+// The number in the form strtod reads (no '+' before it, the exponent
 // letter e or E), blanks around it dropped: a view of text itself, or of
 // normal when a D exponent has to be written as e. Empty when text is not a
 // number.
@@ -122,20 +124,30 @@ std::string_view normalForm(std::string_view text, std::string& normal) {
     return normal;
 }
 
+// The "C" locale, whatever locale the program runs in: the decimal point is
+// always '.'.
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+double readAs(const char* text, char** last, double) { return strtod_l(text, last, cLocale()); }
+float readAs(const char* text, char** last, float) { return strtof_l(text, last, cLocale()); }
+
+// Reads the number correctly rounded to the type; too small for the type
+// reads as zero (or the nearest subnormal), too large is refused.
 template <typename Number>
 bool parseAs(std::string_view text, Number& value) {
     std::string normal;
     const std::string_view form = normalForm(text, normal);
     if (form.empty()) return false;
-    Number result = 0;
-    auto [last, error] = std::from_chars(form.data(), form.data() + form.size(), result);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for the type reads as zero; too large is refused.
-        if (std::fabs(std::strtold(std::string(form).c_str(), nullptr)) >= 1) return false;
-        result = form[0] == '-' ? -Number(0) : Number(0);
-    } else if (error != std::errc() || last != form.data() + form.size()) {
-        return false;
-    }
+    const std::string terminated(form);
+    char* last = nullptr;
+    // A range error is no error of the caller's: errno stays as it was.
+    const int error = errno;
+    const Number result = readAs(terminated.c_str(), &last, Number{});
+    errno = error;
+    if (last != terminated.c_str() + terminated.size() || std::isinf(result)) return false;
     value = result;
     return true;
 }

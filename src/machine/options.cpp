@@ -260,7 +260,7 @@ bool parseOptions(int argc, const char* const* argv, Options& result, std::strin
         }
         std::string folder = arg;
         std::error_code ec;
-        if (!endsInSeparator(folder) && std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
+        if (!endsInSeparator(folder) && std::filesystem::is_directory(std::filesystem::path(folder), ec))
             folder += '/';
         result.folder = utf8ToSjis(folder);
     }

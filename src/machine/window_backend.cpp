@@ -62,7 +62,7 @@ bool shownBlink = false;
 bool shownCursor = false;
 int shownCursorRow = 0, shownCursorColumn = 0;
 
-bool blinkOnNow() { return blinkPhaseAt(windowMillis()); }
+bool blinkOnNow() { return windowBlinkSteady() || blinkPhaseAt(windowMillis()); }
 
 bool screenHasBlinkingText() {
     for (const auto& row : screen.cells)
@@ -152,7 +152,7 @@ void presentFrame(bool whole) {
 long long msUntilFrameDue() {
     long long now = windowMillis();
     bool blinking = screenHasBlinkingText();
-    if (frameChanged(blinkPhaseAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
+    if (frameChanged(windowBlinkSteady() || blinkPhaseAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
     if (!blinking) return -1;
     long long phase = now % kBlinkPeriodMs;
     return (phase < kBlinkOnMs ? kBlinkOnMs : kBlinkPeriodMs) - phase;
@@ -287,6 +287,8 @@ std::string startWindow(const Options& o) {
 
 bool stopWindow() {
     if (resizedMs >= 0) rememberWindowSize();
+    // The screen as the program left it: a page keeps showing it.
+    presentFrame(false);
     closeHostWindow();
     return true;
 }

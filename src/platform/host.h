@@ -107,6 +107,9 @@ int windowCompositionCursor();
 void windowTextInput(bool on, int row, int column);
 // Milliseconds of the steady clock since the window opened.
 long long windowMillis();
+// Whether blinking text stays shown, as in the screen dumps, for a run whose
+// frames are compared with them (the page's blink=steady); never in the window.
+bool windowBlinkSteady();
 // The player's pictures folder (UTF-8): XDG_PICTURES_DIR of the environment
 // or of the user's folders file (${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs),
 // else ~/Pictures; empty without a home folder.

@@ -63,6 +63,12 @@ long long hostFileLength(std::FILE* file);
 // copy where links cannot be made), just before the replacement; a backup
 // that cannot be made does not stop the replacement.
 int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath = {});
+// Makes what the calls above changed lasting where the files live in a
+// storage that is written apart from them (the browser's); 0 once it is
+// kept, else the error number (ENOSPC: the storage is full). The calls
+// above that change files end with it; on an operating system's disk the
+// file's own sync has done it.
+int confirmHostWrites();
 // Removes a file (never a folder); 0 also when there was none.
 int removeHostFile(const std::string& path);
 // Creates one folder.

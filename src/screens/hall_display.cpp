@@ -3,9 +3,9 @@
 #include "screens/hall_display.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -171,7 +171,8 @@ struct FieldText {
 };
 
 const std::string& fieldText(FieldText& field, std::string_view pattern, double value) {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
     if (!field.valid || field.bits != bits || field.pattern.data() != pattern.data()) {
         field.text = formatUsing(pattern, {value});
         field.bits = bits;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -192,3 +195,115 @@ TEST(ParseNumber, AcceptsTheWrittenFormsAndRefusesOthers) {
         else EXPECT_EQ(value, -99) << "a refused text leaves the value alone";
     }
 }
+
+// Reading a number never changes errno, not even on overflow or underflow,
+// so a file error reported after a read names its own cause.
+TEST(ParseNumber, LeavesErrnoAsItWas) {
+    for (const char* text : {"1.5", "1E-400", "1D999", "4.9D-324", "1E-46", "3.5E+38", "x"}) {
+        SCOPED_TRACE(text);
+        double number = 0;
+        float single = 0;
+        errno = EBADF;
+        parseNumber(text, number);
+        parseSingle(text, single);
+        EXPECT_EQ(errno, EBADF);
+    }
+}
+
+#if defined(__cpp_lib_to_chars)
+namespace {
+
+// The reader of the number forms before it moved to strtod_l (std::from_chars
+// with the out-of-range rule): the reading must not change by one bit.
+template <typename Number>
+bool charconvRead(const std::string& form, Number& value) {
+    Number result = 0;
+    auto [last, error] = std::from_chars(form.data(), form.data() + form.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        if (std::fabs(std::strtold(form.c_str(), nullptr)) >= 1) return false;
+        result = form[0] == '-' ? -Number(0) : Number(0);
+    } else if (error != std::errc() || last != form.data() + form.size()) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+template <typename Number>
+void expectSameReading(const std::string& form, bool (*parse)(std::string_view, Number&)) {
+    Number expected = 7, got = 7;
+    const bool expectedOk = charconvRead(form, expected);
+    const bool gotOk = parse(form, got);
+    ASSERT_EQ(gotOk, expectedOk) << form;
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << form << ": " << got << " against " << expected;
+}
+
+void expectSameReadings(const std::string& form) {
+    expectSameReading<double>(form, parseNumber);
+    expectSameReading<float>(form, parseSingle);
+}
+
+}  // namespace
+
+// Forms at the edges of both types: the largest and smallest values, the
+// halfway points that round to even, subnormals, overflow and underflow,
+// long mantissas and exponents.
+TEST(ParseNumber, ReadsBitForBitAsTheCharconvReader) {
+    const char* const forms[] = {
+        "0", "-0", "0.0", "-.0", "0e999999", "-0e-999999", "1", "-1", ".5", "5.", "00000000000000000001.5000000000000",
+        "0.1", "0.2", "0.3", "123456789012345678901234567890", "9007199254740992", "9007199254740993",
+        "9007199254740993.000000000000000000000000001", "9007199254740995", "16777216", "16777217", "16777217.0001",
+        "16777219", "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315807e308",
+        "1.7976931348623159e308", "-1.7976931348623159e308", "1e308", "1e309", "-1e309", "1e400", "1e99999999999",
+        "2.2250738585072014e-308", "2.2250738585072011e-308", "2.2250738585072009e-308", "4.9406564584124654e-324",
+        "-4.9406564584124654e-324", "2.4703282292062328e-324", "2.4703282292062327e-324",
+        ("2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989828"
+         "2347722293178846e-324"),
+        "1e-324", "-1e-324", "1e-400", "-1e-400", "1e-99999999999", "3.4028234663852886e38", "3.4028235e38",
+        "3.40282356779733661e38", "3.4028236e38", "3.5e38", "-3.5e38", "1.17549435e-38", "1.1754942e-38",
+        "1.4012984643e-45", "7.0064923216240862e-46", "7.006492321624085354618647916449580656e-46", "7.00649232e-46",
+        "1e-46", "-1e-46", "1e-50", "1.000000059604644776257986737988", "1.00000005960464477539062500000",
+        "1.000000059604644775390625000000000000001", "2.5e20", "-2.5e-20", "1e23", "8.589973e9", "8.589972e9",
+        "4.35679716e-10", "7.0e-10", "123.4567", "95.3", "1.234567e-02", "9999999", "99999999999999999",
+        "0.000000000000000000000000000000000000000000000000000000000000000000000000000001",
+    };
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        expectSameReadings(form);
+    }
+}
+
+// Random decimals of up to 40 digits over both types' whole range and past
+// it, and the exact halfway points between neighbouring doubles and singles.
+TEST(ParseNumber, ReadsRandomFormsAsTheCharconvReader) {
+    std::mt19937_64 random(29);
+    std::uniform_int_distribution<int> length(1, 40), digit(0, 9), exponent(-420, 420);
+    for (int i = 0; i < 40000; ++i) {
+        std::string form = i % 3 == 0 ? "-" : "";
+        const int digits = length(random);
+        const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) form += '.';
+            form += static_cast<char>('0' + digit(random));
+        }
+        if (i % 4 != 0) form += "e" + std::to_string(i % 2 ? exponent(random) : exponent(random) / 10);
+        expectSameReadings(form);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = random() & 0x7FFFFFFFFFFFFFFFull;
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const long double halfway = (static_cast<long double>(value) + std::nextafter(value, INFINITY)) / 2;
+        char form[128];
+        std::snprintf(form, sizeof form, "%.70Le", halfway);
+        expectSameReadings(form);
+        const float single = std::ldexp(static_cast<float>(bits >> 40) / 16777216.0f, static_cast<int>(bits % 280) - 150);
+        std::snprintf(form, sizeof form, "%.60e",
+                      (static_cast<double>(single) + std::nextafter(single, INFINITY)) / 2);
+        expectSameReadings(form);
+        std::snprintf(form, sizeof form, "%.9g", single);
+        expectSameReadings(form);
+    }
+}
+#endif

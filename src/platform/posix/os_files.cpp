@@ -200,7 +200,10 @@ void keepBackup(const std::string& path, const std::string& backup) {
 
 }  // namespace
 
-int removeHostFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno; }
+int removeHostFile(const std::string& path) {
+    if (unlink(path.c_str()) == 0) return confirmHostWrites();
+    return errno == ENOENT ? 0 : errno;
+}
 
 int replaceHostFile(const std::string& path, std::string_view bytes, const std::string& backupPath) {
     size_t slash = path.rfind('/');
@@ -248,10 +251,10 @@ int replaceHostFile(const std::string& path, std::string_view bytes, const std::
         fsync(folderFd);
         close(folderFd);
     }
-    return 0;
+    return confirmHostWrites();
 }
 
-int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? 0 : errno; }
+int makeHostFolder(const std::string& path) { return mkdir(path.c_str(), 0777) == 0 ? confirmHostWrites() : errno; }
 
 int appendHostFile(const std::string& path, std::string_view bytes) {
     prepareHostWrites();
@@ -289,6 +292,11 @@ int appendHostFile(const std::string& path, std::string_view bytes) {
     }
     if (close(fd) != 0 && error == 0) {
         error = errno;
+        [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
+    }
+    // Written, but not kept until the storage says so: a refusal leaves the
+    // file as the storage holds it.
+    if (error == 0 && (error = confirmHostWrites()) != 0) {
         [[maybe_unused]] const int cut = created ? unlink(path.c_str()) : truncate(path.c_str(), oldLength);
     }
     return error;

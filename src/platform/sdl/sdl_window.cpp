@@ -348,6 +348,8 @@ void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& even
 
 uint64_t windowKeyPresses() { return keyPresses; }
 
+bool windowBlinkSteady() { return false; }
+
 void setWindowIntegerScale(bool on) {
     if (on == integerScale) return;
     integerScale = on;
