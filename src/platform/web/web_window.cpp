@@ -189,6 +189,11 @@ void presentWindowFrame(const std::vector<uint32_t>& rgb, const std::vector<uint
 
 void setWindowIntegerScale(bool on) { pageIntegerScale(on); }
 
+// The page keeps the picture's own shape (F4 is its screenshot key) and its
+// size is the browser's: there is no 4:3 stretch and no size to remember.
+void setWindowAspect(bool) {}
+bool normalWindowSize(WindowSize&) { return false; }
+
 const std::string& windowComposition() { return composition; }
 int windowCompositionCursor() { return compositionCursor; }
 
