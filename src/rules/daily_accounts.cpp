@@ -27,15 +27,12 @@ constexpr int32_t kRevisedDailyFixedCost = 120000;
 constexpr float kRevisedStandardOpenMinutes = 750.0f;
 constexpr float kRevisedOpenHourCost = 8000.0f;
 // An established model gains popularity on days above its base and loses it
-// below. 16 is a little above the 15 of an island nobody plays: the old
+// below. 16.2 is a little above the 15 of an island nobody plays: the old
 // models' base of 20 (for the original rules, under which they only age)
 // would take every one of them down whatever it pays back. At 17 they kept
 // their popularity only at 3.0 and above, so the old models' best rate was
-// 3.0 by their base alone; at 16 it follows what they pay back (2.9), and a
-// mix of them with newer models keeps its customers at the mix's best rate
-// (2.7). Below 16 the old halls of the declining stores keep theirs at 2.5
-// and survive when they are left alone.
-constexpr float kRevisedPopularityBaseLimit = 16.0f;
+// 3.0 by their base alone; at 16.2 it follows what they pay back (2.9).
+constexpr float kRevisedPopularityBaseLimit = 16.2f;
 // The popularity of an established model follows the satisfaction of the
 // seats that were played (scaled to the island's 15 seats), not diluted by
 // the empty ones: an island whose few customers win gains, one whose few
@@ -52,11 +49,9 @@ constexpr float kRevisedPopularityLow = 0.001f;
 // put its most profitable share paid back at about 0.8, so that the best
 // rate lies between 2.0 and 3.0 and follows the ball ratio of its machines
 // (2.3 for the generous mid-price models, 2.9 for the old ones); at 3 the
-// stingiest rate won wherever the models kept their popularity. At 6.5 (6
-// before) the best hall keeps less than a fifth of its customers' money: at
-// 6 the hall of the four best mid-price models kept 21 % at 2.6.
+// stingiest rate won wherever the models kept their popularity.
 constexpr double kRevisedFairShare = 0.875;
-constexpr double kRevisedReputationWeight = 6.5;
+constexpr double kRevisedReputationWeight = 6.0;
 // The share is that of the last week's balls, so that each day counts by the
 // balls lent on it: a near-empty day with one long jackpot run says little.
 // A hall whose seats stay empty is talked about less: below kRevisedBusyHall

@@ -191,7 +191,7 @@ void fillHalfTheSeats() {
 
 // The day's reputation sample at every location (w = 1.0, 0.9, 0.8) in a
 // busy hall: 3 to the power w times the share paid back under the original
-// rules, and 3 to the power 6.5 w times that share less the fair share of 0.875 under the
+// rules, and 3 w times that share less the fair share of 0.875 under the
 // revised ones, so that a hall paying back the fair share gives 1 wherever it
 // stands, a stingier one less and a more generous one more.
 TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
@@ -225,7 +225,7 @@ TEST_F(DailyAccounts, ReputationSampleOfBothRuleSets) {
                 game.slotDailyBallsIn[0][0] = 1000;
                 game.slotDailyBallsOut[0][0] = c.out;
                 closeDailyAccounts();
-                const double exponent = rules == RuleSet::revised ? 6.5 * w * (c.share - 0.875) : w * c.share;
+                const double exponent = rules == RuleSet::revised ? 6.0 * w * (c.share - 0.875) : w * c.share;
                 EXPECT_FLOAT_EQ(game.reputationSamples[0], static_cast<float>(std::pow(3.0, exponent)));
                 if (rules == RuleSet::revised) {
                     if (c.share == 0.875) {
@@ -256,15 +256,15 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
         double revised;      // expected revised sample
         double original;     // expected original sample
     };
-    const double stingyWeek = std::pow(3.0, 6.5 * ((5000.0 + 500.0) / 10100.0 - 0.875));
+    const double stingyWeek = std::pow(3.0, 6.0 * ((5000.0 + 500.0) / 10100.0 - 0.875));
     const Case cases[] = {
         {"a day a little under the fair share, all seats, no history", 1080, 87, 0, 0,
-         std::pow(3.0, 6.5 * (0.87 - 0.875)), std::pow(3.0, 0.87)},
+         std::pow(3.0, 6.0 * (0.87 - 0.875)), std::pow(3.0, 0.87)},
         {"a day of few balls and a long run after a stingy week", 1080, 5000, 10000, 500, stingyWeek, std::pow(3.0, 50.0)},
         {"a fair week, 0.3 of the seats", 324, 875, 9900, 7875, 1.0, std::pow(3.0, 8.75)},
         {"a fair week, 0.15 of the seats", 162, 875, 9900, 7875, 0.5, std::pow(3.0, 8.75)},
         {"a fair week, 0.03 of the seats", 32, 875, 9900, 7875, 32.0 / 324.0, std::pow(3.0, 8.75)},
-        {"a generous week, 0.15 of the seats", 162, 2000, 9900, 9900, std::pow(3.0, 6.5 * (11900.0 / 10000.0 - 0.875)) / 2.0,
+        {"a generous week, 0.15 of the seats", 162, 2000, 9900, 9900, std::pow(3.0, 6.0 * (11900.0 / 10000.0 - 0.875)) / 2.0,
          std::pow(3.0, 20.0)},
     };
     for (const Case& c : cases) {
@@ -287,7 +287,7 @@ TEST_F(DailyAccounts, RevisedReputationReadsTheWeekAndTheSeats) {
 
 // An established model's popularity moves by (satisfaction - base) / 280 a
 // day: under the original rules only down, within 0.01 ... 1.2; under the
-// revised ones up on days above the base as well, with a base of at most 16.0,
+// revised ones up on days above the base as well, with a base of at most 16.2,
 // within 0.001 ... 1.2. A day with nobody gives the satisfaction of 15 empty
 // seats.
 TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
@@ -301,12 +301,12 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
     const Case cases[] = {
         {"above the base", 10, 0.8f, 0.8f, 0.8f + 5.0f / 280.0f},
         {"at the base", 15, 0.8f, 0.8f, 0.8f},
-        {"below the base", 15.5f, 0.8f, 0.8f - 0.5f / 280.0f, 0.8f - 0.5f / 280.0f},
-        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 1.0f / 280.0f},
-        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 1.0f / 280.0f},
+        {"below the base", 16, 0.8f, 0.8f - 1.0f / 280.0f, 0.8f - 1.0f / 280.0f},
+        {"an old model's base", 20, 0.8f, 0.8f - 5.0f / 280.0f, 0.8f - 1.2f / 280.0f},
+        {"far below the base", 155, 0.8f, 0.3f, 0.8f - 1.2f / 280.0f},
         {"above the base near the top", 1, 1.19f, 1.19f, 1.2f},
-        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 1.0f / 280.0f},
-        {"below the base at the bottom", 30, 0.004f, 0.01f, 0.001f},
+        {"below the base near the bottom", 30, 0.05f, 0.01f, 0.05f - 1.2f / 280.0f},
+        {"below the base at the bottom", 30, 0.005f, 0.01f, 0.001f},
         {"above the base from the bottom", 1, 0.01f, 0.01f, 0.06f},
     };
     for (const Case& c : cases) {
@@ -326,7 +326,7 @@ TEST_F(DailyAccounts, EstablishedPopularityOfBothRuleSets) {
 
 // Under the revised rules an established model's day is read by the seats
 // that were played: 15 x their mean satisfaction, 15 when nobody played,
-// against the base of at most 16.0. The original rules read the sum over all
+// against the base of at most 16.2. The original rules read the sum over all
 // 15 seats (an empty seat adds 1) against the base 20 and never gain. A seat
 // that won 5,000 yen adds 3, one that lost 5,000 yen 1/3 (1,000 balls lent
 // and 2,250 exchanged at 4 yen; 1,250 lent and none back).
@@ -342,13 +342,13 @@ TEST_F(DailyAccounts, EstablishedPopularityReadsThePlayedSeats) {
         float revised;
     };
     const Case cases[] = {
-        {"nobody", {}, 15.0f - 20.0f, 15.0f - 16.0f},
-        {"one seat at break-even", {kEven}, 15.0f - 20.0f, 15.0f - 16.0f},
-        {"one seat that won", {kWon}, 17.0f - 20.0f, 45.0f - 16.0f},
-        {"one seat that lost", {kLost}, 14.0f + 1.0f / 3.0f - 20.0f, 5.0f - 16.0f},
-        {"a winner and a loser", {kWon, kLost}, 16.0f + 1.0f / 3.0f - 20.0f, 25.0f - 16.0f},
-        {"every seat won", std::vector<Seat>(15, kWon), 0.0f, 45.0f - 16.0f},
-        {"every seat lost", std::vector<Seat>(15, kLost), 5.0f - 20.0f, 5.0f - 16.0f},
+        {"nobody", {}, 15.0f - 20.0f, 15.0f - 16.2f},
+        {"one seat at break-even", {kEven}, 15.0f - 20.0f, 15.0f - 16.2f},
+        {"one seat that won", {kWon}, 17.0f - 20.0f, 45.0f - 16.2f},
+        {"one seat that lost", {kLost}, 14.0f + 1.0f / 3.0f - 20.0f, 5.0f - 16.2f},
+        {"a winner and a loser", {kWon, kLost}, 16.0f + 1.0f / 3.0f - 20.0f, 25.0f - 16.2f},
+        {"every seat won", std::vector<Seat>(15, kWon), 0.0f, 45.0f - 16.2f},
+        {"every seat lost", std::vector<Seat>(15, kLost), 5.0f - 20.0f, 5.0f - 16.2f},
     };
     constexpr int kIsland = 4;
     for (const Case& c : cases) {
