@@ -31,7 +31,8 @@ run is checked: each purchase shows as the expected drop of the funds in the
 on the expected screen (the hall with the spin targets over the machines, the
 last business day before it in the figures). A run that fails a check is
 counted under "in step" and left out of the figures. Under each rule set's
-tables the balance goals follow, each met or NOT met.
+tables the balance goals follow, each met or NOT met, and for two goals that
+cannot be met as written another reading of them, counted with none.
 Python 3 standard library; the plot uses matplotlib when it is installed.
 """
 
@@ -878,6 +879,11 @@ def goals(summaries, days):
     def goal(met, text):
         lines.append(f"* {'met' if met else 'NOT met'}: {text}")
 
+    # Another reading of a goal that cannot be met as written, printed
+    # after the goals and counted with none of them.
+    def reading(met, text):
+        lines.append(f"* reading, {'met' if met else 'NOT met'}: {text}")
+
     # A store whose median run goes bankrupt stands below every store that
     # survives, and among bankrupt stores the one that lasts longer stands
     # higher: their last funds below zero say nothing.
@@ -911,6 +917,20 @@ def goals(summaries, days):
             if nothing and rhythms:
                 goal(funds("new-nothing") <= 0.8 * max(rhythms), f"{title}: doing nothing ends at least 20 % below "
                      f"the best replacement rhythm ({yen(funds('new-nothing'))} against {yen(max(rhythms))})")
+            # Read as well for every hall that has rhythms of its own: the
+            # old models at their best rate, the mid-price mix.
+            halls = {}
+            for n, s in by.items():
+                if s["story"] == story and s["meta"].get("rhythm") and not n.startswith("new-replace-"):
+                    halls.setdefault(n.rsplit("-replace-", 1)[0], []).append(n)
+            halls = {b: ns for b, ns in halls.items() if b in by}
+            if halls:
+                reading(any(standing(b) < standing(max(ns, key=standing)) and funds(b) <= 0.8 * max(funds(n) for n in ns)
+                            for b, ns in halls.items()),
+                        f"{title}: doing nothing ends at least 20 % below the best replacement rhythm of the same "
+                        "hall, read for each hall with rhythms of its own ("
+                        + "; ".join(f"{b} {result_text(b)} against {max(ns, key=standing)} "
+                                    f"{result_text(max(ns, key=standing))}" for b, ns in halls.items()) + ")")
         elif nothing:
             goal(len(nothing["bankrupt"]) == nothing["in_step"], f"{title}: left alone, every seed goes bankrupt "
                  f"within the year ({len(nothing['bankrupt'])}/{nothing['in_step']})")
@@ -935,7 +955,7 @@ def goals(summaries, days):
         goal(any(funds(n) >= 0 and funds(n) > funds(n0) for n, n0 in roms),
              "altered ROMs end with more than the same store without them in some story ("
              + ", ".join(f"{n} {result_text(n)} against {result_text(n0)}" for n, n0 in roms) + ")")
-    lever_goals(by, days, goal, standing, result_text, funds)
+    lever_goals(by, days, goal, reading, standing, result_text, funds)
     return "\n".join(lines)
 
 
@@ -951,7 +971,7 @@ def best_case(by, story, standing, ok=lambda s: True):
     return max(names, key=standing) if names else None
 
 
-def lever_goals(by, days, goal, standing, result_text, funds):
+def lever_goals(by, days, goal, reading, standing, result_text, funds):
     """The goals of the levers: rates by machine class, hours, the margins,
     an emptied hall, neighbouring settings, variety, ROMs on the best."""
     rate_text = {r: f"{r / 10:.1f}" for r in RATE_STEPS}
@@ -1056,6 +1076,28 @@ def lever_goals(by, days, goal, standing, result_text, funds):
         goal(not bad, f"neighbouring settings (rate 0.1, nails 1 spin apart) differ by less than 30 % and no pair "
              f"has one side bankrupt in every seed and the other in none ({len(bad)} of {len(pairs)} pairs fail"
              + (": " + "; ".join(b[1] for b in bad[:6]) if bad else "") + ")")
+        # The same pairs read on a scale of their own story: near the point
+        # where a case's funds cross zero any step is a large relative
+        # change, and a step into bankruptcy is all or nothing when the
+        # seeds agree within a few per cent. Read instead by the profit per
+        # business day (a bankrupt run up to its bankruptcy), a step moves it
+        # by less than 30 % of the story's best case's.
+        scale = {}
+        for story in STORIES:
+            top = best_case(by, story, standing)
+            if top:
+                scale[story] = abs(by[top]["profit"])
+        wide = []
+        for n0, n1 in pairs:
+            step = abs(by[n0]["profit"] - by[n1]["profit"])
+            limit = 0.3 * scale.get(by[n0]["story"], 0.0)
+            if step >= limit:
+                wide.append((step / limit if limit else float("inf"),
+                             f"{n0} {by[n0]['profit']:,.0f} / {n1} {by[n1]['profit']:,.0f}"))
+        wide.sort(key=lambda b: -b[0])
+        reading(not wide, "neighbouring settings: the profit per business day of two neighbours differs by less "
+                f"than 30 % of the story's best case's ({len(wide)} of {len(pairs)} pairs fail"
+                + (": " + "; ".join(b[1] for b in wide[:6]) if wide else "") + ")")
     # Variety: the best mix of a band above its best single-model hall.
     for band in ("low", "mid", "high"):
         halls = {}
