@@ -4,7 +4,8 @@
 // themselves) up to its closing day, where it is saved; the page is loaded
 // again, continues the store to its next closing day, and the frame the page
 // shows at the end (read from its canvas, blinking text steady) must be the
-// headless dump of the same key scripts, pixel for pixel. Then long
+// headless dump of the same key scripts, pixel for pixel. The desktop's
+// save, uploaded into a fresh browser, continues to the same frame. Then long
 // unattended runs of each story must give the desktop's CSV log and last
 // frame.
 //
@@ -273,6 +274,32 @@ async function main() {
     const kept = await page.evaluate((name) => window.NeboPage.readFile('/store/game/SAVE/' + name + '.DAT'), stores[0]);
     if (!kept || Buffer.compare(Buffer.from(kept), desktopSave) !== 0) fail('a refused save changed the save the storage holds');
     console.log('browser test: a save the storage refuses shows its reason, and the stored save stays');
+
+    // The other way: the desktop's save, uploaded into a browser that never
+    // saw the store (a context of its own, its storage empty), continues to
+    // the desktop's frame.
+    const context = await browser.createBrowserContext();
+    const fresh = await context.newPage();
+    await fresh.setViewport({ width: 1280, height: 900 });
+    fresh.on('pageerror', (e) => errors.push(e.message));
+    await pageRun(fresh, base, '', `seed=${kSeed}&step=0&mute=on`);
+    if ((await fresh.evaluate(() => window.NeboPage.storeNames())).length !== 0) fail('a new context of the browser holds stores');
+    const desktopFiles = [path.join(folder, 'SAVE', stores[0] + '.DAT'), path.join(folder, 'REPORT', stores[0] + '.KLT')]
+      .filter((f) => fs.existsSync(f));
+    await (await fresh.$('#upload')).uploadFile(...desktopFiles);
+    try {
+      await fresh.waitForFunction(() => /^Stored/.test(document.getElementById('store-message').textContent),
+        { timeout: 10000, polling: 100 });
+    } catch (e) {
+      fail('the upload of the desktop\'s store was not stored: ' +
+           await fresh.evaluate(() => document.getElementById('store-message').textContent));
+    }
+    await pageRun(fresh, base, secondRun);
+    const uploadedEnd = differences(Buffer.from(await fresh.evaluate(() => window.NeboPage.frame()), 'base64'), expected);
+    if (uploadedEnd.count > 0)
+      fail(`the uploaded store ends ${uploadedEnd.count} pixels away from the desktop, the first at ${uploadedEnd.where}`);
+    await context.close();
+    console.log('browser test: a store saved on the desktop and uploaded continues in the page as on the desktop');
 
     for (const run of longRuns) {
       const runFolder = freshFolder(run.name);
