@@ -5,29 +5,12 @@
 #include "machine/charset.h"
 
 #include "platform/host.h"
+#include "platform/utf8.h"
 
 namespace {
 
 // The five user-defined box characters, in code order 0xF040...0xF044.
 constexpr char32_t kBoxCodePoints[5] = {0x2532, 0x2545, 0x253A, 0x252A, 0x2531};
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 const char32_t kBadCodePoint = static_cast<char32_t>(-1);
 

@@ -15,6 +15,7 @@
 #include "machine/format.h"
 #include "machine/number_text.h"
 #include "platform/host.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -32,26 +33,6 @@ struct Digest {
     }
     void add(bool flag) { add(&flag, 1); }
 };
-
-std::string utf8Of(uint32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 void printConversions() {
     Digest digest;
