@@ -216,10 +216,15 @@
     }
   }
 
+  // Where the game keeps its saves and report files: its path settings, which
+  // the program tells (storeFolders); the shipped folders until it has.
+  let saveFolder = kGameFolder + '/SAVE';
+  let reportFolder = kGameFolder + '/REPORT';
+  const fullPath = (p) => (p.startsWith('/') ? p : FS.cwd() + '/' + p).replace(/\/+$/, '') || '/';
+
   function storeNames() {
-    const save = kGameFolder + '/SAVE';
-    if (!FS.analyzePath(save).exists) return [];
-    return FS.readdir(save).filter((n) => /\.DAT$/i.test(n)).map((n) => n.slice(0, -4)).sort();
+    if (!FS.analyzePath(saveFolder).exists) return [];
+    return FS.readdir(saveFolder).filter((n) => /\.DAT$/i.test(n)).map((n) => n.slice(0, -4)).sort();
   }
 
   // CRC-32 for the archive.
@@ -314,8 +319,8 @@
   // The store's save and its report file, as they lie in the game folder.
   function storeFiles(name) {
     const files = [];
-    for (const [folder, ext] of [['SAVE', '.DAT'], ['REPORT', '.KLT']]) {
-      const path = kGameFolder + '/' + folder + '/' + name + ext;
+    for (const [where, folder, ext] of [[saveFolder, 'SAVE', '.DAT'], [reportFolder, 'REPORT', '.KLT']]) {
+      const path = where + '/' + name + ext;
       if (FS.analyzePath(path).exists) files.push({ name: folder + '/' + name + ext, bytes: FS.readFile(path) });
     }
     return files;
@@ -377,10 +382,10 @@
         if (!/^[^/\\]{1,12}$/.test(file.name)) throw new Error(file.name + ': not a name the game gives its files');
       }
       for (const file of files) {
-        const folder = /\.DAT$/i.test(file.name) ? 'SAVE' : 'REPORT';
-        ensureFolder(kGameFolder + '/' + folder);
-        FS.writeFile(kGameFolder + '/' + folder + '/' + file.name.toUpperCase(), file.bytes);
-        placed.push(folder + '/' + file.name.toUpperCase());
+        const folder = /\.DAT$/i.test(file.name) ? saveFolder : reportFolder;
+        FS.mkdirTree(folder);
+        FS.writeFile(folder + '/' + file.name.toUpperCase(), file.bytes);
+        placed.push(folder.replace(kGameFolder + '/', '') + '/' + file.name.toUpperCase());
       }
       const answer = await syncStorage();
       message.textContent = answer === 0 ? 'Stored: ' + placed.join(', ') + ' (continue the store from the title menu)'
@@ -513,6 +518,10 @@
     browserFrames,
     timing,
     storeNames,
+    storeFolders(saves, reports) {
+      saveFolder = fullPath(saves);
+      reportFolder = fullPath(reports);
+    },
     readFile(path) { return FS.analyzePath(path).exists ? Array.from(FS.readFile(path)) : null; },
   };
 

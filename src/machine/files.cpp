@@ -323,6 +323,10 @@ bool isAbsoluteGamePath(std::string_view gamePath) {
     return !path.empty() && isSeparator(path[0]);
 }
 
+void tellStoreFolders(const std::string& saveGamePath, const std::string& reportGamePath) {
+    announceStoreFolders(hostPath(saveGamePath), hostPath(reportGamePath));
+}
+
 std::string hostPath(const std::string& gamePath) {
     if (!lastFound.gamePath.empty() && gamePath == lastFound.gamePath && hostEntryExists(lastFound.host))
         return lastFound.host;

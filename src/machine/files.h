@@ -50,6 +50,9 @@ extern std::array<uint8_t, searchBufferSize> sharedSearchBuffer;
 // against what exists; components that do not exist are kept as given.
 // A relative game path is taken within the game folder (below).
 std::string hostPath(const std::string& gamePath);
+// Tells the host the folders of the path settings' saves and report files
+// (game paths), whenever they are read or changed.
+void tellStoreFolders(const std::string& saveGamePath, const std::string& reportGamePath);
 
 // The folder of NEBO31.INT, a game path ending in a separator (itself
 // relative to the current folder or absolute), or empty for the current

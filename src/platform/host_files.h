@@ -69,6 +69,10 @@ int replaceHostFile(const std::string& path, std::string_view bytes, const std::
 // above that change files end with it; on an operating system's disk the
 // file's own sync has done it.
 int confirmHostWrites();
+// Where the game keeps its saves and its report files now (host folders,
+// UTF-8), for a host that lists and moves stores beside the game (the
+// page's store buttons); nothing on the desktop.
+void announceStoreFolders(const std::string& saves, const std::string& reports);
 // Removes a file (never a folder); 0 also when there was none.
 int removeHostFile(const std::string& path);
 // Creates one folder.

@@ -6,6 +6,7 @@
 #include "machine/charset.h"
 #include "machine/colours.h"
 #include "machine/edit_line.h"
+#include "machine/files.h"
 #include "machine/screen.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
@@ -59,8 +60,10 @@ void editPathSettings() {
             row = (row + kRows - 1) % kRows;
         } else if (edit.lastKey == kKeyReturn) {
             writePathSettings();
+            tellStoreFolders(game.storeDataPath, game.reportPath);
             return;
         } else if (edit.lastKey == kKeyEsc) {
+            tellStoreFolders(game.storeDataPath, game.reportPath);
             return;
         }
     }

@@ -177,6 +177,7 @@ void loadDataFileHeader() {
     }
     readPathSettings(reader);
     replaceBadPathSettings();
+    tellStoreFolders(game.storeDataPath, game.reportPath);
     dataFileBodyPosition = itemPosition(reader);
     closeItemReader(reader);
 }

@@ -34,6 +34,8 @@ const kHeight = 400;
 const firstRun = newStore + equipAll + '<Down><Return>' + toHalfAutomatic + menu(3) + '<Return><Return><Esc>';
 // The saved store continued from the title menu, up to its next closing day.
 const secondRun = '<Down><Down><Down><Return><Return>' + menu(5);
+// The path settings' save folder changed to MYSAVE\ (and written).
+const savesToMysave = '<Down><Down><Down><Down><Return><Down><Down><BS><BS><BS><BS><BS>MYSAVE\\<Return>';
 
 // Long unattended runs, as tools/compare-outputs has them: the page's CSV
 // log must be the desktop's, byte for byte, and its last frame the dump.
@@ -276,13 +278,14 @@ async function main() {
     console.log('browser test: a save the storage refuses shows its reason, and the stored save stays');
 
     // The other way: the desktop's save, uploaded into a browser that never
-    // saw the store (a context of its own, its storage empty), continues to
-    // the desktop's frame.
+    // saw the store (a context of its own, its storage empty) and whose save
+    // folder the path settings moved to MYSAVE\, lands there and continues
+    // to the desktop's frame.
     const context = await browser.createBrowserContext();
     const fresh = await context.newPage();
     await fresh.setViewport({ width: 1280, height: 900 });
     fresh.on('pageerror', (e) => errors.push(e.message));
-    await pageRun(fresh, base, '', `seed=${kSeed}&step=0&mute=on`);
+    await pageRun(fresh, base, savesToMysave, `seed=${kSeed}&step=0&mute=on`);
     if ((await fresh.evaluate(() => window.NeboPage.storeNames())).length !== 0) fail('a new context of the browser holds stores');
     const desktopFiles = [path.join(folder, 'SAVE', stores[0] + '.DAT'), path.join(folder, 'REPORT', stores[0] + '.KLT')]
       .filter((f) => fs.existsSync(f));
@@ -294,6 +297,9 @@ async function main() {
       fail('the upload of the desktop\'s store was not stored: ' +
            await fresh.evaluate(() => document.getElementById('store-message').textContent));
     }
+    const placed = await fresh.evaluate((name) => [window.NeboPage.readFile('/store/game/MYSAVE/' + name + '.DAT') !== null,
+      window.NeboPage.readFile('/store/game/SAVE/' + name + '.DAT') !== null], stores[0]);
+    if (!placed[0] || placed[1]) fail('the uploaded save did not go to the save folder of the path settings');
     await pageRun(fresh, base, secondRun);
     const uploadedEnd = differences(Buffer.from(await fresh.evaluate(() => window.NeboPage.frame()), 'base64'), expected);
     if (uploadedEnd.count > 0)

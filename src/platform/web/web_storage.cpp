@@ -32,3 +32,10 @@ int confirmHostWrites() {
     if (answer == kStored) return 0;
     return answer == kStorageFull ? ENOSPC : EIO;
 }
+
+EM_JS(void, pageStoreFolders, (const char* saves, const char* reports),
+      { NeboPage.storeFolders(UTF8ToString(saves), UTF8ToString(reports)); });
+
+void announceStoreFolders(const std::string& saves, const std::string& reports) {
+    pageStoreFolders(saves.c_str(), reports.c_str());
+}
