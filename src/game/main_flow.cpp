@@ -83,9 +83,9 @@ bool runDayCycle() {
     if (game.funds < 0 && closingWindow() == ClosingChoice::newStore) return false;
     // skipped in the automatic play modes while funds are positive
     if (runManagement() == ManagementEnd::newStore) return false;
-    // What a recovery file holds while the day runs. A headless run never
-    // writes one, and keeps its speed.
-    if (!platformHeadless()) keepStoreBeforeDay();
+    // What a recovery file holds while the day runs. A headless run or a
+    // page never writes one, and keeps its speed.
+    if (recoveryPossible()) keepStoreBeforeDay();
     showHallWithCursor();
     clearHallArea();
     countDateAdvance();  // with --days=N the run ends here, before advance N + 1

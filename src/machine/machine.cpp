@@ -89,6 +89,8 @@ bool stopPlatform() {
 
 bool platformHeadless() { return activeBackend().headless; }
 
+bool recoveryPossible() { return !platformHeadless() && windowEndsFromOutside(); }
+
 bool autosaveOn() { return !platformHeadless() && windowAutosave(); }
 
 bool windowShowsEnglish() { return !platformHeadless() && windowEnglish(); }

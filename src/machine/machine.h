@@ -21,6 +21,9 @@ void reportStartFailure(const Options& o, const std::string& utf8Message);
 bool stopPlatform();
 // True headless, and before startPlatform (tests run on the headless model).
 bool platformHeadless();
+// Whether a recovery file may be written while a day runs: a window run,
+// which a signal or a lost display can end; never headless or in a page.
+bool recoveryPossible();
 // Whether the store is saved at the end of each business day: the window
 // settings file's autosave=on; never in a headless run.
 bool autosaveOn();

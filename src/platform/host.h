@@ -110,6 +110,10 @@ long long windowMillis();
 // Whether blinking text stays shown, as in the screen dumps, for a run whose
 // frames are compared with them (the page's blink=steady); never in the window.
 bool windowBlinkSteady();
+// Whether something outside the program can end it while a day runs (a
+// signal, a lost display), which writes a recovery file; a page is closed
+// without the program hearing of it.
+bool windowEndsFromOutside();
 // The player's pictures folder (UTF-8): XDG_PICTURES_DIR of the environment
 // or of the user's folders file (${XDG_CONFIG_HOME:-~/.config}/user-dirs.dirs),
 // else ~/Pictures; empty without a home folder.

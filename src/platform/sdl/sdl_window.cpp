@@ -349,6 +349,7 @@ void takeWindowEvents(int waitMs, bool textInput, std::vector<WindowEvent>& even
 uint64_t windowKeyPresses() { return keyPresses; }
 
 bool windowBlinkSteady() { return false; }
+bool windowEndsFromOutside() { return true; }
 
 void setWindowIntegerScale(bool on) {
     if (on == integerScale) return;

@@ -210,6 +210,7 @@ long long windowMillis() {
 }
 
 bool windowBlinkSteady() { return blinkSteady; }
+bool windowEndsFromOutside() { return false; }
 
 // The page has no pictures folder: its screenshot is a download of the
 // frame shown (NeboPage.screenshot), which the window's own never reaches.
