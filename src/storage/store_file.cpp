@@ -311,23 +311,36 @@ bool saveStore() {
 namespace {
 
 // The store before the business day under way, and whether it had days that
-// were not saved then.
-std::string storeBeforeDay;
+// were not saved then. The state is copied, not written out: a copy costs a
+// small part of what the text of the store costs, every business day, and
+// the text is needed only when a recovery file is written.
+GameState stateBeforeDay;
+bool keptBeforeDay = false;
 bool unsavedBeforeDay = false;
+
+// The text of the store as it stood before the day under way.
+std::string storeTextBeforeDay() {
+    GameState now = std::move(game);
+    game = stateBeforeDay;
+    std::string text = storeFileText();
+    game = std::move(now);
+    return text;
+}
 
 }  // namespace
 
 void keepStoreBeforeDay() {
-    storeBeforeDay = storeFileText();
+    stateBeforeDay = game;
+    keptBeforeDay = true;
     unsavedBeforeDay = game.storeUnsaved;
 }
 
 bool writeRecoveryFile() {
     if (game.storeFileName.empty()) return false;
-    const bool duringDay = game.dayInProgress && !storeBeforeDay.empty();
+    const bool duringDay = game.dayInProgress && keptBeforeDay;
     if (!(duringDay ? unsavedBeforeDay : game.storeUnsaved)) return false;
     const std::string name = besideSave(game.storeFileName, kRecoveryExtension);
-    if (makeFolderOfFile(name) && writeFileSafely(name, duringDay ? storeBeforeDay : storeFileText())) return true;
+    if (makeFolderOfFile(name) && writeFileSafely(name, duringDay ? storeTextBeforeDay() : storeFileText())) return true;
     std::fprintf(stderr, "nebo: %s\n", sjisToUtf8(lastFileError()).c_str());
     return false;
 }
