@@ -160,3 +160,22 @@ std::string fitToColumns(int width, std::string_view text) {
     }
     return out;
 }
+
+std::string groupedNumber(double value) {
+    char digits[32];
+    const double rounded = std::nearbyint(value);
+    if (!(std::fabs(rounded) < 1e15)) {
+        std::snprintf(digits, sizeof digits, "%.6g", value);
+        return digits;
+    }
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+    std::string grouped = digits;
+    for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
+    return rounded < 0 ? "-" + grouped : grouped;
+}
+
+std::string placesText(double value, int places) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.*f", places, value);
+    return out;
+}

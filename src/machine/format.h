@@ -30,6 +30,12 @@ struct FormatValue {
 // values than fields start the template over, fewer end the text before the
 // first field without one.
 std::string formatUsing(std::string_view templateText, std::initializer_list<FormatValue> values);
+// The value with places digits after the point ("%.*f"), cut to 31 bytes.
+std::string placesText(double value, int places);
+// A whole number with a comma every three digits ("1,234,567", "-48,200"),
+// rounded half to even; from 1e15 on (beyond any play's reach: a save edited
+// by hand) in the short "%.6g" form, so that a line keeps its room.
+std::string groupedNumber(double value);
 // Rounds to decimals places in single precision and writes the number form
 // (leading blank or "-"), with ".0" appended to whole values when decimals > 0.
 std::string formatDecimal(float value, int decimals);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "screens/advice.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "machine/charset.h"
+#include "machine/format.h"
 #include "machine/guide.h"
 #include "rules/game_state.h"
 #include "screens/guide.h"
@@ -17,16 +16,10 @@
 
 namespace {
 
-std::string decimalText(double value, int places) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
-    return buffer;
-}
-
-std::string percentText(double share, int places) { return decimalText(share * 100.0, places); }
+std::string percentText(double share, int places) { return placesText(share * 100.0, places); }
 
 // An exchange rate (tenths of a yen) in yen.
-std::string rateText(int rate) { return decimalText(rate / 10.0, 1); }
+std::string rateText(int rate) { return placesText(rate / 10.0, 1); }
 
 std::string trimmed(const std::string& text) {
     const size_t end = text.find_last_not_of(' ');
@@ -78,7 +71,7 @@ std::string worstIslandsItem(const DayExplanation& d, int count) {
     for (int k = 0; k < count && k < d.worstIslandCount; ++k) {
         if (k > 0) islands += text(AdviceText::islandJoin);
         islands += textWith(text(AdviceText::islandLoss),
-                            {islandText(d.worstIslands[k]), yenText(-static_cast<double>(d.worstIslandLoss[k]))});
+                            {islandText(d.worstIslands[k]), groupedNumber(-static_cast<double>(d.worstIslandLoss[k]))});
     }
     return textWith(text(AdviceText::worstIslandsItem), {islands});
 }
@@ -107,27 +100,20 @@ std::string afterPurchase(int island) {
 
 }  // namespace
 
-std::string yenText(double yen) {
-    const double rounded = std::nearbyint(yen);
-    std::string digits = decimalText(std::fabs(rounded), 0);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return (rounded < 0 ? "-" : "") + digits;
-}
-
 std::string dayVerdict(const DayExplanation& d) {
     switch (d.outcome) {
     case DayOutcome::won:
-        return textWith(text(AdviceText::dayWon), {yenText(static_cast<double>(d.ballMargin)), yenText(d.fixedCost)});
+        return textWith(text(AdviceText::dayWon), {groupedNumber(static_cast<double>(d.ballMargin)), groupedNumber(d.fixedCost)});
     case DayOutcome::ballRatio: return text(AdviceText::dayLostBallRatio);
     case DayOutcome::attendance:
-        if (d.ballRatio == 0) return textWith(text(AdviceText::dayLostNobody), {yenText(d.fixedCost)});
+        if (d.ballRatio == 0) return textWith(text(AdviceText::dayLostNobody), {groupedNumber(d.fixedCost)});
         if (!d.hasDayBefore) break;
         return textWith(text(AdviceText::dayLostAttendance),
                         {percentText(d.attendance, 0), percentText(d.attendanceBefore, 0)});
     case DayOutcome::fixedCost: break;
     }
     return textWith(text(AdviceText::dayLostFixedCost),
-                    {yenText(static_cast<double>(d.ballMargin)), yenText(d.fixedCost)});
+                    {groupedNumber(static_cast<double>(d.ballMargin)), groupedNumber(d.fixedCost)});
 }
 
 std::string dayDetails(const DayExplanation& d) {
@@ -135,7 +121,7 @@ std::string dayDetails(const DayExplanation& d) {
     std::vector<std::vector<std::string>> items;
     if (d.fundsWarning)
         items.push_back({textWith(text(AdviceText::fundsWarning),
-                                  {std::to_string(d.daysLeft), std::to_string(d.trendDays), yenText(d.trendPerDay)})});
+                                  {std::to_string(d.daysLeft), std::to_string(d.trendDays), groupedNumber(d.trendPerDay)})});
     items.push_back({ratioItem(d)});
     std::vector<std::string> islands;
     for (int count = d.worstIslandCount; count > 0; --count) islands.push_back(worstIslandsItem(d, count));
@@ -145,7 +131,7 @@ std::string dayDetails(const DayExplanation& d) {
     if (d.outcome != DayOutcome::attendance || d.ballRatio == 0) items.push_back({attendanceItem(d)});
     // The fixed cost where the verdict does not name it.
     if (d.outcome == DayOutcome::ballRatio || (d.outcome == DayOutcome::attendance && d.ballRatio != 0))
-        items.push_back({textWith(text(AdviceText::fixedCostItem), {yenText(d.fixedCost)})});
+        items.push_back({textWith(text(AdviceText::fixedCostItem), {groupedNumber(d.fixedCost)})});
     if (!islandsFirst && !islands.empty()) items.push_back(islands);
     // Whole items while they fit, each in its longest form that does; the
     // first is cut if it alone does not.
@@ -175,7 +161,7 @@ std::string purchaseNotice(int island, const std::string& modelName, double cost
     const std::string after = afterPurchase(island);
     const std::string name = trimmed(shownModelName(modelName));
     auto notice = [&](const std::string& shownName) {
-        return textWith(text(AdviceText::machinesBought), {islandText(island), shownName, yenText(cost), yenText(game.funds)}) +
+        return textWith(text(AdviceText::machinesBought), {islandText(island), shownName, groupedNumber(cost), groupedNumber(game.funds)}) +
                after;
     };
     // A long name gives way, so that the figures and the way on stay whole.
@@ -186,13 +172,13 @@ std::string purchaseNotice(int island, const std::string& modelName, double cost
 
 std::string romNotice(int slot, int version, int32_t price) {
     const char* name = text(version == kKantoRom ? MachinesText::kantoRom : MachinesText::kansaiRom);
-    return textWith(text(AdviceText::romBought), {machinesText(slot, slot), trimmed(name), yenText(price),
-                                                  yenText(game.funds), text(AdviceText::moveRight)});
+    return textWith(text(AdviceText::romBought), {machinesText(slot, slot), trimmed(name), groupedNumber(price),
+                                                  groupedNumber(game.funds), text(AdviceText::moveRight)});
 }
 
 std::string nailNotice(int first, int last, int adjusted) {
     // The next machines: the next island row, or the machine to the right.
     const AdviceText move = first == last ? AdviceText::moveRight : AdviceText::moveDown;
     return textWith(text(AdviceText::nailsChanged),
-                    {machinesText(first, last), std::to_string(adjusted), yenText(game.funds), text(move)});
+                    {machinesText(first, last), std::to_string(adjusted), groupedNumber(game.funds), text(move)});
 }

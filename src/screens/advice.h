@@ -23,5 +23,3 @@ std::string purchaseNotice(int island, const std::string& modelName, double cost
 std::string romNotice(int slot, int version, int32_t price);
 std::string nailNotice(int first, int last, int adjusted);
 
-// Yen with a comma every three digits: "-1,234,567".
-std::string yenText(double yen);

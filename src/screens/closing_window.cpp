@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "machine/colours.h"
+#include "machine/format.h"
 #include "machine/glyphs.h"
 #include "machine/keyboard.h"
 #include "machine/program_end.h"
@@ -29,7 +29,6 @@ constexpr int kInnerColumns = 72;
 constexpr int kTextColumn = kLeftColumn + 3;  // one blank after the side
 constexpr int kChoiceColumn = kLeftColumn + 6;
 constexpr double kLargestShownRatio = 9999.9;
-constexpr double kLargestGroupedYen = 1e15;
 
 enum Choice { save, end, newStore, hall, choiceCount };
 constexpr ClosingText kChoices[choiceCount] = {ClosingText::choiceSave, ClosingText::choiceEnd, ClosingText::choiceNewStore,
@@ -39,24 +38,6 @@ constexpr ClosingText kChoices[choiceCount] = {ClosingText::choiceSave, ClosingT
 enum Line { titleLine, blank1, sinceLine, daysLine, highestLine, lastLine, blank2, salesLine, costsLine, trendLine,
             causeLine, blank3, firstChoiceLine };
 
-// Yen with the thousands grouped: 1,234,567 and -48,200; beyond any play's
-// reach (a save edited by hand) in powers of ten.
-std::string yen(double value) {
-    char digits[32];
-    if (!(std::fabs(value) < kLargestGroupedYen)) {
-        std::snprintf(digits, sizeof digits, "%.6g", value);
-        return digits;
-    }
-    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(value));
-    std::string grouped;
-    const std::string all = digits;
-    for (size_t k = 0; k < all.size(); ++k) {
-        if (k > 0 && (all.size() - k) % 3 == 0) grouped += ',';
-        grouped += all[k];
-    }
-    return (value <= -0.5 ? "-" : "") + grouped;
-}
-
 std::string dateText(int year, int month, int day) {
     const char* name = englishMonth(month);
     return textWith(text(ClosingText::date),
@@ -64,12 +45,6 @@ std::string dateText(int year, int month, int day) {
 }
 
 std::string percent(double share) { return std::to_string(std::lround(share * 100.0)); }
-
-std::string twoPlaces(float value) {
-    char out[16];
-    std::snprintf(out, sizeof out, "%.2f", static_cast<double>(value));
-    return out;
-}
 
 }  // namespace
 
@@ -82,8 +57,8 @@ std::vector<std::string> closingWindowLines() {
     lines.push_back(textWith(text(game.lifeSinceOpening ? ClosingText::sinceOpening : ClosingText::sinceLoading), {since, today}));
     lines.push_back(textWith(text(ClosingText::businessDays), {std::to_string(game.lifeBusinessDays)}));
     lines.push_back(textWith(text(ClosingText::highestFunds),
-                             {yen(game.lifeHighestFunds), dateText(game.lifeHighestYear, game.lifeHighestMonth, game.lifeHighestDay)}));
-    lines.push_back(textWith(text(ClosingText::lastFunds), {yen(game.funds)}));
+                             {groupedNumber(game.lifeHighestFunds), dateText(game.lifeHighestYear, game.lifeHighestMonth, game.lifeHighestDay)}));
+    lines.push_back(textWith(text(ClosingText::lastFunds), {groupedNumber(game.funds)}));
     lines.push_back("");
     const RecentDays recent = recentDays();
     if (recent.days == 0) {
@@ -91,17 +66,16 @@ std::vector<std::string> closingWindowLines() {
         lines.insert(lines.end(), 3, "");
     } else {
         const double ratio = recent.ballsIn == 0 ? 0.0 : static_cast<double>(recent.ballsOut) / static_cast<double>(recent.ballsIn);
-        lines.push_back(textWith(text(ClosingText::recentSales), {std::to_string(recent.days), yen(static_cast<double>(recent.sales)),
-                                                                  yen(static_cast<double>(recent.payouts + recent.fixedCosts)),
+        lines.push_back(textWith(text(ClosingText::recentSales), {std::to_string(recent.days), groupedNumber(static_cast<double>(recent.sales)),
+                                                                  groupedNumber(static_cast<double>(recent.payouts + recent.fixedCosts)),
                                                                   std::to_string(recent.lossDays)}));
         lines.push_back(textWith(text(ClosingText::recentCosts),
-                                 {yen(static_cast<double>(recent.payouts)), yen(static_cast<double>(recent.fixedCosts))}));
-        char shownRatio[24];
+                                 {groupedNumber(static_cast<double>(recent.payouts)), groupedNumber(static_cast<double>(recent.fixedCosts))}));
         // A ratio beyond any machine's (a day of a few balls lent) stops at four digits.
-        std::snprintf(shownRatio, sizeof shownRatio, "%.1f", std::min(ratio * 100.0, kLargestShownRatio));
+        const std::string shownRatio = placesText(std::min(ratio * 100.0, kLargestShownRatio), 1);
         lines.push_back(textWith(text(ClosingText::recentTrend),
                                  {shownRatio, percent(recent.attendanceFirst), percent(recent.attendanceLast),
-                                  twoPlaces(recent.reputationFirst), twoPlaces(recent.reputationLast)}));
+                                  placesText(recent.reputationFirst, 2), placesText(recent.reputationLast, 2)}));
         const LossCause cause = lossCause(recent);
         lines.push_back(text(cause == LossCause::payoutsOverSales      ? ClosingText::causePayouts
                              : cause == LossCause::fixedCostsUncovered ? ClosingText::causeFixedCosts

@@ -5,9 +5,9 @@
 #include "screens/help_window.h"
 
 #include <cinttypes>
-#include <cstdio>
 
 #include "machine/colours.h"
+#include "machine/format.h"
 #include "machine/glyphs.h"
 #include "machine/guide.h"
 #include "machine/keyboard.h"
@@ -34,18 +34,6 @@ constexpr int kBodyRow = kTop + 3;
 // down is far below the digit shown; within the odds' 16 bits).
 constexpr int kOddsProbe = 10000;
 
-std::string grouped(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-    return value < 0 ? "-" + digits : digits;
-}
-
-std::string decimal(double value, int places) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.*f", places, value);
-    return out;
-}
-
 // Before a store is set up its figures are none.
 bool storeSetUp() { return game.exchangeRate > 0; }
 const char kNone[] = "--";
@@ -54,7 +42,7 @@ std::string ruleSetCost() {
     return text(game.ruleSet == RuleSet::revised ? HelpText::revisedCost : HelpText::originalCost);
 }
 
-std::string weekdayFixedCost() { return storeSetUp() ? grouped(dayFixedCost(DayType::weekday)) : kNone; }
+std::string weekdayFixedCost() { return storeSetUp() ? groupedNumber(dayFixedCost(DayType::weekday)) : kNone; }
 
 // The balls lent on the last business day settled and that day's label.
 int64_t lastDayBallsLent() {
@@ -68,8 +56,8 @@ std::string lastDayLine() {
     if (!storeSetUp() || lent <= 0) return text(HelpText::noDayYet);
     const std::string& label = game.islandDayLabel[0][0];
     const double ratio = breakEvenWithFixedCost(lent, DayType::weekday);
-    if (ratio <= 0) return textWith(text(HelpText::lastDayShort), {grouped(lent), label});
-    return textWith(text(HelpText::lastDay), {grouped(lent), decimal(100 * ratio, 1), label});
+    if (ratio <= 0) return textWith(text(HelpText::lastDayShort), {groupedNumber(lent), label});
+    return textWith(text(HelpText::lastDay), {groupedNumber(lent), placesText(100 * ratio, 1), label});
 }
 
 std::string nextMachinesLine() {
@@ -83,7 +71,7 @@ std::string nextMachinesLine() {
 }
 
 std::string romDivisor(int version) {
-    return decimal(static_cast<double>(kOddsProbe) / alteredOdds(kOddsProbe, version), 1);
+    return placesText(static_cast<double>(kOddsProbe) / alteredOdds(kOddsProbe, version), 1);
 }
 
 // The body with the figures its page names (help_texts.h).
@@ -93,19 +81,19 @@ std::string filledBody(HelpTopic topic) {
     case HelpTopic::businessFormat: return textWith(body, {weekdayFixedCost(), ruleSetCost()});
     case HelpTopic::alteredRom:
     case HelpTopic::machineTerms:
-        return textWith(body, {romDivisor(kKantoRom), romDivisor(kKansaiRom), grouped(romPrice(kKantoRom)),
-                               grouped(romPrice(kKansaiRom))});
+        return textWith(body, {romDivisor(kKantoRom), romDivisor(kKansaiRom), groupedNumber(romPrice(kKantoRom)),
+                               groupedNumber(romPrice(kKansaiRom))});
     case HelpTopic::money: {
         const bool store = storeSetUp();
         return textWith(
             body,
-            {store ? decimal(game.exchangeRate / 10.0, 1) : kNone, store ? decimal(exchangeCostPerBall(), 2) : kNone,
-             store ? decimal(100 * breakEvenBallRatio(game.exchangeRate), 1) : kNone, weekdayFixedCost(), ruleSetCost(), lastDayLine()});
+            {store ? placesText(game.exchangeRate / 10.0, 1) : kNone, store ? placesText(exchangeCostPerBall(), 2) : kNone,
+             store ? placesText(100 * breakEvenBallRatio(game.exchangeRate), 1) : kNone, weekdayFixedCost(), ruleSetCost(), lastDayLine()});
     }
     case HelpTopic::week: return textWith(body, {nextMachinesLine()});
     case HelpTopic::figures:
         // The margin in yen per 100 yen exchanged.
-        return textWith(body, {decimal(100 * (static_cast<double>(exchangeMargin()) - 1), 1)});
+        return textWith(body, {placesText(100 * (static_cast<double>(exchangeMargin()) - 1), 1)});
     case HelpTopic::storeChoices:
         return textWith(body,
                         {text(game.ruleSet == RuleSet::revised ? HelpText::revisedRules : HelpText::originalRules)});

@@ -136,3 +136,13 @@ TEST(FitToColumns, HalfWidthFormOfTheLongestRunOfWholeCharacters) {
         EXPECT_EQ(show(fitToColumns(c.width, c.text)), show(c.result));
     }
 }
+
+TEST(Format, GroupedNumbersHaveACommaEveryThreeDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},          {999, "999"},           {1000, "1,000"},
+        {-1234567, "-1,234,567"}, {1e9, "1,000,000,000"}, {-0.4, "0"},
+        {123456.7, "123,457"},  {-0.5, "0"},  {999999999999999, "999,999,999,999,999"},
+        {1e15, "1e+15"},   {-1.7976931348623157e308, "-1.79769e+308"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(groupedNumber(value), expected) << value;
+}

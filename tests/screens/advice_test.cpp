@@ -256,15 +256,6 @@ TEST_F(Advice, ARomAndANailChangeTellWhatTheyDid) {
     }
 }
 
-TEST(AdviceFigures, YenHaveACommaEveryThreeDigits) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"},          {999, "999"},           {1000, "1,000"},
-        {-1234567, "-1,234,567"}, {1e9, "1,000,000,000"}, {-0.4, "0"},
-        {123456.7, "123,457"},
-    };
-    for (const auto& [yen, expected] : cases) EXPECT_EQ(yenText(yen), expected) << yen;
-}
-
 // The verdict stands whole beside the keys and the warning whole at the head
 // of line 1, in both languages, with the widest figures a day gives.
 TEST_F(Advice, TheVerdictAndTheWarningFitTheBar) {
