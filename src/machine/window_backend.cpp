@@ -62,7 +62,10 @@ bool shownBlink = false;
 bool shownCursor = false;
 int shownCursorRow = 0, shownCursorColumn = 0;
 
-bool blinkOnNow() { return windowBlinkSteady() || blinkPhaseAt(windowMillis()); }
+// Blinking text shows in the blink's on phase, or always where the host
+// holds it steady (a page whose frames are compared with dumps).
+bool blinkOnAt(long long ms) { return windowBlinkSteady() || blinkPhaseAt(ms); }
+bool blinkOnNow() { return blinkOnAt(windowMillis()); }
 
 bool screenHasBlinkingText() {
     for (const auto& row : screen.cells)
@@ -152,7 +155,7 @@ void presentFrame(bool whole) {
 long long msUntilFrameDue() {
     long long now = windowMillis();
     bool blinking = screenHasBlinkingText();
-    if (frameChanged(windowBlinkSteady() || blinkPhaseAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
+    if (frameChanged(blinkOnAt(now), blinking)) return std::max(0LL, lastPresentMs + kFrameMs - now);
     if (!blinking) return -1;
     long long phase = now % kBlinkPeriodMs;
     return (phase < kBlinkOnMs ? kBlinkOnMs : kBlinkPeriodMs) - phase;
