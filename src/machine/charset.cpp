@@ -125,6 +125,16 @@ std::string utf8ToSjis(std::string_view utf8) {
     return out;
 }
 
+std::string charactersWithin(std::string_view sjis, size_t bytes) {
+    size_t end = 0;
+    while (end < sjis.size()) {
+        const size_t next = end + static_cast<size_t>(charLength(sjis, end));
+        if (next > bytes) break;
+        end = next;
+    }
+    return std::string(sjis.substr(0, end));
+}
+
 std::string upperCaseAscii(std::string_view sjis) {
     std::string out(sjis);
     size_t i = 0;

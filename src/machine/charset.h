@@ -27,6 +27,10 @@ std::string sjisToUtf8(std::string_view sjis);
 // their user-defined codes; a character without a Shift-JIS form becomes '?'.
 std::string utf8ToSjis(std::string_view utf8);
 
+// The longest head of the text within bytes bytes that ends between two
+// characters (charLength's characters).
+std::string charactersWithin(std::string_view sjis, size_t bytes);
+
 // Upper-cases single-byte a-z only; second bytes of double-byte characters
 // (many fall in a-z) are never touched.
 std::string upperCaseAscii(std::string_view sjis);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "screens/advice.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,7 @@ int columns(const std::string& sjis) { return static_cast<int>(sjis.size()); }
 
 // The head of text that fits in room columns, cut between characters.
 std::string cutToColumns(const std::string& text, int room) {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t next = end + static_cast<size_t>(charLength(text, end));
-        if (static_cast<int>(next) > room) break;
-        end = next;
-    }
-    return text.substr(0, end);
+    return charactersWithin(text, static_cast<size_t>(std::max(room, 0)));
 }
 
 std::string ratioItem(const DayExplanation& d) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "machine/charset.h"
 #include "machine/colours.h"
 #include "machine/format.h"
 #include "machine/glyphs.h"
@@ -88,9 +89,11 @@ std::vector<std::string> closingWindowLines() {
 
 namespace {
 
+// The line cut between characters to the columns and filled with blanks.
 std::string padded(const std::string& line, int columns) {
-    const int width = static_cast<int>(line.size());
-    return width >= columns ? line.substr(0, static_cast<size_t>(columns)) : line + std::string(static_cast<size_t>(columns - width), ' ');
+    std::string out = charactersWithin(line, static_cast<size_t>(columns));
+    out.resize(static_cast<size_t>(columns), ' ');
+    return out;
 }
 
 // Draws the window over the hall and returns the row of its first choice.

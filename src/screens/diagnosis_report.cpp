@@ -52,13 +52,7 @@ std::string number(int64_t value, int width) { return rightAligned(integerText(v
 // Whole characters of the text up to width bytes, padded with blanks to
 // exactly width bytes.
 std::string fitted(const std::string& text, size_t width) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = static_cast<size_t>(charLength(text, i));
-        if (out.size() + length > width) break;
-        out.append(text, i, length);
-        i += length;
-    }
+    std::string out = charactersWithin(text, width);
     out.resize(width, ' ');
     return out;
 }

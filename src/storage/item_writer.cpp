@@ -6,14 +6,7 @@
 #include "machine/number_text.h"
 
 std::string padToBytes(std::string_view text, int width) {
-    std::string result;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t length = static_cast<size_t>(charLength(text, i));
-        if (result.size() + length > static_cast<size_t>(width)) break;
-        result.append(text.substr(i, length));
-        i += length;
-    }
+    std::string result = charactersWithin(text, static_cast<size_t>(width));
     result.append(static_cast<size_t>(width) - result.size(), ' ');
     return result;
 }

@@ -78,4 +78,19 @@ TEST(Charset, UpperCaseLeavesTrailBytesAlone) {
     EXPECT_EQ(upperCaseAscii("z\x83"), "Z\x83");  // lone lead byte at the end stays
 }
 
+// A cut never splits a double-byte character; a lone lead byte at the end
+// is one character of its own, as charLength counts it.
+TEST(Charset, CharactersWithinCutBetweenCharacters) {
+    const struct {
+        const char* text;
+        size_t bytes;
+        const char* head;
+    } cases[] = {
+        {"abc", 2, "ab"},           {"abc", 9, "abc"},          {"a\x82\xa0z", 2, "a"},
+        {"a\x82\xa0z", 3, "a\x82\xa0"}, {"", 4, ""},              {"ab\x83", 3, "ab\x83"},
+        {"\x82\xa0", 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(charactersWithin(c.text, c.bytes), c.head) << c.text << " " << c.bytes;
+}
+
 }  // namespace
