@@ -75,7 +75,7 @@ constexpr HelpPage kPages[] = {
      "\n"
      "The status rows: date, funds (or jackpots), the ball ratio (balls\n"
      "paid out per ball lent), the day's balls lent and paid out.\n"
-     "Islands without machines show empty machines; the guide's second\n"
+     "Islands without machines are drawn faded; the guide's second\n"
      "line counts them. The store opens only when all twelve have some."},
     {"The hall during a business day",
      "From opening to closing, every ten minutes customers come, play, go.\n"
