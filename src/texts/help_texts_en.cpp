@@ -130,7 +130,9 @@ constexpr HelpPage kPages[] = {
      "Return buy (a red name can be changed first)  Esc back\n"
      "The price comes off the funds (an island's first CR model adds the\n"
      "CR unit). The next three business days are new-opening days, on\n"
-     "which the new model's popularity rises.\n"
+     "which the new model's popularity rises. After a purchase the guide\n"
+     "bar tells the price, the funds left and the keys to the next island\n"
+     "without machines.\n"
      "New machines are sold only in the menu after a closing day (and on\n"
      "the store's first day). In the CR story a plain model comes in only\n"
      "with four CR islands or after a CR model bought the same day."},
@@ -183,7 +185,10 @@ constexpr HelpPage kPages[] = {
      "Sales: lent x 4 yen. Expenses: out x rate x margin + fixed cost.\n"
      "Profit: sales less expenses, into the funds.\n"
      "Y writes a diagnosis report, N does not (with automatic reports\n"
-     "either closes)."},
+     "either closes).\n"
+     "The guide bar says why the day won or lost (margin against fixed cost,\n"
+     "ratio against break-even, attendance, the islands that lost most) and\n"
+     "warns when the funds would not last two weeks."},
     {"The seven-day graphs",
      "The last seven days. Up, Tab next graph  Down previous  Esc back\n"
      "Reputation: the mean of 30 days' reputation (0.01-1.2).\n"
